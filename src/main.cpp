@@ -1,0 +1,17 @@
+#include "shell/runtime.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    application.setApplicationName(QStringLiteral("Korvalinde"));
+    // Hidden screens stay loaded: the program ends when the navigator says the last screen closed.
+    application.setQuitOnLastWindowClosed(false);
+
+    Runtime runtime(std::make_unique<SystemClock>(), std::make_unique<MessageBoxes>(), AssetPaths());
+    QObject::connect(&runtime.navigator(), &Navigator::lastScreenClosed, &application, &QApplication::quit,
+                     Qt::QueuedConnection);
+    runtime.start();
+    return application.exec();
+}

@@ -1,0 +1,80 @@
+#include "gifsplitter.h"
+
+#include <QBuffer>
+#include <QImageReader>
+#include <QPainter>
+
+namespace {
+
+const QByteArray Marker("\x00\x21\xF9", 3);
+
+int word(const QByteArray &bytes, qsizetype offset)
+{
+    const auto byte = [&bytes](qsizetype at) { return at < bytes.size() ? quint8(bytes.at(at)) : 0; };
+    return byte(offset) | (byte(offset + 1) << 8);
+}
+
+} // namespace
+
+GifFrameFields GifFrameFields::read(const QByteArray &chunk)
+{
+    GifFrameFields fields;
+    fields.delayMs = word(chunk, 3) * 10;
+    fields.left = word(chunk, 8);
+    fields.top = word(chunk, 10);
+    fields.width = word(chunk, 12);
+    fields.height = word(chunk, 14);
+    return fields;
+}
+
+qsizetype GifSplitter::findMarker(const QByteArray &data, qsizetype from)
+{
+    return data.indexOf(Marker, from);
+}
+
+GifSplitter::GifSplitter(QByteArray data) : m_data(std::move(data))
+{
+    const qsizetype first = findMarker(m_data, 0);
+    m_header = first >= 0 ? m_data.left(first + 2) : m_data.left(1);
+    m_search = first + 3;
+}
+
+std::optional<QByteArray> GifSplitter::nextChunk()
+{
+    const qsizetype next = findMarker(m_data, m_search);
+    if (next < 0)
+        return std::nullopt;
+    QByteArray chunk = m_data.mid(m_search - 1, next + 2 - (m_search - 1));
+    m_search = next + 3;
+    return chunk;
+}
+
+std::optional<QByteArray> GifSplitter::lastChunk() const
+{
+    const qsizetype length = m_data.size();
+    if (m_search >= length - 1)
+        return std::nullopt;
+    return m_data.mid(m_search - 1, (length - 3) - (m_search - 1) + 1);
+}
+
+QImage GifSplitter::decode(const QByteArray &chunk) const
+{
+    QByteArray frameFile = m_header + chunk;
+    QBuffer buffer(&frameFile);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "gif");
+    QImage image = reader.read();
+    if (image.isNull())
+        return image;
+
+    const GifFrameFields fields = GifFrameFields::read(chunk);
+    const QRect own = QRect(fields.left, fields.top, fields.width, fields.height).intersected(image.rect());
+    if (own == image.rect())
+        return image;
+    // Outside its own rectangle the decoder leaves whatever it likes: keep the rectangle only.
+    QImage kept(image.size(), QImage::Format_ARGB32_Premultiplied);
+    kept.fill(Qt::transparent);
+    QPainter painter(&kept);
+    painter.drawImage(own.topLeft(), image, own);
+    return kept;
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <optional>
+
+// What a frame chunk says of its frame, read at fixed places from the chunk's first byte
+// (the 0xF9 label of its Graphic Control Extension). Bytes beyond the chunk's end read as 0.
+struct GifFrameFields
+{
+    int delayMs = 0; // delay in hundredths of a second, times 10
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+
+    static GifFrameFields read(const QByteArray &chunk);
+};
+
+// Cuts an animated GIF into its frames without parsing its blocks: every occurrence of the
+// three bytes 00 21 F9 (the end of a block followed by a Graphic Control Extension) starts
+// a frame. A frame is decoded from the file's header part followed by the frame's chunk.
+class GifSplitter
+{
+public:
+    explicit GifSplitter(QByteArray data);
+
+    // The bytes up to and including the 0x21 of the first marker (the first byte alone without one).
+    QByteArray header() const { return m_header; }
+    // True when the header part begins with the letters GIF.
+    bool hasGifHeader() const { return m_header.startsWith("GIF"); }
+
+    // Searches the next marker; returns the chunk of the frame that ends there,
+    // or nothing when no marker is left.
+    std::optional<QByteArray> nextChunk();
+    // Once nextChunk() has found nothing: the chunk of the last frame, from the 0xF9 of the
+    // last marker up to the third byte from the end, when bytes remain after that marker.
+    std::optional<QByteArray> lastChunk() const;
+
+    // The frame as a picture of the logical screen's size; only the frame's own rectangle
+    // is kept, the rest is transparent. An empty picture when the frame cannot be decoded.
+    QImage decode(const QByteArray &chunk) const;
+
+    static qsizetype findMarker(const QByteArray &data, qsizetype from);
+
+private:
+    QByteArray m_data;
+    QByteArray m_header;
+    qsizetype m_search = 0; // s: the byte after the current marker
+};

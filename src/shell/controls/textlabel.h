@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QColor>
+#include <QWidget>
+
+// A text label drawn straight onto whatever lies beneath it (transparent unless it has a
+// background colour), wrapped within its box.
+class TextLabel : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit TextLabel(QWidget *parent = nullptr);
+
+    void setText(const QString &text);
+    QString text() const { return m_text; }
+    void setColor(const QColor &color);
+    QColor color() const { return m_color; }
+    void setBackground(const QColor &background); // invalid colour: transparent
+    void setAlignment(Qt::Alignment alignment);
+    void setWordWrap(bool wrap);
+    // Sizes the label to its text, keeping its top-left corner.
+    void setAutoSize(bool autoSize);
+    void setBorder(bool border);
+    void setTextFont(const QFont &font);
+
+    // The height the text needs at the label's width.
+    int requiredHeight() const;
+    // The width of the text on one line.
+    int requiredWidth() const;
+
+signals:
+    void clicked();
+    void pointerMoved(QPoint position);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+
+private:
+    int flags() const;
+    void fitToText();
+
+    QString m_text;
+    QColor m_color = Qt::black;
+    QColor m_background;
+    Qt::Alignment m_alignment = Qt::AlignLeft;
+    bool m_wrap = true;
+    bool m_autoSize = false;
+    bool m_border = false;
+    bool m_pressed = false;
+};

@@ -1,0 +1,19 @@
+#include "introductionscreen.h"
+
+#include "sharedstate.h"
+
+void IntroductionScreen::loadStep()
+{
+    Screen::loadStep();
+    const SharedState state(m_context.navigator);
+    const auto reveal = [this](const QString &name) {
+        if (QWidget *button = control(name)) {
+            button->setVisible(true);
+            button->setEnabled(true);
+        }
+    };
+    if (state.schoolLevel() == 1)
+        reveal(QStringLiteral("imgVerder"));
+    if (state.schoolLevel() == 2)
+        reveal(QStringLiteral("imgVerder2"));
+}

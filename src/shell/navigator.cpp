@@ -1,0 +1,171 @@
+#include "navigator.h"
+
+#include "contentstore.h"
+#include "messages.h"
+#include "screen.h"
+#include "screencontext.h"
+#include "screenregistry.h"
+
+Screen *Navigator::create(const QString &name)
+{
+    Screen *screen = nullptr;
+    try {
+        screen = ScreenRegistry::create(m_context->content.screen(name), *m_context);
+    } catch (const DefinitionError &error) {
+        m_context->messages.show(Messages::Icon::Error, QString(),
+                                 Messages::joinLines({QStringLiteral("Dit scherm kan niet geopend worden:"),
+                                                      QString::fromStdString(error.what())}));
+        return nullptr;
+    }
+    m_loaded.append(screen);
+    screen->load();
+    return screen;
+}
+
+Screen *Navigator::sharedInstance(const QString &name)
+{
+    if (Screen *screen = loadedSharedInstance(name))
+        return screen;
+    ++m_busy;
+    Screen *screen = create(name);
+    if (screen)
+        m_shared.insert(name, screen);
+    --m_busy;
+    return screen;
+}
+
+Screen *Navigator::loadedSharedInstance(const QString &name) const
+{
+    return m_shared.value(name).data();
+}
+
+Screen *Navigator::openFresh(const QString &name)
+{
+    return open(name, LinkDefinition::Instance::Fresh);
+}
+
+Screen *Navigator::showShared(const QString &name)
+{
+    return open(name, LinkDefinition::Instance::Shared);
+}
+
+Screen *Navigator::open(const QString &name, LinkDefinition::Instance instance)
+{
+    ++m_busy;
+    Screen *screen = instance == LinkDefinition::Instance::Fresh ? create(name) : sharedInstance(name);
+    // A screen may already have led on from its own load step.
+    if (screen && !screen->isClosed())
+        show(screen);
+    --m_busy;
+    return screen;
+}
+
+void Navigator::show(Screen *screen)
+{
+    m_loaded.removeAll(screen);
+    m_loaded.append(screen);
+    screen->present();
+    emit screenShown(screen);
+}
+
+void Navigator::hide(Screen *screen)
+{
+    screen->hide();
+}
+
+void Navigator::close(Screen *screen)
+{
+    if (!screen || !m_loaded.contains(screen))
+        return;
+    m_loaded.removeAll(screen);
+    for (auto it = m_shared.begin(); it != m_shared.end(); ++it)
+        if (it.value() == screen) {
+            m_shared.erase(it);
+            break;
+        }
+    screen->closeAndDispose();
+    endWhenNothingIsLoaded();
+}
+
+void Navigator::closeAll()
+{
+    ++m_busy;
+    const QList<QPointer<Screen>> screens = m_loaded;
+    for (const QPointer<Screen> &screen : screens)
+        close(screen);
+    --m_busy;
+    endWhenNothingIsLoaded();
+}
+
+void Navigator::follow(Screen *source, const LinkDefinition &link)
+{
+    ++m_busy;
+    using Order = LinkDefinition::Order;
+    switch (link.order) {
+    case Order::Close:
+        close(source);
+        break;
+    case Order::CloseFirst:
+        // A screen that cannot be opened leaves the child where it was.
+        if (canOpen(link.target)) {
+            close(source);
+            open(link.target, link.instance);
+        }
+        break;
+    case Order::OpenFirst:
+        // A screen that fails to open leaves the child where it was.
+        if (open(link.target, link.instance))
+            close(source);
+        break;
+    case Order::HideAfter:
+        if (open(link.target, link.instance))
+            hide(source);
+        break;
+    }
+    --m_busy;
+    endWhenNothingIsLoaded();
+}
+
+bool Navigator::canOpen(const QString &name)
+{
+    if (loadedSharedInstance(name))
+        return true;
+    try {
+        m_context->content.screen(name);
+        return true;
+    } catch (const DefinitionError &error) {
+        m_context->messages.show(Messages::Icon::Error, QString(),
+                                 Messages::joinLines({QStringLiteral("Dit scherm kan niet geopend worden:"),
+                                                      QString::fromStdString(error.what())}));
+        return false;
+    }
+}
+
+void Navigator::showGlossary()
+{
+    showShared(QStringLiteral("frmWoordenlijst"));
+}
+
+QList<Screen *> Navigator::loadedScreens() const
+{
+    QList<Screen *> screens;
+    for (const QPointer<Screen> &screen : m_loaded)
+        if (screen)
+            screens.append(screen);
+    return screens;
+}
+
+QList<Screen *> Navigator::visibleScreens() const
+{
+    QList<Screen *> screens;
+    for (Screen *screen : loadedScreens())
+        if (screen->isVisible())
+            screens.append(screen);
+    return screens;
+}
+
+void Navigator::endWhenNothingIsLoaded()
+{
+    if (m_busy == 0 && loadedScreens().isEmpty())
+        emit lastScreenClosed();
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "assetpath.h"
+#include "clock.h"
+#include "contentstore.h"
+#include "messages.h"
+#include "navigator.h"
+#include "screencontext.h"
+
+#include <memory>
+
+// Everything one run of the program needs, put together: the clock, the message boxes,
+// the definitions, the asset paths and the navigator. Tests build one with a manual clock
+// and recorded messages.
+class Runtime
+{
+public:
+    Runtime(std::unique_ptr<Clock> clock, std::unique_ptr<Messages> messages, AssetPaths paths,
+            const QString &contentRoot = QStringLiteral(":/content"));
+
+    // Opens the first screen of every run, the splash screen.
+    void start();
+
+    Clock &clock() { return *m_clock; }
+    Messages &messages() { return *m_messages; }
+    ContentStore &content() { return m_content; }
+    AssetPaths &paths() { return m_paths; }
+    Navigator &navigator() { return m_navigator; }
+    ScreenContext &context() { return m_context; }
+
+    static constexpr const char *FirstScreen = "frmIntro";
+
+private:
+    std::unique_ptr<Clock> m_clock;
+    std::unique_ptr<Messages> m_messages;
+    ContentStore m_content;
+    AssetPaths m_paths;
+    Navigator m_navigator;
+    ScreenContext m_context;
+};

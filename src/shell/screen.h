@@ -1,0 +1,89 @@
+#pragma once
+
+#include "screencontext.h"
+#include "screendefinition.h"
+
+#include <QHash>
+#include <QImage>
+#include <QWidget>
+
+class ClockTimer;
+
+// A screen: a top-level window built from its definition. The base class gives every
+// screen its window, controls, chrome row and links; a screen kind adds its behaviour by
+// overriding the load step and the event handlers, finding its controls by name.
+class Screen : public QWidget
+{
+    Q_OBJECT
+public:
+    Screen(const ScreenDefinition &definition, ScreenContext &context);
+    ~Screen() override;
+
+    const QString &screenName() const { return m_definition.name; }
+    const ScreenDefinition &definition() const { return m_definition; }
+
+    // Runs the load step; the navigator calls it once, right after construction.
+    void load();
+    // Makes the window visible as its definition says and brings it to the front.
+    void present();
+    // Stops the timers and hides the screen; it is destroyed as soon as none of its own
+    // handlers is running any more (a handler may close its own screen, or a modal message
+    // box may let a timer close it while the handler waits).
+    void closeAndDispose();
+    bool isClosed() const { return m_closed; }
+
+    QWidget *control(const QString &name) const { return m_controls.value(name); }
+    template<typename T>
+    T *controlAs(const QString &name) const { return qobject_cast<T *>(control(name)); }
+    ClockTimer *timer(const QString &name) const { return m_timers.value(name); }
+    QStringList controlNames() const { return m_controls.keys(); }
+
+    // Simulated input, as a click or a pointer move on a control would give it.
+    void clickControl(const QString &name);
+    void movePointerOver(const QString &name, QPoint position = {});
+
+protected:
+    // The screen's own start-up: by default, load every picture control that names a file.
+    virtual void loadStep();
+    // A click on a control: by default the chrome actions and the control's links.
+    virtual void clicked(const QString &control);
+    // A pointer move over a control, or over the bare screen when control is empty.
+    virtual void pointerMoved(const QString &control, QPoint position);
+    // A tick of a timer control: by default follows the timer's links, once.
+    virtual void timerTicked(const QString &timer);
+    // The help button of the chrome row.
+    virtual void help() {}
+
+    // Follows every link of the control for that event; false when it has none.
+    bool followLinks(const QString &control, LinkDefinition::Event event);
+    // Loads the picture of a picture control from its definition's file.
+    void loadPictureOf(const QString &control);
+    // Reads a picture under the program's folder; a missing file gives a message.
+    QImage loadPicture(const QStringList &pieces, QSize size = {});
+
+    void mouseMoveEvent(QMouseEvent *event) override;
+
+    ScreenContext &m_context;
+
+private:
+    // Counts the screen's handlers on the call stack while it lives.
+    class HandlerScope
+    {
+    public:
+        explicit HandlerScope(Screen &screen) : m_screen(screen) { ++m_screen.m_activeHandlers; }
+        ~HandlerScope();
+
+    private:
+        Screen &m_screen;
+    };
+
+    void buildControls();
+    void connectControl(const QString &name, QWidget *widget);
+
+    const ScreenDefinition &m_definition;
+    QHash<QString, QWidget *> m_controls;
+    QHash<QString, ClockTimer *> m_timers;
+    bool m_loaded = false;
+    bool m_closed = false;
+    int m_activeHandlers = 0;
+};

@@ -1,0 +1,26 @@
+#pragma once
+
+class AssetPaths;
+class Clock;
+class ContentStore;
+class Messages;
+class Navigator;
+
+// Switches the background music on or off; every screen's music button calls it.
+class MusicSwitch
+{
+public:
+    virtual ~MusicSwitch() = default;
+    virtual void toggle() = 0;
+};
+
+// What every screen is given: the services of the run.
+struct ScreenContext
+{
+    Clock &clock;
+    Messages &messages;
+    ContentStore &content;
+    AssetPaths &paths;
+    Navigator &navigator;
+    MusicSwitch *music = nullptr;
+};

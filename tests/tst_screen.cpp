@@ -1,0 +1,112 @@
+#include "shell/controls/picturebox.h"
+#include "shell/controls/textlabel.h"
+#include "shell/pictureloader.h"
+#include "support/testmain.h"
+#include "support/testruntime.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QTemporaryDir>
+
+class TestScreen : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void layoutCaptionChrome()
+    {
+        QTemporaryDir folder;
+        TestRuntime run(folder.path());
+        run.navigator().showShared("frmMenu")->hide();
+        Screen *screen = run.navigator().openFresh("frmKijken4");
+        QCOMPARE(screen->windowTitle(), QStringLiteral("    KORVALINDE  -  KIJKEN  NAAR  DE  (STERREN) HEMEL"));
+        QCOMPARE(screen->windowRole(), QStringLiteral("frmKijken4"));
+        QVERIFY2(!(screen->windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint | Qt::WindowSystemMenuHint)),
+                 "no control box");
+        QCOMPARE(screen->palette().color(QPalette::Window), QColor(Qt::black));
+        // Twips become pixels at 15 a pixel, from the top-left corner, whatever the window's size.
+        QWidget *back = screen->control("imgVerder");
+        QCOMPARE(back->geometry(), QRect(120, 504, 42, 42));
+        QCOMPARE(back->toolTip(), QStringLiteral("TERUG : naar het HOOFDMENU"));
+        QCOMPARE(back->accessibleName(), back->toolTip());
+        QCOMPARE(screen->control("Shape2")->geometry(), QRect(16, 496, 153, 57));
+        QVERIFY2(qobject_cast<PictureBox *>(back)->hasPicture(), "the chrome buttons have their pictures");
+        QCOMPARE(screen->control("imgMuziek")->toolTip(), QStringLiteral("MUZIEK : aan / uit"));
+        QCOMPARE(screen->control("imgWoordenlijst")->toolTip(), QStringLiteral("WOORDENLIJST : zoek een woord op"));
+    }
+
+    void fontsAt96Dpi()
+    {
+        QTemporaryDir folder;
+        TestRuntime run(folder.path());
+        run.navigator().showShared("frmMenu")->hide();
+        Screen *screen = run.navigator().openFresh("frmMars3a");
+        auto *paragraph = screen->controlAs<TextLabel>("lbl01");
+        QVERIFY(paragraph);
+        QCOMPARE(paragraph->font().pixelSize(), 21); // 15.75 pt
+        QCOMPARE(paragraph->color(), QColor(255, 255, 0));
+        QCOMPARE(paragraph->font().family(), QStringLiteral("Arial"));
+        auto *title = screen->controlAs<TextLabel>("lblTitel");
+        QVERIFY(title);
+        QCOMPARE(title->font().pixelSize(), 27); // 20.25 pt
+        QVERIFY(title->font().bold() && title->font().underline());
+    }
+
+    void missingPictureGivesOneMessageAndTheScreenGoesOn()
+    {
+        QTemporaryDir folder;
+        TestRuntime run(folder.path());
+        run.navigator().showShared("frmMenu")->hide();
+        run.messages().clear();
+        Screen *screen = run.navigator().openFresh("frmKijken2");
+        QVERIFY(screen);
+        const QStringList files = {"kijken1.jpg", "kijken4.jpg", "kijken5.jpg", "kijken6.jpg"};
+        QCOMPARE(run.messages().all().size(), files.size());
+        for (int i = 0; i < files.size(); ++i) {
+            const auto &message = run.messages().all().at(i);
+            QCOMPARE(message.icon, Messages::Icon::Error);
+            QCOMPARE(message.title, QStringLiteral("Korvalinde"));
+            QVERIFY2(message.text.contains(QDir(folder.path()).filePath("Beeld5/" + files.at(i))), qPrintable(message.text));
+            QVERIFY(message.text.contains(QLatin1String("\r\n")));
+        }
+        QVERIFY(!screen->controlAs<PictureBox>("imgPlaneet")->hasPicture());
+        screen->clickControl("imgVerder");
+        QCOMPARE(run.frontName(), QStringLiteral("frmKijken3"));
+    }
+
+    void picturesAreReadByContent_data()
+    {
+        QTest::addColumn<QByteArray>("format");
+        QTest::newRow("bmp") << QByteArray("BMP");
+        QTest::newRow("gif") << QByteArray("GIF");
+        QTest::newRow("jpeg") << QByteArray("JPG");
+    }
+    void picturesAreReadByContent()
+    {
+        QFETCH(QByteArray, format);
+        QTemporaryDir folder;
+        QImage image(20, 10, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        QByteArray bytes;
+        if (format == "GIF") {
+            bytes = QByteArray::fromBase64("R0lGODlhAQABAIAAAP8AAAAAACH5BAAAAAAALAAAAAABAAEAAAICRAEAOw=="); // 1x1 red
+        } else {
+            QBuffer buffer(&bytes);
+            buffer.open(QIODevice::WriteOnly);
+            image.save(&buffer, format.constData());
+        }
+        // The name says JPEG, BMP or nothing: the contents decide.
+        for (const QString &name : {QStringLiteral("picture.jpg"), QStringLiteral("picture.bmp"), QStringLiteral("picture")}) {
+            QFile file(folder.filePath(name));
+            file.open(QIODevice::WriteOnly);
+            file.write(bytes);
+            file.close();
+            const QImage read = PictureLoader::read(file.fileName());
+            QVERIFY2(!read.isNull(), qPrintable(name));
+            QVERIFY(qAbs(read.pixelColor(0, 0).red() - 255) < 8);
+        }
+    }
+};
+
+KORVALINDE_OFFSCREEN_TEST_MAIN(TestScreen)
+#include "tst_screen.moc"

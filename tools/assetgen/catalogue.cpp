@@ -1,0 +1,53 @@
+#include "catalogue.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QSet>
+
+bool Catalogue::load(const QString &fileName, QString *error)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        *error = QStringLiteral("cannot read %1: %2").arg(fileName, file.errorString());
+        return false;
+    }
+    return parse(QString::fromUtf8(file.readAll()), error);
+}
+
+bool Catalogue::parse(const QString &text, QString *error)
+{
+    static const QRegularExpression blanks(QStringLiteral("\\s+"));
+    static const QRegularExpression safePath(QStringLiteral("^[A-Za-z0-9]+/[a-z0-9-]+\\.(jpg|gif|bmp|X)$"));
+    m_entries.clear();
+    QSet<QString> seen;
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    for (int i = 0; i < lines.size(); ++i) {
+        const QString line = lines[i].section(QLatin1Char('#'), 0, 0).trimmed();
+        if (line.isEmpty())
+            continue;
+        const QStringList words = line.split(blanks, Qt::SkipEmptyParts);
+        const auto fail = [&](const QString &why) {
+            *error = QStringLiteral("catalogue line %1: %2").arg(i + 1).arg(why);
+            return false;
+        };
+        if (words.size() < 2)
+            return fail(QStringLiteral("needs a path and a recipe"));
+        AssetSpec spec;
+        spec.path = words[0];
+        spec.recipe = words[1];
+        spec.line = line;
+        if (!safePath.match(spec.path).hasMatch())
+            return fail(QStringLiteral("bad file name \"%1\"").arg(spec.path));
+        if (seen.contains(spec.path))
+            return fail(QStringLiteral("\"%1\" is listed twice").arg(spec.path));
+        seen.insert(spec.path);
+        for (int w = 2; w < words.size(); ++w) {
+            const int eq = words[w].indexOf(QLatin1Char('='));
+            if (eq <= 0)
+                return fail(QStringLiteral("\"%1\" is not key=value").arg(words[w]));
+            spec.params.insert(words[w].left(eq), words[w].mid(eq + 1));
+        }
+        m_entries.append(spec);
+    }
+    return true;
+}

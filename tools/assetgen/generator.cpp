@@ -1,0 +1,113 @@
+#include "generator.h"
+
+#include "assetcontext.h"
+#include "assetwriter.h"
+#include "catalogue.h"
+#include "globerenderer.h"
+#include "maplibrary.h"
+#include "recipebook.h"
+#include "stampfile.h"
+#include "starfield.h"
+#include "xplanetrunner.h"
+
+#include "assetgen_sourcehash.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QMutex>
+#include <QThreadPool>
+#include <cstdio>
+
+QString Generator::codeVersion()
+{
+    return QStringLiteral(ASSETGEN_SOURCE_HASH);
+}
+
+int Generator::run(const Options &options)
+{
+    QElapsedTimer clock;
+    clock.start();
+    Catalogue catalogue;
+    QString error;
+    if (!catalogue.load(options.catalogue, &error)) {
+        std::fprintf(stderr, "assetgen: %s\n", qPrintable(error));
+        return 1;
+    }
+    const RecipeBook book = RecipeBook::standard();
+    for (const AssetSpec &spec : catalogue.entries()) {
+        if (!book.find(spec.recipe)) {
+            std::fprintf(stderr, "assetgen: %s: unknown recipe \"%s\"\n", qPrintable(spec.path),
+                         qPrintable(spec.recipe));
+            return 1;
+        }
+    }
+    QDir().mkpath(options.distDir);
+    QDir().mkpath(options.workDir);
+    StampFile stamp(options.distDir + QStringLiteral("/.assetgen-stamp"));
+    stamp.load();
+
+    QList<AssetSpec> todo;
+    QHash<QString, QString> prints;
+    for (const AssetSpec &spec : catalogue.entries()) {
+        const QString print = QString::fromLatin1(
+            QCryptographicHash::hash((codeVersion() + QLatin1Char('\n') + spec.line).toUtf8(),
+                                     QCryptographicHash::Sha1)
+                .toHex());
+        prints.insert(spec.path, print);
+        bool wanted = options.only.isEmpty();
+        for (const QString &prefix : options.only)
+            wanted = wanted || spec.path.startsWith(prefix);
+        if (!wanted)
+            continue;
+        const bool current = stamp.fingerprint(spec.path) == print
+                             && QFile::exists(options.distDir + QLatin1Char('/') + spec.path);
+        if (options.force || !options.only.isEmpty() || !current)
+            todo.append(spec);
+    }
+
+    MapLibrary maps(options.workDir, codeVersion());
+    if (!todo.isEmpty() && !maps.prepare(&error)) {
+        std::fprintf(stderr, "assetgen: %s\n", qPrintable(error));
+        return 1;
+    }
+    XPlanetRunner xplanet(options.workDir, QStringLiteral(ASSETGEN_XPLANET));
+    GlobeRenderer globes(maps, xplanet);
+    StarField stars;
+
+    // Animations and frame sets take longest: start them first.
+    std::stable_sort(todo.begin(), todo.end(), [](const AssetSpec &a, const AssetSpec &b) {
+        return a.integer(QStringLiteral("weight"), 1) > b.integer(QStringLiteral("weight"), 1);
+    });
+    QMutex mutex;
+    int failures = 0, done = 0;
+    QThreadPool pool;
+    for (const AssetSpec &spec : std::as_const(todo)) {
+        pool.start([&, spec] {
+            AssetContext context(globes, stars, maps);
+            Artifact artifact = (*book.find(spec.recipe))(spec, context);
+            QString why = artifact.error.isEmpty() ? context.error() : artifact.error;
+            if (why.isEmpty())
+                AssetWriter::write(options.distDir + QLatin1Char('/') + spec.path, artifact, &why);
+            QMutexLocker lock(&mutex);
+            ++done;
+            if (!why.isEmpty()) {
+                ++failures;
+                stamp.remove(spec.path);
+                std::fprintf(stderr, "assetgen: %s: %s\n", qPrintable(spec.path), qPrintable(why));
+            } else {
+                stamp.set(spec.path, prints.value(spec.path));
+            }
+        });
+    }
+    pool.waitForDone();
+    if (!stamp.save()) {
+        std::fprintf(stderr, "assetgen: cannot write the stamp file in %s\n", qPrintable(options.distDir));
+        ++failures;
+    }
+    std::printf("assetgen: %d of %d files made, %d up to date, %d failed, %.1f s\n", done - failures,
+                int(todo.size()), int(catalogue.entries().size() - todo.size()), failures,
+                clock.elapsed() / 1000.0);
+    return failures;
+}

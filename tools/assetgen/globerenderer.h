@@ -1,0 +1,36 @@
+#pragma once
+
+#include "globeview.h"
+
+#include <QImage>
+#include <QPointF>
+#include <QSize>
+
+class MapLibrary;
+class XPlanetRunner;
+
+// Draws a body from its map: xplanet wraps the map around the sphere, this class adds the
+// light (phases, terminator, the Sun's darkening edge), clouds, city lights, atmosphere
+// and a smooth edge. The result has a transparent background.
+class GlobeRenderer
+{
+public:
+    GlobeRenderer(MapLibrary &maps, XPlanetRunner &xplanet);
+
+    // radius: the equatorial radius in pixels.
+    QImage render(const GlobeView &view, QSize canvas, QPointF centre, double radius, QString *error);
+
+    // Saturn and its rings as xplanet lights them: latitude of the viewer, local time of
+    // the place under the viewer (12 full, 15 or 9 a shadow on the rings), picture turn.
+    QImage renderSaturn(QSize canvas, QPointF centre, double radius, double latitude, double localTime,
+                        double rot, QString *error);
+
+    // Flattening of the gas giants; 0 for the others.
+    static double flattening(const QString &body);
+    // The shape xplanet should use for a map id.
+    static QString shapeBody(const QString &body);
+
+private:
+    MapLibrary &m_maps;
+    XPlanetRunner &m_xplanet;
+};

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <functional>
+
+// Helpers for drawing equirectangular maps pixel by pixel from a function of the place.
+class MapPainter
+{
+public:
+    // lon and lat in radians, x y z the point on the unit sphere.
+    using Shader = std::function<QRgb(double lon, double lat, double x, double y, double z)>;
+
+    static QImage paint(QSize size, const Shader &shader);
+    static int byte(double v) { return v < 0 ? 0 : (v > 255 ? 255 : int(v + 0.5)); }
+    static QRgb shade(const QColor &c, double f);
+    static QRgb blend(QRgb a, QRgb b, double t);
+    static double smooth(double e0, double e1, double x);
+    // Angular distance in radians from a place (lon, lat in radians) to one given in degrees.
+    static double distance(double lon, double lat, double lon0Deg, double lat0Deg);
+};

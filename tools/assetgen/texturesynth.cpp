@@ -1,0 +1,175 @@
+#include "texturesynth.h"
+
+#include "craterfield.h"
+#include "icymoonsynth.h"
+#include "mappainter.h"
+#include "noise.h"
+#include "rng.h"
+
+#include <QtMath>
+#include <array>
+#include <cmath>
+
+namespace {
+
+constexpr auto paint = &MapPainter::paint;
+constexpr auto shade = &MapPainter::shade;
+constexpr auto blend = &MapPainter::blend;
+constexpr auto smooth = &MapPainter::smooth;
+constexpr auto distance = &MapPainter::distance;
+
+QImage sun(QSize size)
+{
+    QImage map = paint(size, [](double lon, double lat, double x, double y, double z) {
+        const double gran = Noise::fbm(x * 90, y * 90, z * 90, 11, 3);
+        const double large = Noise::fbm(x * 6, y * 6, z * 6, 12, 4);
+        double f = 0.9 + 0.10 * gran + 0.05 * large;
+        // Faculae: bright patches in the belts where spots form.
+        const double belt = smooth(0.05, 0.25, std::abs(lat)) * (1 - smooth(0.45, 0.6, std::abs(lat)));
+        f += 0.08 * belt * smooth(0.35, 0.7, Noise::fbm(x * 14, y * 14, z * 14, 13, 3));
+        Q_UNUSED(lon);
+        return shade(QColor(255, 214, 120), f);
+    });
+    Rng rng(7001);
+    for (int group = 0; group < 7; ++group) {
+        const double lat = (rng.uniform() < 0.5 ? -1 : 1) * rng.range(8, 28);
+        const double lon = rng.range(-180, 180);
+        const int spots = 1 + rng.below(4);
+        for (int s = 0; s < spots; ++s) {
+            const double slon = lon + rng.range(-6, 6), slat = lat + rng.range(-3, 3);
+            const double r = qDegreesToRadians(rng.range(1.0, 3.2));
+            for (int row = 0; row < size.height(); ++row) {
+                const double la = M_PI / 2 - (row + 0.5) / size.height() * M_PI;
+                if (std::abs(qRadiansToDegrees(la) - slat) > 8)
+                    continue;
+                auto *line = reinterpret_cast<QRgb *>(map.scanLine(row));
+                for (int col = 0; col < size.width(); ++col) {
+                    const double lo = (col + 0.5) / size.width() * 2 * M_PI - M_PI;
+                    const double d = distance(lo, la, slon, slat) / r;
+                    if (d > 1.8)
+                        continue;
+                    const double penumbra = 1 - smooth(1.2, 1.8, d);
+                    const double umbra = 1 - smooth(0.45, 0.6, d);
+                    const double f = 1 - 0.45 * penumbra - 0.45 * umbra;
+                    line[col] = blend(line[col], shade(QColor(qRed(line[col]), qGreen(line[col]),
+                                                              qBlue(line[col])), f), 1.0);
+                }
+            }
+        }
+    }
+    return map;
+}
+
+QImage venusSurface(QSize size)
+{
+    QImage map = paint(size, [](double, double, double x, double y, double z) {
+        const double h = Noise::fbm(x * 2.5, y * 2.5, z * 2.5, 21, 6);
+        const double flows = Noise::ridged(x * 5, y * 5, z * 5, 22, 5);
+        const double fine = Noise::fbm(x * 30, y * 30, z * 30, 23, 3);
+        double f = 0.62 + 0.35 * h + 0.18 * (flows - 0.5) + 0.08 * fine;
+        const QColor low(150, 78, 30), high(236, 170, 92);
+        const double t = qBound(0.0, (h + 0.6) / 1.2, 1.0);
+        const QColor base = QColor::fromRgbF(low.redF() + (high.redF() - low.redF()) * t,
+                                             low.greenF() + (high.greenF() - low.greenF()) * t,
+                                             low.blueF() + (high.blueF() - low.blueF()) * t);
+        return shade(base, f);
+    });
+    CraterField::Style style;
+    style.count = 40;
+    style.minRadius = 0.01;
+    style.maxRadius = 0.05;
+    style.depth = 0.2;
+    Rng rng(7101);
+    CraterField::stamp(map, style, rng);
+    // Coronae and the big shield volcanoes: round bright features with dark moats.
+    style.depth = -0.3;
+    style.relief = 0.8;
+    for (const auto &v : {std::array<double, 3>{-60, 25, 0.10}, {120, -10, 0.08}, {0, 5, 0.07},
+                          {-150, -30, 0.09}, {60, 40, 0.06}})
+        CraterField::stampOne(map, v[0], v[1], v[2], style, true);
+    return map;
+}
+
+QImage youngEarth(QSize size)
+{
+    QImage map = paint(size, [](double, double, double x, double y, double z) {
+        const double crust = Noise::fbm(x * 3, y * 3, z * 3, 31, 5);
+        const double cracks = Noise::ridged(x * 4, y * 4, z * 4, 32, 5);
+        const double glow = smooth(0.72, 0.9, cracks + 0.15 * crust);
+        const QRgb rock = shade(QColor(70, 52, 44), 0.8 + 0.4 * crust);
+        const QRgb lava = blend(qRgb(255, 90, 10), qRgb(255, 220, 90), smooth(0.9, 1.0, cracks));
+        return blend(rock, lava, glow);
+    });
+    CraterField::Style style;
+    style.count = 60;
+    style.maxRadius = 0.09;
+    Rng rng(7201);
+    CraterField::stamp(map, style, rng);
+    return map;
+}
+
+QImage pluto(QSize size)
+{
+    return paint(size, [](double lon, double lat, double x, double y, double z) {
+        const double n = Noise::fbm(x * 4, y * 4, z * 4, 41, 6);
+        const double fine = Noise::fbm(x * 20, y * 20, z * 20, 42, 3);
+        QRgb c = shade(QColor(205, 178, 150), 0.9 + 0.15 * n + 0.06 * fine);
+        // The dark reddish belt along the equator, broken where the bright heart lies.
+        const double belt = 1 - smooth(0.12, 0.32, std::abs(lat + 0.05 * n));
+        const double beltLon = smooth(-2.6, -1.9, lon) * (1 - smooth(1.0, 1.6, lon));
+        c = blend(c, shade(QColor(92, 48, 30), 0.85 + 0.3 * n), belt * beltLon * 0.95);
+        // The heart: two overlapping lobes of bright nitrogen ice.
+        const double heartW = distance(lon, lat, 160 - 8 * n, 22);
+        const double heartE = distance(lon, lat, -168 + 8 * n, 10);
+        const double heart = std::max(1 - smooth(0.30, 0.40, heartW), 1 - smooth(0.26, 0.36, heartE));
+        c = blend(c, shade(QColor(246, 236, 222), 0.97 + 0.05 * fine), heart);
+        // Darker north polar area.
+        c = blend(c, shade(QColor(150, 120, 95), 1.0), smooth(0.9, 1.3, lat) * 0.6);
+        return c;
+    });
+}
+
+QImage charon(QSize size)
+{
+    QImage map = paint(size, [](double, double lat, double x, double y, double z) {
+        const double n = Noise::fbm(x * 5, y * 5, z * 5, 51, 6);
+        QRgb c = shade(QColor(168, 164, 160), 0.9 + 0.18 * n);
+        c = blend(c, qRgb(110, 62, 44), smooth(0.95, 1.3, lat + 0.1 * n) * 0.9);
+        return c;
+    });
+    CraterField::Style style;
+    style.count = 160;
+    style.maxRadius = 0.08;
+    Rng rng(7301);
+    CraterField::stamp(map, style, rng);
+    return map;
+}
+
+} // namespace
+
+bool TextureSynth::knows(const QString &id)
+{
+    return ids().contains(id) || IcyMoonSynth::knows(id);
+}
+
+QStringList TextureSynth::ids()
+{
+    return QStringList{QStringLiteral("sun"), QStringLiteral("venussurface"), QStringLiteral("youngearth"),
+                       QStringLiteral("pluto"), QStringLiteral("charon")}
+           + IcyMoonSynth::ids();
+}
+
+QImage TextureSynth::make(const QString &id, QSize size)
+{
+    if (id == QLatin1String("sun"))
+        return sun(size);
+    if (id == QLatin1String("venussurface"))
+        return venusSurface(size);
+    if (id == QLatin1String("youngearth"))
+        return youngEarth(size);
+    if (id == QLatin1String("pluto"))
+        return pluto(size);
+    if (id == QLatin1String("charon"))
+        return charon(size);
+    return IcyMoonSynth::make(id, size);
+}
