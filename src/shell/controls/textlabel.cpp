@@ -81,10 +81,9 @@ void TextLabel::fitToText()
 {
     if (!m_autoSize)
         return;
-    if (!m_wrap || requiredWidth() <= width())
-        resize(requiredWidth() + 2, fontMetrics().height());
-    else
-        resize(width(), requiredHeight());
+    const int oneLine = requiredWidth() + 2;
+    const int newWidth = !m_wrap || oneLine <= width() ? oneLine : width();
+    resize(newWidth, fontMetrics().boundingRect(QRect(0, 0, newWidth, 1 << 20), flags(), m_text).height());
 }
 
 void TextLabel::paintEvent(QPaintEvent *)
