@@ -66,9 +66,12 @@ bool AnimGifLoader::load(const QString &path, PictureArray &pictures)
 bool AnimGifLoader::putFrame(GifSplitter &splitter, const QByteArray &chunk, int frame, PictureArray &pictures)
 {
     const GifFrameFields fields = GifFrameFields::read(chunk);
+    // Decoded once here to know that it can be; the element keeps only the frame's bytes and
+    // decodes them again when it is shown, so that a long animation does not fill the memory.
     const QImage picture = splitter.decode(chunk);
     if (picture.isNull())
         return fail(InvalidPicture);
+    const bool opaque = !picture.hasAlphaChannel();
 
     const int index = frame - 1;
     while (pictures.count() <= index) {
@@ -78,7 +81,8 @@ bool AnimGifLoader::putFrame(GifSplitter &splitter, const QByteArray &chunk, int
         element->move(first->pos() + QPoint(fields.left, fields.top));
     }
     pictures.setTag(index, QString::number(fields.delayMs));
-    pictures.element(index)->setPicture(picture);
+    pictures.element(index)->setPictureSource(
+        [header = splitter.header(), chunk] { return GifSplitter::decodeFrame(header, chunk); }, opaque);
     return true;
 }
 

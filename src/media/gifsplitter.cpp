@@ -57,9 +57,9 @@ std::optional<QByteArray> GifSplitter::lastChunk() const
     return m_data.mid(m_search - 1, (length - 3) - (m_search - 1) + 1);
 }
 
-QImage GifSplitter::decode(const QByteArray &chunk) const
+QImage GifSplitter::decodeFrame(const QByteArray &header, const QByteArray &chunk)
 {
-    QByteArray frameFile = m_header + chunk;
+    QByteArray frameFile = header + chunk;
     QBuffer buffer(&frameFile);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, "gif");

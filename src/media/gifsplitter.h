@@ -39,7 +39,8 @@ public:
 
     // The frame as a picture of the logical screen's size; only the frame's own rectangle
     // is kept, the rest is transparent. An empty picture when the frame cannot be decoded.
-    QImage decode(const QByteArray &chunk) const;
+    QImage decode(const QByteArray &chunk) const { return decodeFrame(m_header, chunk); }
+    static QImage decodeFrame(const QByteArray &header, const QByteArray &chunk);
 
     static qsizetype findMarker(const QByteArray &data, qsizetype from);
 

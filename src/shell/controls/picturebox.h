@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QWidget>
+#include <functional>
 
 // A picture control: shows a picture stretched to its box or at its own size from the
 // top-left corner, optionally with a thin border. Without a picture it is transparent
@@ -13,9 +14,13 @@ public:
     explicit PictureBox(QWidget *parent = nullptr);
 
     void setPicture(const QImage &picture);
+    // A picture made when it is first needed and let go again while the box is hidden,
+    // so that many animation frames keep only their compressed bytes in memory.
+    // opaque says whether the picture hides everything beneath its box.
+    void setPictureSource(std::function<QImage()> source, bool opaque);
     void clearPicture() { setPicture(QImage()); }
-    bool hasPicture() const { return !m_picture.isNull(); }
-    QImage picture() const { return m_picture; }
+    bool hasPicture() const { return m_source || !m_picture.isNull(); }
+    QImage picture() const;
 
     void setStretch(bool stretch);
     bool stretch() const { return m_stretch; }
@@ -28,15 +33,19 @@ signals:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
 
 private:
     void updateShown();
+    const QImage &shown() const;
 
-    QImage m_picture;
-    QImage m_scaled; // a stretched picture scaled once to the box, not at every paint
+    std::function<QImage()> m_source;
+    bool m_sourceOpaque = false;
+    mutable QImage m_picture;
+    mutable QImage m_scaled; // a stretched picture scaled once to the box, not at every paint
     bool m_stretch = true;
     bool m_border = false;
     bool m_pressed = false;
