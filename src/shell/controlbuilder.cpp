@@ -2,6 +2,7 @@
 
 #include "clock.h"
 #include "contentstore.h"
+#include "controls/commandbutton.h"
 #include "controls/framebox.h"
 #include "controls/linewidget.h"
 #include "controls/picturebox.h"
@@ -153,7 +154,7 @@ QWidget *ControlBuilder::textBox(const ControlDefinition &control, QWidget *pare
 QWidget *ControlBuilder::command(const ControlDefinition &control, QWidget *parent)
 {
     const DefinitionFields fields = control.fields();
-    auto *button = new QPushButton(fields.string(QStringLiteral("text")), parent);
+    auto *button = new CommandButton(fields.string(QStringLiteral("text")), parent);
     styleInput(button, fields);
     return button;
 }
