@@ -55,6 +55,12 @@ bool parseItems(const AssetSpec &spec, QSize size, QList<Item> *items, QString *
             *error = QStringLiteral("item \"%1\" is too small").arg(word);
             return false;
         }
+        if (items->isEmpty()) {
+            // Colour settings of the picture apply to its first, main body.
+            item.view.contrast = spec.number(QStringLiteral("contrast"), 1.0);
+            item.view.saturation = spec.number(QStringLiteral("sat"), 1.0);
+            item.view.tint = spec.color(QStringLiteral("tint"), QColor());
+        }
         items->append(item);
     }
     if (items->isEmpty()) {

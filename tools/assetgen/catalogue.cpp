@@ -22,7 +22,13 @@ bool Catalogue::parse(const QString &text, QString *error)
     QSet<QString> seen;
     const QStringList lines = text.split(QLatin1Char('\n'));
     for (int i = 0; i < lines.size(); ++i) {
-        const QString line = lines[i].section(QLatin1Char('#'), 0, 0).trimmed();
+        // "#" starts a comment at the start of a line or after a blank; colours such as
+        // halo=#7fb2ff stay.
+        QString line = lines[i];
+        const int hash = line.indexOf(QRegularExpression(QStringLiteral("(^|\\s)#")));
+        if (hash >= 0)
+            line.truncate(hash);
+        line = line.trimmed();
         if (line.isEmpty())
             continue;
         const QStringList words = line.split(blanks, Qt::SkipEmptyParts);

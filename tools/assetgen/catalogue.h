@@ -6,7 +6,7 @@
 #include <QString>
 
 // The list of every file the generator makes, read from a text file: one file a line,
-// "<path> <recipe> key=value ...", with "#" starting a comment.
+// "<path> <recipe> key=value ...", with "#" after a blank starting a comment.
 class Catalogue
 {
 public:

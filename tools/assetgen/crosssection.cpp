@@ -67,8 +67,10 @@ QString mapOf(const QString &body)
 void drawWedge(QPainter &p, QPointF c, double radius, const QList<Layer> &layers, double from, double span,
                bool convection)
 {
-    double inner = 0;
-    for (const Layer &layer : layers) {
+    // From the outside in, so that every inner layer lies on top of the one around it.
+    for (int i = int(layers.size()) - 1; i >= 0; --i) {
+        const Layer &layer = layers[i];
+        const double inner = i > 0 ? layers[i - 1].outer : 0.0;
         QPainterPath sector;
         sector.moveTo(c);
         sector.arcTo(QRectF(c.x() - radius * layer.outer, c.y() - radius * layer.outer, 2 * radius * layer.outer,
@@ -82,7 +84,6 @@ void drawWedge(QPainter &p, QPointF c, double radius, const QList<Layer> &layers
         p.setPen(Qt::NoPen);
         p.setBrush(g);
         p.drawPath(sector);
-        inner = layer.outer;
     }
     // Boundaries between the layers.
     p.setBrush(Qt::NoBrush);
@@ -126,7 +127,7 @@ Artifact section(const AssetSpec &spec, AssetContext &ctx)
     if (sun) {
         // The corona and the chromosphere around the Sun.
         PainterKit::sunGlow(p, c, radius, 1.0);
-        PainterKit::corona(p, c, radius, 5, 0.35);
+        PainterKit::corona(p, c, radius, 5, 0.18);
         p.setPen(QPen(QColor(255, 60, 60, 200), radius * 0.03));
         p.setBrush(Qt::NoBrush);
         p.drawEllipse(c, radius * 1.015, radius * 1.015);

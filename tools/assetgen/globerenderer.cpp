@@ -207,21 +207,46 @@ QImage GlobeRenderer::render(const GlobeView &view, QSize canvas, QPointF centre
     return out;
 }
 
-QImage GlobeRenderer::renderSaturn(QSize canvas, QPointF centre, double radius, double latitude,
+QImage GlobeRenderer::renderSaturn(QSize canvas, QPointF centre, double ringRadius, double latitude,
                                    double localTime, double rot, QString *error)
 {
-    // Drawn at twice the size and scaled down, for smooth edges on the planet and rings.
     XPlanetRunner::Job job;
     job.body = QStringLiteral("saturn");
-    job.mapFile = m_maps.file(QStringLiteral("saturn"));
+    job.mapFile = m_maps.ensure(QStringLiteral("saturn"), error);
+    if (job.mapFile.isEmpty())
+        return {};
     job.mapIdentity = m_maps.identity(QStringLiteral("saturn"));
-    job.size = canvas * 2;
     job.flat = false;
+    const QStringList view{QStringLiteral("-latitude"), num(latitude), QStringLiteral("-localtime"), num(localTime),
+                           QStringLiteral("-rotate"), num(rot)};
+    // How xplanet's radius relates to the rings' width depends on the view: measure it
+    // on a small probe, then draw at the size asked for.
+    job.size = QSize(300, 300);
+    job.args = view + QStringList{QStringLiteral("-radius"), QStringLiteral("25")};
+    const QImage probe = m_xplanet.render(job, error);
+    if (probe.isNull())
+        return {};
+    int left = probe.width(), right = -1;
+    for (int y = 0; y < probe.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(probe.constScanLine(y));
+        for (int x = 0; x < probe.width(); ++x) {
+            if (qAlpha(line[x]) > 128) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+    }
+    if (right <= left) {
+        *error = QStringLiteral("xplanet drew no Saturn");
+        return {};
+    }
+    const double perPercent = (right - left + 1) / 2.0 / 25.0; // ring radius in pixels per percent
+    // Drawn at twice the size and scaled down, for smooth edges on the planet and rings.
+    job.size = canvas * 2;
     const QPoint c(qRound(centre.x() * 2), qRound(centre.y() * 2));
-    job.args = {QStringLiteral("-latitude"), num(latitude), QStringLiteral("-localtime"), num(localTime),
-                QStringLiteral("-rotate"), num(rot), QStringLiteral("-radius"),
-                num(radius * 2 / job.size.height() * 100.0), QStringLiteral("-center"),
-                QStringLiteral("+%1+%2").arg(c.x()).arg(c.y())};
+    const double pct = ringRadius * 2 / perPercent * 300.0 / job.size.height();
+    job.args = view + QStringList{QStringLiteral("-radius"), num(pct), QStringLiteral("-center"),
+                                  QStringLiteral("+%1+%2").arg(c.x()).arg(c.y())};
     const QImage big = m_xplanet.render(job, error);
     if (big.isNull())
         return {};

@@ -20,9 +20,10 @@ public:
     // radius: the equatorial radius in pixels.
     QImage render(const GlobeView &view, QSize canvas, QPointF centre, double radius, QString *error);
 
-    // Saturn and its rings as xplanet lights them: latitude of the viewer, local time of
-    // the place under the viewer (12 full, 15 or 9 a shadow on the rings), picture turn.
-    QImage renderSaturn(QSize canvas, QPointF centre, double radius, double latitude, double localTime,
+    // Saturn and its rings as xplanet lights them: ringRadius is the outer edge of the
+    // rings in pixels (the planet's radius is about 0.44 of it); latitude of the viewer,
+    // local time of the place under the viewer (12 full, 15 or 9 a shadow on the rings).
+    QImage renderSaturn(QSize canvas, QPointF centre, double ringRadius, double latitude, double localTime,
                         double rot, QString *error);
 
     // Flattening of the gas giants; 0 for the others.

@@ -21,5 +21,5 @@ struct GlobeView {
     double saturation = 1.0;
     QColor tint;             // multiplies the colours when valid
     QColor halo;             // atmosphere glow around the edge when valid
-    double haloWidth = 0.04; // as a share of the radius
+    double haloWidth = 0.03; // as a share of the radius
 };

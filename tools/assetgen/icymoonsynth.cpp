@@ -102,10 +102,10 @@ QImage miranda(QSize size)
         // Three patchwork regions of parallel bright and dark bands (coronae).
         for (const auto &centre : {std::array<double, 2>{-90, -30}, {40, -20}, {160, 10}}) {
             const double d = MP::distance(lon, lat, centre[0], centre[1]);
-            if (d < 0.7) {
-                const double bands = std::sin(d * 38 + 3 * n);
-                c = MP::blend(c, bands > 0 ? qRgb(226, 226, 222) : qRgb(120, 118, 112),
-                              (1 - MP::smooth(0.55, 0.7, d)) * 0.7);
+            if (d < 0.5) {
+                const double bands = std::sin(d * 30 + 6 * n + 2 * std::sin(lon * 3));
+                c = MP::blend(c, bands > 0 ? qRgb(220, 220, 216) : qRgb(136, 134, 128),
+                              (1 - MP::smooth(0.3, 0.5, d)) * 0.4 * std::abs(bands));
             }
         }
         return c;

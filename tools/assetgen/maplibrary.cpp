@@ -39,15 +39,9 @@ const QHash<QString, QString> &sources()
         {QStringLiteral("callisto"), ou + QStringLiteral("callisto.jpg")},
         {QStringLiteral("titan"), ou + QStringLiteral("titan.jpg")},
         {QStringLiteral("triton"), ou + QStringLiteral("triton.jpg")},
-        {QStringLiteral("phobos"), ou + QStringLiteral("phobos.jpg")},
-        {QStringLiteral("deimos"), ou + QStringLiteral("deimos.jpg")},
         {QStringLiteral("dione"), ou + QStringLiteral("dione.jpg")},
         {QStringLiteral("rhea"), ou + QStringLiteral("rhea.jpg")},
         {QStringLiteral("tethys"), ou + QStringLiteral("tethys.jpg")},
-        {QStringLiteral("hyperion"), ou + QStringLiteral("hyperion.jpg")},
-        {QStringLiteral("janus"), ou + QStringLiteral("janus.jpg")},
-        {QStringLiteral("prometheus"), ou + QStringLiteral("promethe.jpg")},
-        {QStringLiteral("proteus"), ou + QStringLiteral("proteus.jpg")},
     };
     return table;
 }
@@ -115,7 +109,9 @@ bool MapLibrary::prepare(QString *error)
 
 bool MapLibrary::draw(const QString &id, const QString &fileName)
 {
-    const QImage map = TextureSynth::make(id, QSize(1024, 512));
+    const QImage map = TextureSynth::make(id, QSize(id == QLatin1String("mercurygrey") ? 2048 : 1024,
+                                                    id == QLatin1String("mercurygrey") ? 1024 : 512),
+                                          [](const QString &source) { return QImage(sources().value(source)); });
     QSaveFile out(fileName);
     return !map.isNull() && out.open(QIODevice::WriteOnly) && map.save(&out, "PNG") && out.commit();
 }

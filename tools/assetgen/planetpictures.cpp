@@ -69,7 +69,17 @@ Artifact globe(const AssetSpec &spec, AssetContext &ctx)
         if (loops > 0)
             PainterKit::prominences(p, centre, radius, loops, Rng::hashName(spec.path));
     }
-    p.drawImage(0, 0, ctx.globe(view, size, centre, radius));
+    // soft=N draws the body N times smaller and enlarges it smoothly: close views of
+    // low-resolution maps then look soft instead of blocky.
+    const double soft = qBound(1.0, spec.number(QStringLiteral("soft"), 1.0), 4.0);
+    if (soft > 1.0) {
+        const QSize small((size.width() + 1) / soft, (size.height() + 1) / soft);
+        const QImage body = ctx.globe(view, small, centre / soft, radius / soft);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.drawImage(QRectF(QPointF(0, 0), QSizeF(size)), body);
+    } else {
+        p.drawImage(0, 0, ctx.globe(view, size, centre, radius));
+    }
     p.end();
     return Artifact::picture(image, spec.text(QStringLiteral("bg")) == QLatin1String("none"));
 }

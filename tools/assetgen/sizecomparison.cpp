@@ -9,6 +9,7 @@
 
 #include <QHash>
 #include <QPainter>
+#include <QRadialGradient>
 #include <cmath>
 
 namespace {
@@ -46,7 +47,14 @@ Artifact compare(const AssetSpec &spec, AssetContext &ctx)
         // The Sun is too big to show whole: its edge fills the right of the picture.
         bigR = h * 2.6;
         bigC = QPointF(w * 0.62 + bigR, h * 0.5);
-        PainterKit::sunGlow(p, bigC, bigR, 0.9);
+        // A narrow glow along the Sun's edge.
+        const double reach = bigR + h * 0.08;
+        QRadialGradient glow(bigC, reach);
+        glow.setColorAt(bigR / reach - 0.002, QColor(255, 170, 60, 200));
+        glow.setColorAt(1.0, QColor(255, 120, 30, 0));
+        p.setPen(Qt::NoPen);
+        p.setBrush(glow);
+        p.drawEllipse(bigC, reach, reach);
     } else if (body == QLatin1String("saturn")) {
         bigR = w * 0.17;
         bigC = QPointF(w * 0.60, h * 0.5);
@@ -58,7 +66,7 @@ Artifact compare(const AssetSpec &spec, AssetContext &ctx)
     const QPointF smallC(std::max(smallR + w * 0.06, std::min(w * 0.2, bigC.x() - bigR - smallR - w * 0.06)), h * 0.5);
 
     if (body == QLatin1String("saturn")) {
-        p.drawImage(0, 0, ctx.saturn(size, bigC, bigR, -18, 13));
+        p.drawImage(0, 0, ctx.saturn(size, bigC, bigR * 2.27, -18, 13));
     } else {
         // The Sun's edge lies far outside the picture: draw it through a picture-sized window.
         p.drawImage(0, 0, ctx.globe(big, size, bigC, bigR));

@@ -145,6 +145,35 @@ QImage charon(QSize size)
     return map;
 }
 
+QImage mercuryGrey(QSize size, const QImage &source)
+{
+    if (source.isNull())
+        return {};
+    QImage map = source.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_RGB32);
+    // Keep the packaged map's features but as the grey, softer surface Mercury shows.
+    for (int y = 0; y < map.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(map.scanLine(y));
+        for (int x = 0; x < map.width(); ++x) {
+            const double l = (0.3 * qRed(line[x]) + 0.59 * qGreen(line[x]) + 0.11 * qBlue(line[x])) / 255.0;
+            const double v = 0.55 + 0.35 * (l - 0.45);
+            line[x] = MapPainter::shade(QColor(196, 186, 172), v / 0.55);
+        }
+    }
+    CraterField::Style style;
+    style.count = 420;
+    style.maxRadius = 0.10;
+    style.depth = 0.4;
+    style.relief = 0.8;
+    style.rayChance = 0.08;
+    Rng rng(7801);
+    CraterField::stamp(map, style, rng);
+    // The Caloris basin, with a lighter floor.
+    style.depth = -0.25;
+    style.relief = 0.6;
+    CraterField::stampOne(map, 170, 30, 0.36, style);
+    return map;
+}
+
 } // namespace
 
 bool TextureSynth::knows(const QString &id)
@@ -155,12 +184,14 @@ bool TextureSynth::knows(const QString &id)
 QStringList TextureSynth::ids()
 {
     return QStringList{QStringLiteral("sun"), QStringLiteral("venussurface"), QStringLiteral("youngearth"),
-                       QStringLiteral("pluto"), QStringLiteral("charon")}
+                       QStringLiteral("pluto"), QStringLiteral("charon"), QStringLiteral("mercurygrey")}
            + IcyMoonSynth::ids();
 }
 
-QImage TextureSynth::make(const QString &id, QSize size)
+QImage TextureSynth::make(const QString &id, QSize size, const Sources &sources)
 {
+    if (id == QLatin1String("mercurygrey"))
+        return mercuryGrey(size, sources(QStringLiteral("mercury")));
     if (id == QLatin1String("sun"))
         return sun(size);
     if (id == QLatin1String("venussurface"))
