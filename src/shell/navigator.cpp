@@ -6,15 +6,20 @@
 #include "screencontext.h"
 #include "screenregistry.h"
 
+void Navigator::reportUnopenable(const DefinitionError &error)
+{
+    m_context->messages.show(Messages::Icon::Error, QString(),
+                             Messages::joinLines({QStringLiteral("Dit scherm kan niet geopend worden:"),
+                                                  QString::fromStdString(error.what())}));
+}
+
 Screen *Navigator::create(const QString &name)
 {
     Screen *screen = nullptr;
     try {
         screen = ScreenRegistry::create(m_context->content.screen(name), *m_context);
     } catch (const DefinitionError &error) {
-        m_context->messages.show(Messages::Icon::Error, QString(),
-                                 Messages::joinLines({QStringLiteral("Dit scherm kan niet geopend worden:"),
-                                                      QString::fromStdString(error.what())}));
+        reportUnopenable(error);
         return nullptr;
     }
     m_loaded.append(screen);
@@ -134,9 +139,7 @@ bool Navigator::canOpen(const QString &name)
         m_context->content.screen(name);
         return true;
     } catch (const DefinitionError &error) {
-        m_context->messages.show(Messages::Icon::Error, QString(),
-                                 Messages::joinLines({QStringLiteral("Dit scherm kan niet geopend worden:"),
-                                                      QString::fromStdString(error.what())}));
+        reportUnopenable(error);
         return false;
     }
 }

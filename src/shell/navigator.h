@@ -51,6 +51,7 @@ signals:
 private:
     Screen *create(const QString &name);
     bool canOpen(const QString &name);
+    void reportUnopenable(const DefinitionError &error);
     Screen *open(const QString &name, LinkDefinition::Instance instance);
     void endWhenNothingIsLoaded();
 

@@ -4,7 +4,7 @@
 #include "clock.h"
 #include "controlbuilder.h"
 #include "controls/picturebox.h"
-#include "controls/textlabel.h"
+#include "controls/pointertarget.h"
 #include "navigator.h"
 #include "pictureloader.h"
 #include "units.h"
@@ -72,12 +72,9 @@ void Screen::buildControls()
 
 void Screen::connectControl(const QString &name, QWidget *widget)
 {
-    if (auto *picture = qobject_cast<PictureBox *>(widget)) {
-        connect(picture, &PictureBox::clicked, this, [this, name] { clickControl(name); });
-        connect(picture, &PictureBox::pointerMoved, this, [this, name](QPoint p) { movePointerOver(name, p); });
-    } else if (auto *label = qobject_cast<TextLabel *>(widget)) {
-        connect(label, &TextLabel::clicked, this, [this, name] { clickControl(name); });
-        connect(label, &TextLabel::pointerMoved, this, [this, name](QPoint p) { movePointerOver(name, p); });
+    if (auto *target = qobject_cast<PointerTarget *>(widget)) {
+        connect(target, &PointerTarget::clicked, this, [this, name] { clickControl(name); });
+        connect(target, &PointerTarget::pointerMoved, this, [this, name](QPoint p) { movePointerOver(name, p); });
     } else if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
         connect(button, &QAbstractButton::clicked, this, [this, name] { clickControl(name); });
     }

@@ -1,13 +1,8 @@
 #include "picturebox.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 
-PictureBox::PictureBox(QWidget *parent) : QWidget(parent)
-{
-    setMouseTracking(true);
-    setAttribute(Qt::WA_NoSystemBackground);
-}
+PictureBox::PictureBox(QWidget *parent) : PointerTarget(parent) {}
 
 void PictureBox::setPicture(const QImage &picture)
 {
@@ -89,20 +84,5 @@ void PictureBox::paintEvent(QPaintEvent *)
     }
 }
 
-void PictureBox::mousePressEvent(QMouseEvent *event)
-{
-    m_pressed = event->button() == Qt::LeftButton;
-}
 
-void PictureBox::mouseReleaseEvent(QMouseEvent *event)
-{
-    const bool click = m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
-    m_pressed = false;
-    if (click)
-        emit clicked();
-}
 
-void PictureBox::mouseMoveEvent(QMouseEvent *event)
-{
-    emit pointerMoved(event->position().toPoint());
-}

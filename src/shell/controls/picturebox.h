@@ -1,13 +1,13 @@
 #pragma once
 
 #include <QImage>
-#include <QWidget>
+#include "pointertarget.h"
 #include <functional>
 
 // A picture control: shows a picture stretched to its box or at its own size from the
 // top-left corner, optionally with a thin border. Without a picture it is transparent
 // and still takes the pointer (a hot spot or a switch-off area).
-class PictureBox : public QWidget
+class PictureBox : public PointerTarget
 {
     Q_OBJECT
 public:
@@ -26,17 +26,11 @@ public:
     bool stretch() const { return m_stretch; }
     void setBorder(bool border);
 
-signals:
-    void clicked();
-    void pointerMoved(QPoint position);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void hideEvent(QHideEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
 
 private:
     void updateShown();
@@ -48,5 +42,4 @@ private:
     mutable QImage m_scaled; // a stretched picture scaled once to the box, not at every paint
     bool m_stretch = true;
     bool m_border = false;
-    bool m_pressed = false;
 };

@@ -1,13 +1,8 @@
 #include "textlabel.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 
-TextLabel::TextLabel(QWidget *parent) : QWidget(parent)
-{
-    setMouseTracking(true);
-    setAttribute(Qt::WA_NoSystemBackground);
-}
+TextLabel::TextLabel(QWidget *parent) : PointerTarget(parent) {}
 
 void TextLabel::setText(const QString &text)
 {
@@ -100,20 +95,5 @@ void TextLabel::paintEvent(QPaintEvent *)
     painter.drawText(rect(), flags(), m_text);
 }
 
-void TextLabel::mousePressEvent(QMouseEvent *event)
-{
-    m_pressed = event->button() == Qt::LeftButton;
-}
 
-void TextLabel::mouseReleaseEvent(QMouseEvent *event)
-{
-    const bool click = m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
-    m_pressed = false;
-    if (click)
-        emit clicked();
-}
 
-void TextLabel::mouseMoveEvent(QMouseEvent *event)
-{
-    emit pointerMoved(event->position().toPoint());
-}

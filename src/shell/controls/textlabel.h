@@ -1,11 +1,11 @@
 #pragma once
 
 #include <QColor>
-#include <QWidget>
+#include "pointertarget.h"
 
 // A text label drawn straight onto whatever lies beneath it (transparent unless it has a
 // background colour), wrapped within its box.
-class TextLabel : public QWidget
+class TextLabel : public PointerTarget
 {
     Q_OBJECT
 public:
@@ -28,15 +28,9 @@ public:
     // The width of the text on one line.
     int requiredWidth() const;
 
-signals:
-    void clicked();
-    void pointerMoved(QPoint position);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
 
 private:
     int flags() const;
@@ -49,5 +43,4 @@ private:
     bool m_wrap = true;
     bool m_autoSize = false;
     bool m_border = false;
-    bool m_pressed = false;
 };
