@@ -95,6 +95,7 @@ Artifact group(const AssetSpec &spec, AssetContext &ctx)
     if (!parseItems(spec, size, &items, &error))
         return Artifact::failure(error);
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::black);
     if (spec.text(QStringLiteral("bg")) == QLatin1String("black"))
         image.fill(Qt::black);
     else

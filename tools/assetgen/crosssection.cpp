@@ -119,6 +119,7 @@ Artifact section(const AssetSpec &spec, AssetContext &ctx)
     const QPointF c(size.width() / 2.0, size.height() / 2.0);
     const double from = spec.number(QStringLiteral("from"), -35), span = spec.number(QStringLiteral("span"), 115);
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::black);
     ctx.stars().fill(image, Rng::hashName(spec.path), 0.6);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);

@@ -98,7 +98,7 @@ QImage GlobeRenderer::render(const GlobeView &view, QSize canvas, QPointF centre
     const double f = flattening(view.body);
     const double latR = qDegreesToRadians(view.lat);
     const double polar = std::sqrt(std::pow((1 - f) * std::cos(latR), 2) + std::pow(std::sin(latR), 2));
-    // xplanet turns the picture clockwise for a positive angle.
+    // xplanet turns the picture counter-clockwise for a positive angle.
     const double rot = qDegreesToRadians(view.rot);
     const double cr = std::cos(rot), sr = std::sin(rot);
     // The light in picture coordinates (x right, y up, z towards the viewer), then in the
@@ -168,6 +168,8 @@ QImage GlobeRenderer::render(const GlobeView &view, QSize canvas, QPointF centre
                     } else {
                         const double ls = mu0 > 0 ? 2.0 * mu0 / (mu0 + nz + 1e-6) : 0.0;
                         light = 0.72 * std::min(1.15, ls) + 0.28 * std::max(0.0, mu0);
+                        // Thin phases are shown brighter, as a photograph would expose them.
+                        light *= 1.0 + 0.7 * std::pow(std::sin(ph / 2), 2);
                     }
                     light *= smooth(-0.04, 0.05, mu0);
                     light = view.ambient + (1.0 - view.ambient) * light;

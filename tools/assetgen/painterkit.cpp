@@ -66,30 +66,31 @@ void PainterKit::corona(QPainter &p, QPointF centre, double radius, uint64_t see
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
-    QRadialGradient glow(centre, radius * 3.2);
-    glow.setColorAt(0.0, QColor(255, 255, 255, int(230 * strength)));
-    glow.setColorAt(0.32, QColor(235, 240, 255, int(200 * strength)));
-    glow.setColorAt(0.45, QColor(200, 215, 255, int(90 * strength)));
+    QRadialGradient glow(centre, radius * 3.0);
+    glow.setColorAt(0.0, QColor(255, 255, 255, int(235 * strength)));
+    glow.setColorAt(0.34, QColor(240, 244, 255, int(210 * strength)));
+    glow.setColorAt(0.42, QColor(210, 222, 255, int(110 * strength)));
+    glow.setColorAt(0.6, QColor(180, 195, 255, int(40 * strength)));
     glow.setColorAt(1.0, QColor(150, 170, 255, 0));
     p.setBrush(glow);
-    p.drawEllipse(centre, radius * 3.2, radius * 3.2);
-    // Streamers: long soft petals, longest near the Sun's equator.
-    for (int i = 0; i < 26; ++i) {
+    p.drawEllipse(centre, radius * 3.0, radius * 3.0);
+    // Streamers: many long, soft, slightly bent petals, longest near the Sun's equator.
+    for (int i = 0; i < 44; ++i) {
         const double angle = rng.range(0, 2 * M_PI);
         const double equator = std::pow(std::abs(std::cos(angle)), 1.5);
-        const double length = radius * (1.3 + 2.2 * equator * rng.range(0.5, 1.0));
-        const double width = rng.range(0.10, 0.28);
-        QPainterPath petal(centre);
+        const double length = radius * (0.8 + 2.0 * equator * rng.range(0.4, 1.0));
+        const double width = rng.range(0.05, 0.16);
+        const double bend = rng.range(-0.25, 0.25);
         const QPointF dir(std::cos(angle), -std::sin(angle));
         const QPointF side(-dir.y(), dir.x());
-        petal.moveTo(centre + dir * radius * 0.9 + side * radius * width);
-        petal.quadTo(centre + dir * (radius + length * 0.5) + side * radius * width * 0.5,
-                     centre + dir * (radius + length));
-        petal.quadTo(centre + dir * (radius + length * 0.5) - side * radius * width * 0.5,
-                     centre + dir * radius * 0.9 - side * radius * width);
+        QPainterPath petal(centre + dir * radius * 0.95 + side * radius * width);
+        petal.quadTo(centre + dir * (radius + length * 0.5) + side * radius * (width * 0.4 + bend),
+                     centre + dir * (radius + length) + side * radius * bend * 1.5);
+        petal.quadTo(centre + dir * (radius + length * 0.5) - side * radius * (width * 0.4 - bend),
+                     centre + dir * radius * 0.95 - side * radius * width);
         petal.closeSubpath();
         QRadialGradient g(centre, radius + length);
-        g.setColorAt(radius / (radius + length), QColor(255, 255, 255, int(110 * strength)));
+        g.setColorAt(radius / (radius + length), QColor(255, 255, 255, int(75 * strength)));
         g.setColorAt(1.0, QColor(210, 220, 255, 0));
         p.setBrush(g);
         p.drawPath(petal);

@@ -43,6 +43,7 @@ GlobeView viewOf(const AssetSpec &spec)
 QImage backdrop(const AssetSpec &spec, AssetContext &ctx, QSize size)
 {
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::black);
     const QString bg = spec.text(QStringLiteral("bg"), QStringLiteral("stars"));
     if (bg == QLatin1String("none"))
         image.fill(Qt::transparent);

@@ -23,6 +23,7 @@ Artifact compare(const AssetSpec &spec, AssetContext &ctx)
     if (other <= 0)
         return Artifact::failure(QStringLiteral("no size for \"%1\"").arg(body));
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::black);
     ctx.stars().fill(image, Rng::hashName(spec.path), 0.5);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);

@@ -125,8 +125,8 @@ QList<StarField::Star> StarField::project(QSize size, double raHours, double dec
 void StarField::drawStar(QPainter &p, QPointF pos, double mag, const QColor &color, double gain, double sizeScale)
 {
     const double bright = qBound(0.0, std::pow(10.0, -0.4 * (mag - 1.0)) * gain, 4.0);
-    const double core = std::min(1.0, 0.18 + 0.82 * std::sqrt(std::min(1.0, bright)));
-    const double radius = (0.7 + 1.1 * std::sqrt(bright)) * sizeScale;
+    const double core = std::min(1.0, 0.35 + 0.65 * std::sqrt(std::min(1.0, bright)));
+    const double radius = (0.85 + 1.1 * std::sqrt(bright)) * sizeScale;
     p.save();
     p.setPen(Qt::NoPen);
     if (bright > 0.6) {

@@ -63,16 +63,17 @@ QImage sun(QSize size)
 QImage venusSurface(QSize size)
 {
     QImage map = paint(size, [](double, double, double x, double y, double z) {
-        const double h = Noise::fbm(x * 2.5, y * 2.5, z * 2.5, 21, 6);
-        const double flows = Noise::ridged(x * 5, y * 5, z * 5, 22, 5);
+        // Low plains of old lava and a few high, wrinkled lands ("tesserae"), as the radar
+        // maps show them.
+        const double h = Noise::fbm(x * 2.2, y * 2.2, z * 2.2, 21, 6);
+        const double highland = smooth(0.18, 0.32, h);
+        const double ridges = Noise::ridged(x * 9, y * 9, z * 9, 22, 5);
+        const double flows = Noise::fbm(x * 6 + 2 * h, y * 6, z * 6, 24, 4);
         const double fine = Noise::fbm(x * 30, y * 30, z * 30, 23, 3);
-        double f = 0.62 + 0.35 * h + 0.18 * (flows - 0.5) + 0.08 * fine;
-        const QColor low(150, 78, 30), high(236, 170, 92);
-        const double t = qBound(0.0, (h + 0.6) / 1.2, 1.0);
-        const QColor base = QColor::fromRgbF(low.redF() + (high.redF() - low.redF()) * t,
-                                             low.greenF() + (high.greenF() - low.greenF()) * t,
-                                             low.blueF() + (high.blueF() - low.blueF()) * t);
-        return shade(base, f);
+        const double plains = 0.55 + 0.18 * flows + 0.06 * fine;
+        const double hills = 0.75 + 0.35 * (ridges - 0.5) + 0.08 * fine;
+        const double f = plains + (hills - plains) * highland;
+        return shade(QColor(214, 130, 58), f);
     });
     CraterField::Style style;
     style.count = 40;
@@ -81,12 +82,19 @@ QImage venusSurface(QSize size)
     style.depth = 0.2;
     Rng rng(7101);
     CraterField::stamp(map, style, rng);
-    // Coronae and the big shield volcanoes: round bright features with dark moats.
+    // Hundreds of small volcanic domes, and the big shield volcanoes and coronae.
+    style.count = 260;
+    style.minRadius = 0.006;
+    style.maxRadius = 0.02;
+    style.depth = -0.35;
+    style.relief = 0.9;
+    style.rayChance = 0;
+    CraterField::stamp(map, style, rng);
     style.depth = -0.3;
     style.relief = 0.8;
     for (const auto &v : {std::array<double, 3>{-60, 25, 0.10}, {120, -10, 0.08}, {0, 5, 0.07},
                           {-150, -30, 0.09}, {60, 40, 0.06}})
-        CraterField::stampOne(map, v[0], v[1], v[2], style, true);
+        CraterField::stampOne(map, v[0], v[1], v[2], style, false);
     return map;
 }
 
@@ -112,19 +120,21 @@ QImage pluto(QSize size)
 {
     return paint(size, [](double lon, double lat, double x, double y, double z) {
         const double n = Noise::fbm(x * 4, y * 4, z * 4, 41, 6);
+        const double edge = Noise::fbm(x * 9, y * 9, z * 9, 43, 4);
         const double fine = Noise::fbm(x * 20, y * 20, z * 20, 42, 3);
         QRgb c = shade(QColor(205, 178, 150), 0.9 + 0.15 * n + 0.06 * fine);
-        // The dark reddish belt along the equator, broken where the bright heart lies.
-        const double belt = 1 - smooth(0.12, 0.32, std::abs(lat + 0.05 * n));
-        const double beltLon = smooth(-2.6, -1.9, lon) * (1 - smooth(1.0, 1.6, lon));
-        c = blend(c, shade(QColor(92, 48, 30), 0.85 + 0.3 * n), belt * beltLon * 0.95);
-        // The heart: two overlapping lobes of bright nitrogen ice.
-        const double heartW = distance(lon, lat, 160 - 8 * n, 22);
-        const double heartE = distance(lon, lat, -168 + 8 * n, 10);
-        const double heart = std::max(1 - smooth(0.30, 0.40, heartW), 1 - smooth(0.26, 0.36, heartE));
-        c = blend(c, shade(QColor(246, 236, 222), 0.97 + 0.05 * fine), heart);
+        // The dark reddish belt along the equator, ragged at its edges, broken where the
+        // bright heart lies.
+        const double belt = 1 - smooth(0.10, 0.30, std::abs(lat + 0.12 * n) + 0.08 * edge);
+        const double beltLon = smooth(-2.7, -1.9, lon + 0.3 * edge) * (1 - smooth(0.9, 1.6, lon + 0.3 * edge));
+        c = blend(c, shade(QColor(88, 46, 30), 0.8 + 0.35 * n), belt * beltLon * 0.95);
+        // The heart: a smooth western lobe of nitrogen ice and a mottled eastern one.
+        const double west = distance(lon, lat, 165, 22) + 0.05 * edge;
+        const double east = distance(lon, lat, -160, 8) + 0.07 * edge;
+        const double heart = std::max(1 - smooth(0.27, 0.33, west), (1 - smooth(0.22, 0.30, east)) * (0.8 + 0.2 * fine));
+        c = blend(c, shade(QColor(246, 238, 226), 0.97 + 0.04 * fine), heart);
         // Darker north polar area.
-        c = blend(c, shade(QColor(150, 120, 95), 1.0), smooth(0.9, 1.3, lat) * 0.6);
+        c = blend(c, shade(QColor(150, 120, 95), 1.0), smooth(0.9, 1.3, lat + 0.1 * edge) * 0.6);
         return c;
     });
 }

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QSaveFile>
+#include <QThread>
 
 XPlanetRunner::XPlanetRunner(const QString &workDir, const QString &program)
     : m_workDir(workDir + QStringLiteral("/xplanet")), m_program(program)
@@ -63,7 +64,10 @@ QImage XPlanetRunner::render(const Job &job, QString *error) const
             return {};
         }
     }
-    const QString temp = m_workDir + QStringLiteral("/tmp/") + key + QStringLiteral(".png");
+    // Two pictures may need the same render at the same moment: each run writes its own
+    // file and the first to finish puts it in the cache.
+    const QString temp = m_workDir + QStringLiteral("/tmp/") + key + QLatin1Char('-')
+                         + QString::number(quintptr(QThread::currentThreadId()), 16) + QStringLiteral(".png");
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.start(m_program, QStringList{QStringLiteral("-searchdir"), m_workDir, QStringLiteral("-config"),
@@ -81,7 +85,7 @@ QImage XPlanetRunner::render(const Job &job, QString *error) const
         *error = QStringLiteral("xplanet wrote no usable picture for %1").arg(args.join(QLatin1Char(' ')));
         return {};
     }
-    QFile::remove(cached);
-    QFile::rename(temp, cached);
+    if (!QFile::rename(temp, cached))
+        QFile::remove(temp);
     return image.convertToFormat(QImage::Format_ARGB32);
 }

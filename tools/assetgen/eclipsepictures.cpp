@@ -1,0 +1,311 @@
+#include "eclipsepictures.h"
+
+#include "assetcontext.h"
+#include "assetspec.h"
+#include "eclipseart.h"
+#include "painterkit.h"
+#include "recipebook.h"
+#include "rng.h"
+#include "starfield.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QtMath>
+#include <cmath>
+
+namespace {
+
+QImage canvas(const AssetSpec &spec, QSize fallback, AssetContext &ctx, bool stars)
+{
+    QImage image(spec.size(fallback), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::black);
+    if (stars)
+        ctx.stars().fill(image, Rng::hashName(spec.path), 0.6);
+    else
+        image.fill(Qt::black);
+    return image;
+}
+
+Artifact eclipseFrame(const AssetSpec &spec, AssetContext &ctx)
+{
+    const QSize size = spec.size(QSize(420, 420));
+    const int frame = qBound(0, spec.integer(QStringLiteral("frame")), 20);
+    const double sunR = size.width() * 0.2, moonR = sunR * 1.06;
+    // The Moon moves from right to left, slowly near the middle, where the Sun is covered.
+    const double t = frame / 20.0;
+    const double s = (t < 0.5 ? -1 : 1) * std::pow(std::abs(2 * t - 1), 1.6);
+    const QPointF offset(-s * 2.35 * sunR, -s * 0.12 * sunR);
+    const double cover = EclipseArt::covered(sunR, moonR, std::hypot(offset.x(), offset.y()));
+    // The daylight sky darkens as the Sun disappears; at totality the brightest stars show.
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::black);
+    const double light = std::pow(1.0 - cover, 0.6);
+    QPainter p(&image);
+    PainterKit::sky(p, image.rect(), QColor(int(8 + 50 * light), int(10 + 100 * light), int(24 + 170 * light)),
+                    QColor(int(10 + 110 * light), int(14 + 150 * light), int(30 + 190 * light)));
+    if (cover > 0.99) {
+        Rng rng(frame);
+        for (int i = 0; i < 12; ++i)
+            StarField::drawStar(p, QPointF(rng.range(0, size.width()), rng.range(0, size.height() * 0.7)),
+                                rng.range(1.0, 3.0), QColor(255, 255, 250), 0.7);
+    }
+    // A line of hills at the bottom.
+    p.setRenderHint(QPainter::Antialiasing);
+    QPainterPath hills(QPointF(0, size.height()));
+    for (int x = 0; x <= size.width(); x += 6)
+        hills.lineTo(x, size.height() * (0.86 - 0.04 * std::sin(x / 50.0) - 0.02 * std::sin(x / 17.0)));
+    hills.lineTo(size.width(), size.height());
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(int(6 + 30 * light), int(10 + 50 * light), int(6 + 20 * light)));
+    p.drawPath(hills);
+    EclipseArt::solarEclipse(p, ctx, size, QPointF(size.width() * 0.5, size.height() * 0.42), sunR, offset, moonR, true);
+    p.end();
+    return Artifact::picture(image);
+}
+
+Artifact eclipseSky(const AssetSpec &spec, AssetContext &ctx)
+{
+    QImage image = canvas(spec, QSize(480, 480), ctx, false);
+    const QSize size = image.size();
+    const QString stage = spec.text(QStringLiteral("stage"), QStringLiteral("total"));
+    const double sunR = size.width() * 0.26, moonR = sunR * 1.04;
+    const QPointF c(size.width() / 2.0, size.height() / 2.0);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    if (stage == QLatin1String("cover")) {
+        // The Sun and the Moon look the same size in our sky.
+        const double r = size.width() * 0.2;
+        PainterKit::sunGlow(p, QPointF(size.width() * 0.28, c.y()), r, 0.8);
+        GlobeView sun;
+        sun.body = QStringLiteral("sun");
+        sun.emissive = true;
+        p.drawImage(0, 0, ctx.globe(sun, size, QPointF(size.width() * 0.28, c.y()), r));
+        GlobeView moon;
+        moon.body = QStringLiteral("moon");
+        p.drawImage(0, 0, ctx.globe(moon, size, QPointF(size.width() * 0.73, c.y()), r));
+        p.end();
+        return Artifact::picture(image);
+    }
+    QPointF offset(0, 0);
+    if (stage == QLatin1String("first"))
+        offset = QPointF(1.55 * sunR, -0.35 * sunR);
+    else if (stage == QLatin1String("partial"))
+        offset = QPointF(0.85 * sunR, -0.35 * sunR);
+    else if (stage == QLatin1String("crescent"))
+        offset = QPointF(0.32 * sunR, -0.12 * sunR);
+    else if (stage == QLatin1String("diamond"))
+        offset = QPointF(0.115 * sunR, -0.05 * sunR);
+    else if (stage == QLatin1String("last"))
+        offset = QPointF(-1.2 * sunR, 0.3 * sunR);
+    EclipseArt::solarEclipse(p, ctx, size, c, sunR, offset, moonR, true);
+    p.end();
+    return Artifact::picture(image);
+}
+
+// A body for the line-up diagrams, drawn at the given place.
+void place(QPainter &p, AssetContext &ctx, const QString &body, QPointF c, double r, double phase = 90,
+           double tilt = 180)
+{
+    GlobeView v;
+    v.body = body;
+    v.phase = phase;
+    v.tilt = tilt;
+    v.ambient = 0.06;
+    v.clouds = body == QLatin1String("earth");
+    v.emissive = body == QLatin1String("sun");
+    const int half = int(std::ceil(r)) + 3;
+    const QPointF local(c.x() - std::floor(c.x()) + half, c.y() - std::floor(c.y()) + half);
+    p.drawImage(QPointF(std::floor(c.x()) - half, std::floor(c.y()) - half),
+                ctx.globe(v, QSize(2 * half, 2 * half), local, r));
+}
+
+void cone(QPainter &p, QPointF a1, QPointF a2, QPointF b1, QPointF b2, const QColor &color)
+{
+    QPainterPath path(a1);
+    path.lineTo(b1);
+    path.lineTo(b2);
+    path.lineTo(a2);
+    path.closeSubpath();
+    p.setPen(Qt::NoPen);
+    p.setBrush(color);
+    p.drawPath(path);
+}
+
+Artifact eclipseGeometry(const AssetSpec &spec, AssetContext &ctx)
+{
+    QImage image = canvas(spec, QSize(640, 300), ctx, true);
+    const double w = image.width(), h = image.height();
+    const QString kind = spec.text(QStringLiteral("kind"), QStringLiteral("solar"));
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QPointF sunC(-w * 0.02, h * 0.5);
+    const double sunR = h * 0.42;
+    PainterKit::sunGlow(p, sunC, sunR, 0.8);
+    GlobeView sun;
+    sun.body = QStringLiteral("sun");
+    sun.emissive = true;
+    p.drawImage(0, 0, ctx.globe(sun, image.size(), sunC, sunR));
+    if (kind == QLatin1String("lunar")) {
+        const QPointF earthC(w * 0.52, h * 0.5), moonC(w * 0.88, h * 0.5);
+        const double earthR = h * 0.16, moonR = h * 0.05;
+        // Sunlight passing the Earth above and below, and the shadow behind it.
+        for (int i = -3; i <= 3; ++i) {
+            if (i == 0)
+                continue;
+            const double y = h * 0.5 + i * earthR * 0.45 + (i > 0 ? earthR * 0.7 : -earthR * 0.7);
+            PainterKit::arrow(p, QPointF(w * 0.2, y), QPointF(w * 0.97, y), QColor(255, 235, 160, 160), 1.5, 8);
+        }
+        cone(p, earthC + QPointF(0, -earthR), earthC + QPointF(0, earthR), QPointF(w, h * 0.5 - earthR * 0.55),
+             QPointF(w, h * 0.5 + earthR * 0.55), QColor(0, 0, 0, 200));
+        place(p, ctx, QStringLiteral("earth"), earthC, earthR);
+        p.drawImage(QPointF(moonC.x() - moonR - 3, moonC.y() - moonR - 3),
+                    EclipseArt::shadowedMoon(ctx, QSize(int(2 * moonR) + 6, int(2 * moonR) + 6),
+                                             QPointF(moonR + 3, moonR + 3), moonR, QPointF(0, 0)));
+    } else {
+        const QPointF moonC(w * (kind == QLatin1String("sizes") ? 0.64 : 0.58), h * 0.5), earthC(w * 0.87, h * 0.5);
+        const double moonR = h * 0.05, earthR = h * 0.2;
+        // Lines from the Sun's edges past the Moon's edges: the core shadow narrows to a point
+        // on the Earth; the half shadow widens behind the Moon.
+        const QPointF sunTop = sunC + QPointF(0, -sunR), sunBottom = sunC + QPointF(0, sunR);
+        const QPointF moonTop = moonC + QPointF(0, -moonR), moonBottom = moonC + QPointF(0, moonR);
+        const QPointF tip(earthC.x() - earthR * 0.98, h * 0.5);
+        cone(p, moonTop, moonBottom, QPointF(tip.x(), h * 0.5 - h * 0.18), QPointF(tip.x(), h * 0.5 + h * 0.18),
+             QColor(0, 0, 0, 110));
+        cone(p, moonTop, moonBottom, tip + QPointF(0, -1), tip + QPointF(0, 1), QColor(0, 0, 0, 220));
+        p.setPen(QPen(QColor(255, 230, 150, 170), 1.3, Qt::DashLine));
+        p.drawLine(sunTop, moonTop);
+        p.drawLine(sunBottom, moonBottom);
+        if (kind == QLatin1String("sizes")) {
+            // Seen from the Earth, the small near Moon just covers the big far Sun.
+            p.setPen(QPen(QColor(255, 255, 255, 150), 1.2));
+            p.drawLine(tip, sunTop);
+            p.drawLine(tip, sunBottom);
+        }
+        place(p, ctx, QStringLiteral("moon"), moonC, moonR);
+        place(p, ctx, QStringLiteral("earth"), earthC, earthR);
+        // The dark spot of the shadow on the Earth.
+        QRadialGradient spot(tip + QPointF(earthR * 0.06, 0), earthR * 0.3);
+        spot.setColorAt(0, QColor(0, 0, 0, 230));
+        spot.setColorAt(0.3, QColor(0, 0, 0, 160));
+        spot.setColorAt(1, QColor(0, 0, 0, 0));
+        p.setBrush(spot);
+        p.setPen(Qt::NoPen);
+        p.drawEllipse(tip + QPointF(earthR * 0.06, 0), earthR * 0.3, earthR * 0.3);
+        if (kind == QLatin1String("solar")) {
+            PainterKit::text(p, QStringLiteral("zon"), QPointF(w * 0.15, h * 0.92), h * 0.07, Qt::white, true);
+            PainterKit::text(p, QStringLiteral("maan"), moonC + QPointF(0, h * 0.15), h * 0.07, Qt::white, true);
+            PainterKit::text(p, QStringLiteral("aarde"), QPointF(earthC.x() - earthR * 0.2, h * 0.92), h * 0.07, Qt::white, true);
+        }
+    }
+    p.end();
+    return Artifact::picture(image);
+}
+
+Artifact moonShadowEarth(const AssetSpec &spec, AssetContext &ctx)
+{
+    QImage image = canvas(spec, QSize(480, 480), ctx, true);
+    const double w = image.width();
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    GlobeView earth;
+    earth.body = QStringLiteral("earth");
+    earth.clouds = true;
+    earth.lon = 10;
+    earth.lat = 20;
+    earth.phase = 15;
+    earth.tilt = 150;
+    earth.halo = QColor(127, 178, 255);
+    const QPointF c(w / 2, w / 2);
+    p.drawImage(0, 0, ctx.globe(earth, image.size(), c, w * 0.42));
+    // The Moon's shadow: a dark core with a wide soft half shadow around it.
+    const QPointF spot = c + QPointF(w * 0.08, -w * 0.06);
+    QRadialGradient g(spot, w * 0.2);
+    g.setColorAt(0, QColor(0, 0, 0, 245));
+    g.setColorAt(0.25, QColor(0, 0, 0, 230));
+    g.setColorAt(0.5, QColor(0, 0, 0, 120));
+    g.setColorAt(1, QColor(0, 0, 0, 0));
+    p.setPen(Qt::NoPen);
+    p.setBrush(g);
+    p.drawEllipse(spot, w * 0.2, w * 0.17);
+    p.end();
+    return Artifact::picture(image);
+}
+
+Artifact lunarEclipse(const AssetSpec &spec, AssetContext &ctx)
+{
+    const QString stage = spec.text(QStringLiteral("stage"), QStringLiteral("total"));
+    QImage image = canvas(spec, QSize(480, 480), ctx, true);
+    const double w = image.width(), h = image.height();
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const auto moonAt = [&](QPointF c, double r, QPointF shadow) {
+        const int half = int(std::ceil(r)) + 3;
+        p.drawImage(QPointF(std::floor(c.x()) - half, std::floor(c.y()) - half),
+                    EclipseArt::shadowedMoon(ctx, QSize(2 * half, 2 * half),
+                                             QPointF(c.x() - std::floor(c.x()) + half, c.y() - std::floor(c.y()) + half),
+                                             r, shadow * r));
+    };
+    if (stage == QLatin1String("sequence")) {
+        // The Moon moving through the Earth's shadow, from left to right.
+        const double r = h * 0.17;
+        const QList<double> offsets{-4.6, -2.6, -0.6, 0.2, 1.6, 3.2};
+        for (int i = 0; i < offsets.size(); ++i)
+            moonAt(QPointF(w * (0.09 + 0.164 * i), h * 0.5), r, QPointF(-offsets[i], 0.25));
+    } else if (stage == QLatin1String("why")) {
+        // Sunlight bends through the Earth's air into the shadow: only its red part gets there.
+        const QPointF earthC(w * 0.45, h * 0.5), moonC(w * 0.88, h * 0.5);
+        const double earthR = h * 0.2;
+        GlobeView sun;
+        sun.body = QStringLiteral("sun");
+        sun.emissive = true;
+        PainterKit::sunGlow(p, QPointF(-w * 0.05, h * 0.5), h * 0.35, 0.8);
+        p.drawImage(0, 0, ctx.globe(sun, image.size(), QPointF(-w * 0.05, h * 0.5), h * 0.35));
+        cone(p, earthC + QPointF(0, -earthR), earthC + QPointF(0, earthR), QPointF(w, h * 0.5 - earthR * 0.5),
+             QPointF(w, h * 0.5 + earthR * 0.5), QColor(0, 0, 0, 170));
+        for (int side : {-1, 1}) {
+            const QPointF in(w * 0.25, h * 0.5 + side * earthR * 1.02);
+            const QPointF bend(earthC.x(), h * 0.5 + side * earthR * 1.04);
+            PainterKit::arrow(p, in, bend, QColor(255, 240, 190), 2.5, 0.1);
+            PainterKit::arrow(p, bend, moonC + QPointF(-h * 0.06, side * h * 0.02), QColor(230, 70, 40), 3, 12);
+            PainterKit::arrow(p, bend, QPointF(w, h * 0.5 + side * earthR * 1.25), QColor(120, 170, 255), 2, 10);
+        }
+        GlobeView earth;
+        earth.body = QStringLiteral("earth");
+        earth.phase = 90;
+        earth.tilt = 180;
+        earth.halo = QColor(140, 190, 255);
+        earth.haloWidth = 0.05;
+        earth.ambient = 0.05;
+        const int half = int(earthR * 1.3);
+        p.drawImage(QPointF(earthC.x() - half, earthC.y() - half),
+                    ctx.globe(earth, QSize(2 * half, 2 * half), QPointF(half, half), earthR));
+        moonAt(moonC, h * 0.07, QPointF(0, 0));
+    } else if (stage == QLatin1String("sky")) {
+        moonAt(QPointF(w * 0.62, h * 0.34), w * 0.13, QPointF(0.3, 0.2));
+        QPainterPath land(QPointF(0, h));
+        for (int x = 0; x <= int(w); x += 5)
+            land.lineTo(x, h * (0.84 - 0.05 * std::sin(x / 70.0) - 0.02 * std::sin(x / 23.0)));
+        land.lineTo(w, h);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(6, 8, 10));
+        p.drawPath(land);
+    } else if (stage == QLatin1String("partial")) {
+        moonAt(QPointF(w / 2, h / 2), w * 0.36, QPointF(-2.3, -0.9));
+    } else {
+        moonAt(QPointF(w / 2, h / 2), w * 0.36, QPointF(0.35, 0.25));
+    }
+    p.end();
+    return Artifact::picture(image);
+}
+
+} // namespace
+
+void EclipsePictures::addTo(RecipeBook &book)
+{
+    book.add(QStringLiteral("eclipseframe"), eclipseFrame);
+    book.add(QStringLiteral("eclipsesky"), eclipseSky);
+    book.add(QStringLiteral("eclipsegeometry"), eclipseGeometry);
+    book.add(QStringLiteral("moonshadowearth"), moonShadowEarth);
+    book.add(QStringLiteral("lunareclipse"), lunarEclipse);
+}

@@ -1,0 +1,238 @@
+#include "giantplanets.h"
+
+#include "assetcontext.h"
+#include "assetspec.h"
+#include "painterkit.h"
+#include "recipebook.h"
+#include "rng.h"
+#include "sizecomparison.h"
+#include "starfield.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QtMath>
+#include <cmath>
+
+namespace {
+
+const QColor labelColor(255, 255, 190);
+
+QImage space(const AssetSpec &spec, QSize fallback, AssetContext &ctx)
+{
+    QImage image(spec.size(fallback), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::black);
+    ctx.stars().fill(image, Rng::hashName(spec.path), 0.5);
+    return image;
+}
+
+GlobeView giant(const QString &body)
+{
+    GlobeView v;
+    v.body = body;
+    v.phase = 25;
+    v.tilt = 190;
+    v.contrast = body == QLatin1String("jupiter") ? 1.3 : 1.6;
+    v.saturation = body == QLatin1String("jupiter") ? 1.3 : 1.5;
+    if (body == QLatin1String("uranus"))
+        v.tint = QColor(208, 244, 255);
+    v.clouds = body == QLatin1String("earth");
+    return v;
+}
+
+void globeAt(QPainter &p, AssetContext &ctx, const GlobeView &v, QPointF c, double r)
+{
+    const int half = int(std::ceil(r)) + 3;
+    const QPointF local(c.x() - std::floor(c.x()) + half, c.y() - std::floor(c.y()) + half);
+    p.drawImage(QPointF(std::floor(c.x()) - half, std::floor(c.y()) - half),
+                ctx.globe(v, QSize(2 * half, 2 * half), local, r));
+}
+
+void ringArcs(QPainter &p, QPointF c, const QList<double> &radii, double squash, const QColor &color, double width,
+              bool front)
+{
+    p.setBrush(Qt::NoBrush);
+    for (double r : radii) {
+        p.setPen(QPen(color, width));
+        // The near half of a ring seen from a little above runs in front of the planet.
+        p.drawArc(QRectF(c.x() - r, c.y() - r * squash, 2 * r, 2 * r * squash), front ? 180 * 16 : 0, 180 * 16);
+    }
+}
+
+Artifact ringedPlanet(const AssetSpec &spec, AssetContext &ctx)
+{
+    QImage image = space(spec, QSize(600, 400), ctx);
+    const double w = image.width(), h = image.height();
+    const QString body = spec.text(QStringLiteral("body"), QStringLiteral("jupiter"));
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QPointF c(w * 0.5, h * 0.5);
+    const bool jupiter = body == QLatin1String("jupiter");
+    const double r = h * (jupiter ? 0.3 : 0.22);
+    const QList<double> radii = jupiter ? QList<double>{r * 1.72, r * 1.78, r * 1.81}
+                                        : QList<double>{r * 1.64, r * 1.68, r * 1.72, r * 1.76, r * 1.80, r * 1.84,
+                                                        r * 1.88, r * 1.92, r * 1.96, r * 2.05};
+    const double squash = jupiter ? 0.07 : 0.45;
+    const QColor color = jupiter ? QColor(200, 170, 150, 110) : QColor(200, 215, 225, 130);
+    ringArcs(p, c, radii, squash, color, jupiter ? 2.5 : 1.5, false);
+    GlobeView v = giant(body);
+    if (!jupiter)
+        v.lat = -60;
+    globeAt(p, ctx, v, c, r);
+    ringArcs(p, c, radii, squash, color, jupiter ? 2.5 : 1.5, true);
+    if (!jupiter) // the brightest, outermost ring
+        ringArcs(p, c, {r * 2.16}, squash, QColor(230, 240, 245, 200), 2.5, true);
+    p.end();
+    return Artifact::picture(image);
+}
+
+Artifact cloudLayers(const AssetSpec &spec, AssetContext &)
+{
+    const QSize size = spec.size(QSize(480, 560));
+    const double w = size.width(), h = size.height();
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::black);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient deep(0, 0, 0, h);
+    deep.setColorAt(0, QColor(10, 14, 40));
+    deep.setColorAt(0.5, QColor(90, 60, 50));
+    deep.setColorAt(1, QColor(150, 70, 40));
+    p.fillRect(image.rect(), deep);
+    // Three decks of clouds, one above the other.
+    struct Deck {
+        double y;
+        QColor color;
+        QString name;
+    };
+    const QList<Deck> decks{{0.25, QColor(245, 245, 240), QStringLiteral("ammoniak")},
+                            {0.52, QColor(200, 130, 70), QStringLiteral("ammoniumsulfide")},
+                            {0.78, QColor(200, 220, 245), QStringLiteral("water")}};
+    Rng rng(11);
+    for (const Deck &d : decks) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(d.color);
+        for (int i = 0; i < 26; ++i) {
+            const QPointF at(rng.range(w * 0.3, w * 1.02), h * d.y + rng.range(-h * 0.025, h * 0.025));
+            p.drawEllipse(at, w * rng.range(0.04, 0.08), h * rng.range(0.02, 0.035));
+        }
+        PainterKit::text(p, d.name, QPointF(w * 0.03, h * d.y), h * 0.036, labelColor, true, Qt::AlignLeft);
+    }
+    // Colder at the top, warmer below.
+    QLinearGradient temp(0, h * 0.08, 0, h * 0.92);
+    temp.setColorAt(0, QColor(80, 140, 255));
+    temp.setColorAt(1, QColor(255, 70, 40));
+    p.setBrush(temp);
+    p.drawRoundedRect(QRectF(w * 0.92, h * 0.08, w * 0.035, h * 0.84), 4, 4);
+    p.end();
+    return Artifact::picture(image);
+}
+
+Artifact stormCompare(const AssetSpec &spec, AssetContext &ctx)
+{
+    const QSize size = spec.size(QSize(600, 400));
+    const QString body = spec.text(QStringLiteral("body"), QStringLiteral("jupiter"));
+    const bool jupiter = body == QLatin1String("jupiter");
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::black);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    GlobeView v = giant(body);
+    // Where the Great Red Spot and the Great Dark Spot lie on the maps.
+    v.lon = jupiter ? -92 : 60;
+    v.lat = jupiter ? -22 : -14;
+    // A close view, drawn at half size and enlarged smoothly (the maps are coarse).
+    const double radius = std::min(size.width(), size.height()) * (jupiter ? 1.9 : 1.5);
+    const QSize half(size.width() / 2, size.height() / 2);
+    p.drawImage(QRectF(QPointF(0, 0), QSizeF(size)),
+                ctx.globe(v, half, QPointF(half.width() * 0.4, half.height() / 2.0), radius / 2));
+    // The Earth at the same scale, for size.
+    const double er = radius * SizeComparison::radiusKm(QStringLiteral("earth")) / SizeComparison::radiusKm(body);
+    globeAt(p, ctx, giant(QStringLiteral("earth")), QPointF(size.width() * 0.8, size.height() * 0.5), er);
+    p.end();
+    return Artifact::picture(image);
+}
+
+Artifact moonShadow(const AssetSpec &spec, AssetContext &ctx)
+{
+    QImage image = space(spec, QSize(560, 560), ctx);
+    const double w = image.width();
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QPointF c(w * 0.5, w * 0.5);
+    const double r = w * 0.4;
+    GlobeView v = giant(QStringLiteral("jupiter"));
+    v.phase = 12;
+    v.lon = 20;
+    globeAt(p, ctx, v, c, r);
+    // Io in front of the planet and its round black shadow on the clouds.
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0, 0, 0, 235));
+    p.drawEllipse(c + QPointF(-r * 0.28, -r * 0.2), r * 0.045, r * 0.043);
+    GlobeView io;
+    io.body = QStringLiteral("io");
+    io.phase = 12;
+    io.tilt = 190;
+    globeAt(p, ctx, io, c + QPointF(r * 0.02, -r * 0.23), r * 0.052);
+    p.end();
+    return Artifact::picture(image);
+}
+
+Artifact jupiterPlanets(const AssetSpec &spec, AssetContext &ctx)
+{
+    QImage image = space(spec, QSize(600, 400), ctx);
+    const double w = image.width(), h = image.height();
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const double R = h * 0.46;
+    const QPointF jc(w * 0.02 + R * 0.6, h * 0.5);
+    globeAt(p, ctx, giant(QStringLiteral("jupiter")), jc, R);
+    // The other planets at the same scale, from the biggest to the smallest.
+    const double jupiterKm = SizeComparison::radiusKm(QStringLiteral("jupiter"));
+    const QList<QPair<QString, QPointF>> others{
+        {QStringLiteral("uranus"), {0.70, 0.30}},  {QStringLiteral("neptune"), {0.70, 0.74}},
+        {QStringLiteral("earth"), {0.90, 0.22}},   {QStringLiteral("venus"), {0.90, 0.44}},
+        {QStringLiteral("mars"), {0.90, 0.62}},    {QStringLiteral("mercury"), {0.90, 0.76}},
+        {QStringLiteral("pluto"), {0.90, 0.87}}};
+    for (const auto &o : others) {
+        GlobeView v = giant(o.first == QLatin1String("mercury") ? QStringLiteral("mercurygrey") : o.first);
+        if (o.first == QLatin1String("uranus"))
+            v.lat = -70;
+        const double r = R * SizeComparison::radiusKm(o.first) / jupiterKm;
+        globeAt(p, ctx, v, QPointF(w * o.second.x(), h * o.second.y()), std::max(1.5, r));
+    }
+    p.end();
+    return Artifact::picture(image);
+}
+
+Artifact ringTilt(const AssetSpec &spec, AssetContext &ctx)
+{
+    QImage image = space(spec, QSize(640, 240), ctx);
+    const double w = image.width(), h = image.height();
+    QPainter p(&image);
+    // Over Saturn's 30-year trip round the Sun we see its rings from above, edge on, from below.
+    const QList<double> latitudes{-27, -14, 0.5, 14, 27};
+    for (int i = 0; i < latitudes.size(); ++i) {
+        const QSize box(int(w / 5), int(h));
+        const QPointF local(box.width() / 2.0, box.height() / 2.0);
+        p.drawImage(QPointF(i * w / 5, 0), ctx.saturn(box, local, box.width() * 0.44, latitudes[i], 13));
+        if (i + 1 < latitudes.size())
+            PainterKit::arrow(p, QPointF((i + 0.82) * w / 5, h * 0.88), QPointF((i + 1.18) * w / 5, h * 0.88),
+                              QColor(255, 255, 255, 120), 1.5, 8);
+    }
+    p.end();
+    return Artifact::picture(image);
+}
+
+} // namespace
+
+void GiantPlanets::addTo(RecipeBook &book)
+{
+    book.add(QStringLiteral("ringedplanet"), ringedPlanet);
+    book.add(QStringLiteral("cloudlayers"), cloudLayers);
+    book.add(QStringLiteral("stormcompare"), stormCompare);
+    book.add(QStringLiteral("moonshadow"), moonShadow);
+    book.add(QStringLiteral("jupiterplanets"), jupiterPlanets);
+    book.add(QStringLiteral("ringtilt"), ringTilt);
+}

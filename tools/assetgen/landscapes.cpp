@@ -1,0 +1,330 @@
+#include "landscapes.h"
+
+#include "assetcontext.h"
+#include "assetspec.h"
+#include "noise.h"
+#include "painterkit.h"
+#include "recipebook.h"
+#include "rng.h"
+#include "starfield.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRadialGradient>
+#include <QtMath>
+#include <cmath>
+
+namespace {
+
+// A band of land from the given height down to the bottom, its edge a noisy ridge,
+// shaded darker towards the front.
+void terrain(QPainter &p, QSize size, double level, double roughness, const QColor &far, const QColor &near,
+             uint32_t seed, double scale = 160)
+{
+    const double w = size.width(), h = size.height();
+    QPainterPath land(QPointF(0, h));
+    for (int x = 0; x <= int(w); x += 3)
+        land.lineTo(x, h * level - h * roughness * (0.5 + 0.5 * Noise::fbm(x / scale, 0.5, seed * 0.01, seed, 5)));
+    land.lineTo(w, h);
+    land.closeSubpath();
+    QLinearGradient g(0, h * (level - roughness), 0, h);
+    g.setColorAt(0, far);
+    g.setColorAt(1, near);
+    p.setPen(Qt::NoPen);
+    p.setBrush(g);
+    p.drawPath(land);
+}
+
+// Flattened craters and boulders on the ground in front, lit from the given side.
+void craters(QPainter &p, QSize size, double from, int count, const QColor &ground, uint32_t seed, bool lightFromLeft = true)
+{
+    Rng rng(seed);
+    const double w = size.width(), h = size.height();
+    for (int i = 0; i < count; ++i) {
+        const double y = h * (from + (1 - from) * std::pow(rng.uniform(), 0.7));
+        const double depth = (y - h * from) / (h * (1 - from)); // 0 far, 1 near
+        const double rx = w * rng.range(0.02, 0.08) * (0.4 + depth), ry = rx * 0.28;
+        const QPointF c(rng.range(0, w), y);
+        const double side = lightFromLeft ? -1 : 1;
+        p.setPen(Qt::NoPen);
+        p.setBrush(ground.darker(160));
+        p.drawEllipse(c, rx, ry);
+        p.setBrush(ground.lighter(130));
+        QPainterPath rim;
+        rim.addEllipse(c, rx, ry);
+        QPainterPath inner;
+        inner.addEllipse(c + QPointF(side * rx * 0.12, ry * 0.15), rx * 0.9, ry * 0.85);
+        p.drawPath(rim.subtracted(inner));
+    }
+}
+
+void globeAt(QPainter &p, AssetContext &ctx, GlobeView v, QPointF c, double r)
+{
+    const int half = int(std::ceil(r * (v.halo.isValid() ? 1.3 : 1.0))) + 3;
+    const QPointF local(c.x() - std::floor(c.x()) + half, c.y() - std::floor(c.y()) + half);
+    p.drawImage(QPointF(std::floor(c.x()) - half, std::floor(c.y()) - half),
+                ctx.globe(v, QSize(2 * half, 2 * half), local, r));
+}
+
+QImage blackSky(const AssetSpec &spec, QSize fallback, AssetContext &ctx)
+{
+    QImage image(spec.size(fallback), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::black);
+    ctx.stars().fill(image, Rng::hashName(spec.path), 0.7);
+    return image;
+}
+
+Artifact sunrise(const AssetSpec &spec, AssetContext &ctx)
+{
+    QImage image = blackSky(spec, QSize(560, 420), ctx);
+    const QSize size = image.size();
+    const double w = size.width(), h = size.height();
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    // No air, so the sky stays black; the Sun looks two and a half times as big as at home.
+    const QPointF sun(w * 0.42, h * 0.62);
+    PainterKit::sunGlow(p, sun, h * 0.16, 1.2);
+    GlobeView v;
+    v.body = QStringLiteral("sun");
+    v.emissive = true;
+    p.drawImage(0, 0, ctx.globe(v, size, sun, h * 0.16));
+    terrain(p, size, 0.66, 0.06, QColor(120, 112, 104), QColor(40, 36, 34), 11);
+    craters(p, size, 0.68, 22, QColor(90, 84, 78), 12, false);
+    p.end();
+    return Artifact::picture(image);
+}
+
+Artifact volcanoLand(const AssetSpec &spec, AssetContext &)
+{
+    const QSize size = spec.size(QSize(560, 420));
+    const double w = size.width(), h = size.height();
+    const bool erupting = spec.integer(QStringLiteral("variant"), 1) == 1;
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::black);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    // A thick yellow-orange sky under the everlasting clouds.
+    PainterKit::sky(p, image.rect(), QColor(150, 90, 30), QColor(240, 180, 90));
+    // A broad volcano in the distance.
+    QPainterPath cone(QPointF(w * 0.15, h * 0.62));
+    cone.cubicTo(QPointF(w * 0.35, h * 0.55), QPointF(w * 0.45, h * 0.34), QPointF(w * 0.52, h * 0.33));
+    cone.cubicTo(QPointF(w * 0.6, h * 0.34), QPointF(w * 0.7, h * 0.55), QPointF(w * 0.92, h * 0.62));
+    cone.closeSubpath();
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(110, 60, 30));
+    p.drawPath(cone);
+    if (erupting) {
+        QRadialGradient glow(QPointF(w * 0.52, h * 0.33), h * 0.2);
+        glow.setColorAt(0, QColor(255, 200, 80, 220));
+        glow.setColorAt(1, QColor(255, 80, 20, 0));
+        p.setBrush(glow);
+        p.drawEllipse(QPointF(w * 0.52, h * 0.33), h * 0.2, h * 0.2);
+        p.setPen(QPen(QColor(255, 110, 30), 4, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(w * 0.52, h * 0.34), QPointF(w * 0.47, h * 0.5));
+        p.drawLine(QPointF(w * 0.53, h * 0.34), QPointF(w * 0.6, h * 0.52));
+    }
+    terrain(p, size, 0.66, 0.04, QColor(140, 80, 40), QColor(60, 34, 20), erupting ? 21 : 22);
+    // Flat slabs of old lava in front.
+    Rng rng(erupting ? 23 : 24);
+    for (int i = 0; i < 26; ++i) {
+        const double y = h * rng.range(0.7, 1.0), s = w * rng.range(0.02, 0.07) * (y / h);
+        const double x = rng.range(0, w);
+        QPolygonF poly{{x - s, y}, {x - s * 0.4, y - s * 0.35}, {x + s * 0.6, y - s * 0.3}, {x + s, y + s * 0.05}};
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(50, 30, 20));
+        p.drawPolygon(poly);
+        p.setBrush(QColor(170, 110, 60, 160));
+        p.drawPolygon(QPolygonF{poly[0], poly[1], poly[2]});
+    }
+    p.end();
+    return Artifact::picture(image);
+}
+
+Artifact earthrise(const AssetSpec &spec, AssetContext &ctx)
+{
+    QImage image = blackSky(spec, QSize(560, 420), ctx);
+    const QSize size = image.size();
+    const double w = size.width(), h = size.height();
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    GlobeView earth;
+    earth.body = QStringLiteral("earth");
+    earth.clouds = true;
+    earth.phase = 80;
+    earth.tilt = 200;
+    earth.lon = -20;
+    earth.lat = 20;
+    earth.halo = QColor(127, 178, 255);
+    globeAt(p, ctx, earth, QPointF(w * 0.55, h * 0.42), h * 0.14);
+    terrain(p, size, 0.7, 0.08, QColor(150, 146, 140), QColor(60, 58, 56), 31, 220);
+    craters(p, size, 0.72, 18, QColor(110, 106, 100), 32);
+    p.end();
+    return Artifact::picture(image);
+}
+
+Artifact moonLand(const AssetSpec &spec, AssetContext &ctx)
+{
+    QImage image = blackSky(spec, QSize(560, 420), ctx);
+    const QSize size = image.size();
+    const double w = size.width(), h = size.height();
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    GlobeView earth;
+    earth.body = QStringLiteral("earth");
+    earth.clouds = true;
+    earth.phase = 100;
+    earth.tilt = 30;
+    earth.halo = QColor(127, 178, 255);
+    globeAt(p, ctx, earth, QPointF(w * 0.78, h * 0.2), h * 0.08);
+    terrain(p, size, 0.52, 0.1, QColor(170, 166, 160), QColor(120, 116, 110), 41, 260);
+    terrain(p, size, 0.66, 0.05, QColor(130, 126, 120), QColor(50, 48, 46), 42);
+    craters(p, size, 0.68, 26, QColor(110, 106, 100), 43);
+    p.end();
+    return Artifact::picture(image);
+}
+
+Artifact footprint(const AssetSpec &spec, AssetContext &)
+{
+    const QSize size = spec.size(QSize(480, 360));
+    const double w = size.width(), h = size.height();
+    QImage image(size, QImage::Format_RGB32);
+    // Fine grey dust lit low from the left.
+    for (int y = 0; y < size.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < size.width(); ++x) {
+            const double n = Noise::fbm(x / 9.0, y / 9.0, 0.3, 51, 4) * 0.5 + Noise::value(x / 1.7, y / 1.7, 0.8, 52) * 0.25;
+            const int v = qBound(0, int(120 + 40 * n), 255);
+            line[x] = qRgb(v, v, v - 4);
+        }
+    }
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.translate(w * 0.5, h * 0.52);
+    p.rotate(-18);
+    const double L = h * 0.8, W = L * 0.38;
+    QPainterPath sole;
+    sole.addRoundedRect(QRectF(-W / 2, -L / 2, W, L * 0.62), W * 0.45, W * 0.45);
+    sole.addRoundedRect(QRectF(-W * 0.42, L * 0.16, W * 0.84, L * 0.34), W * 0.35, W * 0.35);
+    sole.setFillRule(Qt::WindingFill);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(70, 70, 68));
+    p.drawPath(sole);
+    // The ridges of the boot's sole, each with a lit and a shadowed edge.
+    p.setClipPath(sole);
+    for (double y = -L / 2 + L * 0.05; y < L / 2; y += L * 0.065) {
+        p.setBrush(QColor(150, 150, 146));
+        p.drawRect(QRectF(-W, y, W * 2, L * 0.018));
+        p.setBrush(QColor(40, 40, 38));
+        p.drawRect(QRectF(-W, y + L * 0.018, W * 2, L * 0.012));
+    }
+    p.end();
+    return Artifact::picture(image);
+}
+
+Artifact titanLand(const AssetSpec &spec, AssetContext &)
+{
+    const QSize size = spec.size(QSize(560, 420));
+    const double w = size.width(), h = size.height();
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::black);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    PainterKit::sky(p, QRectF(0, 0, w, h * 0.6), QColor(150, 90, 30), QColor(230, 160, 70));
+    QRadialGradient sun(QPointF(w * 0.7, h * 0.2), h * 0.12);
+    sun.setColorAt(0, QColor(255, 230, 170, 160));
+    sun.setColorAt(1, QColor(255, 200, 120, 0));
+    p.setPen(Qt::NoPen);
+    p.setBrush(sun);
+    p.drawEllipse(QPointF(w * 0.7, h * 0.2), h * 0.12, h * 0.12);
+    terrain(p, size, 0.55, 0.07, QColor(140, 90, 40), QColor(110, 70, 35), 61, 200);
+    // A lake of liquid methane, dark and still, mirroring the sky.
+    QPainterPath lake;
+    lake.addEllipse(QPointF(w * 0.45, h * 0.7), w * 0.42, h * 0.1);
+    QLinearGradient water(0, h * 0.6, 0, h * 0.8);
+    water.setColorAt(0, QColor(60, 40, 30));
+    water.setColorAt(1, QColor(25, 18, 14));
+    p.setBrush(water);
+    p.drawPath(lake);
+    terrain(p, size, 0.86, 0.04, QColor(150, 100, 50), QColor(70, 45, 25), 62);
+    Rng rng(63);
+    for (int i = 0; i < 30; ++i) {
+        const QPointF at(rng.range(0, w), h * rng.range(0.86, 1.0));
+        const double r = w * rng.range(0.006, 0.02);
+        PainterKit::ball(p, at, r, QColor(200, 170, 130), 130, 0.4);
+    }
+    p.end();
+    return Artifact::picture(image);
+}
+
+Artifact plutoLand(const AssetSpec &spec, AssetContext &ctx)
+{
+    QImage image = blackSky(spec, QSize(560, 420), ctx);
+    const QSize size = image.size();
+    const double w = size.width(), h = size.height();
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    // The Sun is only a very bright star from here; Charon hangs big and still in the sky.
+    PainterKit::glowDot(p, QPointF(w * 0.2, h * 0.22), h * 0.012, QColor(255, 255, 235), 9);
+    GlobeView charon;
+    charon.body = QStringLiteral("charon");
+    charon.phase = 70;
+    charon.tilt = 160;
+    globeAt(p, ctx, charon, QPointF(w * 0.7, h * 0.27), h * 0.14);
+    terrain(p, size, 0.62, 0.2, QColor(200, 185, 170), QColor(120, 100, 85), 71, 90);
+    terrain(p, size, 0.8, 0.05, QColor(235, 228, 220), QColor(170, 160, 150), 72);
+    p.end();
+    return Artifact::picture(image);
+}
+
+Artifact geysers(const AssetSpec &spec, AssetContext &ctx)
+{
+    QImage image = blackSky(spec, QSize(480, 360), ctx);
+    const QSize size = image.size();
+    const double w = size.width(), h = size.height();
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    GlobeView neptune;
+    neptune.body = QStringLiteral("neptune");
+    neptune.phase = 60;
+    neptune.tilt = 200;
+    globeAt(p, ctx, neptune, QPointF(w * 0.2, h * 0.22), h * 0.11);
+    // Triton's icy edge filling the bottom, dark plumes rising and drifting in the wind.
+    GlobeView triton;
+    triton.body = QStringLiteral("triton");
+    triton.lat = -40;
+    triton.phase = 40;
+    triton.tilt = 160;
+    p.drawImage(0, 0, ctx.globe(triton, size, QPointF(w * 0.5, h * 2.3), h * 1.7));
+    Rng rng(81);
+    for (double x : {0.35, 0.62, 0.8}) {
+        const QPointF foot(w * x, h * 2.3 - std::sqrt(std::pow(h * 1.7, 2) - std::pow(w * (x - 0.5), 2)));
+        for (int k = 0; k < 40; ++k) {
+            const double t = k / 40.0;
+            const QPointF at = foot + QPointF(t * t * w * 0.2, -t * h * 0.45);
+            const double r = h * (0.01 + 0.03 * t);
+            QRadialGradient g(at, r);
+            g.setColorAt(0, QColor(40, 32, 30, int(160 * (1 - t * 0.6))));
+            g.setColorAt(1, QColor(40, 32, 30, 0));
+            p.setPen(Qt::NoPen);
+            p.setBrush(g);
+            p.drawEllipse(at, r * rng.range(0.9, 1.2), r);
+        }
+    }
+    p.end();
+    return Artifact::picture(image);
+}
+
+} // namespace
+
+void Landscapes::addTo(RecipeBook &book)
+{
+    book.add(QStringLiteral("sunrise"), sunrise);
+    book.add(QStringLiteral("volcanoland"), volcanoLand);
+    book.add(QStringLiteral("earthrise"), earthrise);
+    book.add(QStringLiteral("moonland"), moonLand);
+    book.add(QStringLiteral("footprint"), footprint);
+    book.add(QStringLiteral("titanland"), titanLand);
+    book.add(QStringLiteral("plutoland"), plutoLand);
+    book.add(QStringLiteral("geysers"), geysers);
+}

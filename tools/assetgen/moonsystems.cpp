@@ -1,0 +1,215 @@
+#include "moonsystems.h"
+
+#include "assetcontext.h"
+#include "assetspec.h"
+#include "noise.h"
+#include "painterkit.h"
+#include "recipebook.h"
+#include "rng.h"
+#include "starfield.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QtMath>
+#include <cmath>
+
+namespace {
+
+QImage space(const AssetSpec &spec, QSize fallback, AssetContext &ctx)
+{
+    QImage image(spec.size(fallback), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::black);
+    ctx.stars().fill(image, Rng::hashName(spec.path), 0.5);
+    return image;
+}
+
+void globeAt(QPainter &p, AssetContext &ctx, GlobeView v, QPointF c, double r)
+{
+    const int half = int(std::ceil(r)) + 3;
+    const QPointF local(c.x() - std::floor(c.x()) + half, c.y() - std::floor(c.y()) + half);
+    p.drawImage(QPointF(std::floor(c.x()) - half, std::floor(c.y()) - half),
+                ctx.globe(v, QSize(2 * half, 2 * half), local, r));
+}
+
+GlobeView lit(const QString &body, double phase = 30, double tilt = 190)
+{
+    GlobeView v;
+    v.body = body;
+    v.phase = phase;
+    v.tilt = tilt;
+    return v;
+}
+
+Artifact ringParticles(const AssetSpec &spec, AssetContext &ctx)
+{
+    QImage image = space(spec, QSize(480, 360), ctx);
+    const double w = image.width(), h = image.height();
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    // Lumps of ice of every size, from grains to houses, thinning out into the distance.
+    Rng rng(1212);
+    for (int i = 0; i < 260; ++i) {
+        const double depth = std::pow(rng.uniform(), 0.6);      // 0 far, 1 near
+        const double y = h * (0.15 + 0.8 * depth) + rng.range(-h * 0.06, h * 0.06);
+        const double r = h * (0.004 + 0.05 * std::pow(rng.uniform(), 3.0)) * (0.3 + depth);
+        const QPointF at(rng.range(-0.05, 1.05) * w, y);
+        const int shade = int(rng.range(200, 250));
+        PainterKit::ball(p, at, r, QColor(shade, shade, shade - 8), 150, 0.15);
+    }
+    p.end();
+    return Artifact::picture(image);
+}
+
+Artifact shepherds(const AssetSpec &spec, AssetContext &ctx)
+{
+    QImage image = space(spec, QSize(640, 360), ctx);
+    const double w = image.width(), h = image.height();
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    // The rings as broad bands curving across the picture, a gap with a small moon in it,
+    // and the thin outer ring kept narrow by two little moons on either side.
+    const QPointF centre(w * 0.5, h * 4.0);
+    const struct {
+        double from, to;
+        int brightness;
+    } bands[] = {{3.05, 3.32, 150}, {3.34, 3.52, 200}, {3.55, 3.63, 170}};
+    p.setBrush(Qt::NoBrush);
+    for (const auto &b : bands) {
+        for (double r = b.from; r < b.to; r += 0.004) {
+            const int v = int(b.brightness * (0.8 + 0.2 * Noise::value(r * 90, 0.1, 0.3, 77)));
+            p.setPen(QPen(QColor(v, v - 10, v - 25, 200), h * 0.0045));
+            p.drawEllipse(centre, h * r, h * r);
+        }
+    }
+    p.setPen(QPen(QColor(230, 220, 200, 220), 2));
+    p.drawEllipse(centre, h * 3.72, h * 3.72);
+    const auto onRing = [&](double r, double x) {
+        const double dx = (x - 0.5) * w;
+        return QPointF(x * w, centre.y() - std::sqrt(h * r * h * r - dx * dx));
+    };
+    globeAt(p, ctx, [] { GlobeView v = lit(QStringLiteral("rock-301-b0a89c")); v.irregular = 61; v.elongation = 1.4; return v; }(),
+            onRing(3.535, 0.42), h * 0.022);
+    globeAt(p, ctx, [] { GlobeView v = lit(QStringLiteral("rock-302-a8a094")); v.irregular = 62; v.elongation = 1.6; return v; }(),
+            onRing(3.68, 0.63), h * 0.03);
+    globeAt(p, ctx, [] { GlobeView v = lit(QStringLiteral("rock-303-bcb4a8")); v.irregular = 63; v.elongation = 1.3; return v; }(),
+            onRing(3.76, 0.7), h * 0.028);
+    p.end();
+    return Artifact::picture(image);
+}
+
+struct Orbit {
+    double radius;    // as a share of the picture's half size
+    double moonSize;  // radius in pixels per 100 pixels of picture
+    QString body;
+};
+
+// A planet seen from above its pole with the paths of its moons around it.
+Artifact orbits(const AssetSpec &spec, AssetContext &ctx, const QString &planet, const QList<Orbit> &moons,
+                const QList<double> &rings, double planetShare)
+{
+    QImage image = space(spec, QSize(520, 520), ctx);
+    const double w = image.width(), h = image.height();
+    const double half = std::min(w, h) / 2;
+    const QPointF c(w / 2, h / 2);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(Qt::NoBrush);
+    for (double r : rings) {
+        p.setPen(QPen(QColor(200, 200, 210, 110), std::max(1.5, half * 0.012)));
+        p.drawEllipse(c, half * r, half * r);
+    }
+    Rng rng(Rng::hashName(spec.path));
+    for (const Orbit &o : moons) {
+        p.setPen(QPen(QColor(255, 255, 170, 110), 1.3, Qt::DashLine));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(c, half * o.radius, half * o.radius);
+        const double a = rng.range(0, 2 * M_PI);
+        const QPointF at = c + QPointF(std::cos(a), std::sin(a)) * half * o.radius;
+        GlobeView v = lit(o.body, 40, qRadiansToDegrees(std::atan2(at.y() - c.y(), c.x() - at.x())));
+        if (o.body.startsWith(QLatin1String("rock-"))) {
+            v.irregular = int(Rng::hashName(o.body) % 97) + 1;
+            v.elongation = 1.3;
+        }
+        globeAt(p, ctx, v, at, std::max(1.5, o.moonSize * std::min(w, h) / 100.0));
+    }
+    GlobeView v = lit(planet, 20, 190);
+    if (planet == QLatin1String("uranus")) {
+        v.lat = -80;
+        v.contrast = 1.6;
+        v.saturation = 1.5;
+        v.tint = QColor(208, 244, 255);
+    } else {
+        v.lat = 80;
+    }
+    globeAt(p, ctx, v, c, half * planetShare);
+    p.end();
+    return Artifact::picture(image);
+}
+
+Artifact innerMoons(const AssetSpec &spec, AssetContext &ctx)
+{
+    if (spec.text(QStringLiteral("body")) == QLatin1String("neptune"))
+        return orbits(spec, ctx, QStringLiteral("neptune"),
+                      {{0.36, 0.6, QStringLiteral("rock-171-6e6862")}, {0.40, 0.8, QStringLiteral("rock-172-7a746e")},
+                       {0.50, 1.2, QStringLiteral("rock-173-6a645e")}, {0.60, 1.2, QStringLiteral("rock-174-767068")},
+                       {0.72, 1.5, QStringLiteral("rock-175-827c74")}, {0.92, 2.2, QStringLiteral("rock-314-5e5a56")}},
+                      {0.43, 0.54, 0.58}, 0.22);
+    return orbits(spec, ctx, QStringLiteral("jupiter"),
+                  {{0.44, 0.8, QStringLiteral("rock-221-8c8278")}, {0.46, 0.6, QStringLiteral("rock-241-8a8074")},
+                   {0.62, 1.6, QStringLiteral("rock-211-b06040")}, {0.82, 1.2, QStringLiteral("rock-231-9a8270")}},
+                  {0.40, 0.43}, 0.24);
+}
+
+Artifact moonOrbits(const AssetSpec &spec, AssetContext &ctx)
+{
+    return orbits(spec, ctx, QStringLiteral("uranus"),
+                  {{0.30, 0.8, QStringLiteral("miranda")}, {0.42, 1.4, QStringLiteral("ariel")},
+                   {0.55, 1.4, QStringLiteral("umbriel")}, {0.74, 1.8, QStringLiteral("titania")},
+                   {0.94, 1.7, QStringLiteral("oberon")}},
+                  {0.20, 0.21}, 0.12);
+}
+
+Artifact plutoCharon(const AssetSpec &spec, AssetContext &ctx)
+{
+    QImage image = space(spec, QSize(640, 628), ctx);
+    const double w = image.width(), h = image.height();
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    // Both turn round a point between them, outside Pluto, always facing each other.
+    const QPointF centre(w * 0.5, h * 0.5);
+    const double charonOrbit = w * 0.36, plutoOrbit = charonOrbit * 0.12 / 0.88;
+    p.setPen(QPen(QColor(255, 255, 170, 120), 1.5, Qt::DashLine));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(centre, charonOrbit, charonOrbit);
+    p.drawEllipse(centre, plutoOrbit * 3, plutoOrbit * 3);
+    const double a = qDegreesToRadians(20.0);
+    const QPointF charon = centre + QPointF(std::cos(a), -std::sin(a)) * charonOrbit;
+    const QPointF pluto = centre - QPointF(std::cos(a), -std::sin(a)) * plutoOrbit * 3;
+    GlobeView plutoView = lit(QStringLiteral("pluto"), 35, 180);
+    plutoView.lon = 175; // the bright heart towards us
+    plutoView.lat = 15;
+    globeAt(p, ctx, plutoView, pluto, w * 0.11);
+    globeAt(p, ctx, lit(QStringLiteral("charon"), 35, 180), charon, w * 0.056);
+    p.setPen(QPen(QColor(255, 90, 70), 2));
+    p.drawLine(centre + QPointF(-6, -6), centre + QPointF(6, 6));
+    p.drawLine(centre + QPointF(-6, 6), centre + QPointF(6, -6));
+    for (double b : {1.2, 2.8, 4.4}) {
+        const QPointF from = centre + QPointF(std::cos(b), -std::sin(b)) * charonOrbit;
+        const QPointF to = centre + QPointF(std::cos(b + 0.2), -std::sin(b + 0.2)) * charonOrbit;
+        PainterKit::arrow(p, from, to, QColor(255, 255, 170, 200), 2, 12);
+    }
+    p.end();
+    return Artifact::picture(image);
+}
+
+} // namespace
+
+void MoonSystems::addTo(RecipeBook &book)
+{
+    book.add(QStringLiteral("ringparticles"), ringParticles);
+    book.add(QStringLiteral("shepherds"), shepherds);
+    book.add(QStringLiteral("innermoons"), innerMoons);
+    book.add(QStringLiteral("moonorbits"), moonOrbits);
+    book.add(QStringLiteral("plutocharon"), plutoCharon);
+}

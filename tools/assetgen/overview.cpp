@@ -1,0 +1,193 @@
+#include "overview.h"
+
+#include "assetcontext.h"
+#include "assetspec.h"
+#include "instruments.h"
+#include "painterkit.h"
+#include "recipebook.h"
+#include "rng.h"
+#include "starfield.h"
+
+#include <QPainter>
+#include <QtMath>
+#include <cmath>
+
+namespace {
+
+const double areaWidth = 12015, areaHeight = 8385;
+
+struct Body {
+    QString map;
+    double lon, lat;
+    double fill; // radius as a share of half the hot spot's smaller side
+};
+
+// Draws one body centred at c; Saturn's radius is its rings' radius.
+void drawBody(QPainter &p, AssetContext &ctx, const Body &b, QPointF c, double radius)
+{
+    if (b.map == QLatin1String("saturn")) {
+        const QSize box(int(radius * 2.6), int(radius * 2.6));
+        const QPointF local(box.width() / 2.0, box.height() / 2.0);
+        p.drawImage(c - local, ctx.saturn(box, local, radius, -24, 13, -8));
+        return;
+    }
+    GlobeView v;
+    v.body = b.map;
+    v.lon = b.lon;
+    v.lat = b.lat;
+    v.phase = 30;
+    v.tilt = 180; // lit by the Sun on the left
+    v.clouds = b.map == QLatin1String("earth");
+    if (b.map == QLatin1String("uranus")) {
+        v.contrast = 1.6;
+        v.saturation = 1.5;
+        v.tint = QColor(208, 244, 255);
+    }
+    const int half = int(std::ceil(radius)) + 3;
+    const QPointF local(c.x() - std::floor(c.x()) + half, c.y() - std::floor(c.y()) + half);
+    p.drawImage(QPointF(std::floor(c.x()) - half, std::floor(c.y()) - half),
+                ctx.globe(v, QSize(2 * half, 2 * half), local, radius));
+}
+
+Artifact overview(const AssetSpec &spec, AssetContext &ctx)
+{
+    const QSize size = spec.size(QSize(1602, 1118));
+    const double sx = size.width() / areaWidth, sy = size.height() / areaHeight;
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::black);
+    ctx.stars().fill(image, 9, 0.6);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QList<QRectF> spots = Overview::hotSpots();
+    auto toPicture = [&](const QRectF &twips) {
+        return QRectF(twips.x() * sx, twips.y() * sy, twips.width() * sx, twips.height() * sy);
+    };
+
+    // The Sun: a great disc of which only the edge shows, filling its hot spot at the left.
+    const QRectF sunSpot = toPicture(spots[0]);
+    const double chord = sunSpot.height() / 2;
+    const double sunCx = (sunSpot.right() * sunSpot.right() - chord * chord) / (2 * sunSpot.right());
+    const double sunR = sunSpot.right() - sunCx;
+    const QPointF sunC(sunCx, sunSpot.center().y());
+
+    // Faint orbits through each planet, around the Sun.
+    p.setBrush(Qt::NoBrush);
+    for (int i = 1; i < spots.size(); ++i) {
+        const QPointF c = toPicture(spots[i]).center();
+        const double d = std::hypot(c.x() - sunC.x(), c.y() - sunC.y());
+        p.setPen(QPen(QColor(120, 140, 190, 70), 1.2));
+        p.drawEllipse(sunC, d, d);
+    }
+    // The asteroid belt between Mars and Jupiter.
+    Rng rng(99);
+    const auto distance = [&](int i) {
+        const QPointF c = toPicture(spots[i]).center();
+        return std::hypot(c.x() - sunC.x(), c.y() - sunC.y());
+    };
+    const double belt = (distance(4) + distance(5)) / 2, spread = (distance(5) - distance(4)) * 0.16;
+    for (int i = 0; i < 700; ++i) {
+        const double a = rng.range(-0.55, 0.55);
+        const double d = belt + rng.range(-spread, spread);
+        const QPointF at = sunC + QPointF(std::cos(a), std::sin(a)) * d;
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(170, 160, 150, int(rng.range(60, 170))));
+        const double r = rng.range(0.5, 1.4) * size.width() / 1602.0;
+        p.drawEllipse(at, r, r);
+    }
+    PainterKit::sunGlow(p, sunC, sunR, 1.0);
+    GlobeView sun;
+    sun.body = QStringLiteral("sun");
+    sun.emissive = true;
+    p.drawImage(0, 0, ctx.globe(sun, size, sunC, sunR));
+
+    const QList<Body> bodies{{QStringLiteral("mercurygrey"), 20, 0, 0.55},
+                             {QStringLiteral("venus"), 0, 0, 0.62},
+                             {QStringLiteral("earth"), 15, 20, 0.72},
+                             {QStringLiteral("mars"), -70, 10, 0.62},
+                             {QStringLiteral("jupiter"), -100, -5, 0.92},
+                             {QStringLiteral("saturn"), 0, 0, 0.96},
+                             {QStringLiteral("uranus"), 0, -60, 0.80},
+                             {QStringLiteral("neptune"), 60, -15, 0.80},
+                             {QStringLiteral("pluto"), 175, 15, 0.55}};
+    for (int i = 0; i < bodies.size(); ++i) {
+        const QRectF spot = toPicture(spots[i + 1]);
+        const double radius = std::min(spot.width(), spot.height()) / 2 * bodies[i].fill;
+        QPointF c = spot.center();
+        if (i == 2) {
+            // The Earth shares its hot spot with the Moon.
+            c += QPointF(-spot.width() * 0.08, spot.height() * 0.06);
+            drawBody(p, ctx, bodies[i], c, radius * 0.85);
+            drawBody(p, ctx, {QStringLiteral("moon"), 0, 0, 0}, spot.center() + QPointF(spot.width() * 0.34, -spot.height() * 0.30),
+                     radius * 0.27);
+            continue;
+        }
+        drawBody(p, ctx, bodies[i], c, radius);
+    }
+    p.end();
+    return Artifact::picture(image);
+}
+
+Artifact menuPicture(const AssetSpec &spec, AssetContext &ctx)
+{
+    const QSize size = spec.size(QSize(272, 260));
+    const QString subject = spec.text(QStringLiteral("subject"));
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::black);
+    ctx.stars().fill(image, Rng::hashName(spec.path), 0.7);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const double w = size.width(), h = size.height();
+    if (subject == QLatin1String("planets")) {
+        const QPointF sunC(-w * 0.55, h * 0.5);
+        const double sunR = w * 0.78;
+        PainterKit::sunGlow(p, sunC, sunR, 1.0);
+        GlobeView sun;
+        sun.body = QStringLiteral("sun");
+        sun.emissive = true;
+        p.drawImage(0, 0, ctx.globe(sun, size, sunC, sunR));
+        drawBody(p, ctx, {QStringLiteral("earth"), -20, 20, 0}, QPointF(w * 0.42, h * 0.42), h * 0.09);
+        drawBody(p, ctx, {QStringLiteral("mars"), -70, 10, 0}, QPointF(w * 0.55, h * 0.66), h * 0.06);
+        drawBody(p, ctx, {QStringLiteral("jupiter"), -80, 0, 0}, QPointF(w * 0.77, h * 0.36), h * 0.17);
+        drawBody(p, ctx, {QStringLiteral("saturn"), 0, 0, 0}, QPointF(w * 0.80, h * 0.78), h * 0.2);
+    } else if (subject == QLatin1String("eclipse")) {
+        const QPointF c(w / 2, h / 2);
+        const double r = h * 0.2;
+        PainterKit::corona(p, c, r, 33, 1.0);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(4, 4, 8));
+        p.drawEllipse(c, r, r);
+        // The diamond ring: the last bead of sunlight at the Moon's edge.
+        PainterKit::glowDot(p, c + QPointF(r * 0.72, -r * 0.70), r * 0.12, QColor(255, 255, 245), 5.0);
+    } else {
+        GlobeView moon;
+        moon.body = QStringLiteral("moon");
+        moon.phase = 120;
+        moon.tilt = 20;
+        const double mr = h * 0.13;
+        const int half = int(mr) + 3;
+        p.drawImage(QPointF(w * 0.78 - half, h * 0.22 - half),
+                    ctx.globe(moon, QSize(2 * half, 2 * half), QPointF(half, half), mr));
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(8, 10, 16));
+        p.drawRect(QRectF(0, h * 0.9, w, h * 0.1));
+        Instruments::telescope(p, QRectF(w * 0.05, h * 0.25, w * 0.7, h * 0.68), 38);
+    }
+    p.end();
+    return Artifact::picture(image);
+}
+
+} // namespace
+
+QList<QRectF> Overview::hotSpots()
+{
+    return {QRectF(0, 2520, 1095, 3495),   QRectF(1200, 4200, 495, 495),   QRectF(1800, 3840, 735, 855),
+            QRectF(2520, 3840, 735, 855),  QRectF(3480, 3840, 495, 615),   QRectF(4080, 3240, 1335, 1455),
+            QRectF(5400, 3360, 1335, 1215), QRectF(7200, 3360, 855, 855),  QRectF(9240, 3240, 735, 855),
+            QRectF(10800, 3120, 375, 375)};
+}
+
+void Overview::addTo(RecipeBook &book)
+{
+    book.add(QStringLiteral("overview"), overview);
+    book.add(QStringLiteral("menupicture"), menuPicture);
+}

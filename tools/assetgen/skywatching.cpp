@@ -1,0 +1,155 @@
+#include "skywatching.h"
+
+#include "assetcontext.h"
+#include "assetspec.h"
+#include "eclipseart.h"
+#include "instruments.h"
+#include "noise.h"
+#include "painterkit.h"
+#include "recipebook.h"
+#include "rng.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QtMath>
+#include <cmath>
+
+namespace {
+
+using Pose = Instruments::Pose;
+
+void hills(QPainter &p, QSize size, double level, const QColor &color, uint32_t seed)
+{
+    QPainterPath land(QPointF(0, size.height()));
+    for (int x = 0; x <= size.width(); x += 4)
+        land.lineTo(x, size.height() * level - size.height() * 0.04 * (1 + Noise::fbm(x / 110.0, 0.4, 0.1, seed, 4)));
+    land.lineTo(size.width(), size.height());
+    land.closeSubpath();
+    p.setPen(Qt::NoPen);
+    p.setBrush(color);
+    p.drawPath(land);
+}
+
+void sunDisc(QPainter &p, AssetContext &ctx, QSize canvas, QPointF c, double r, bool glow = true)
+{
+    if (glow)
+        PainterKit::sunGlow(p, c, r, 1.0);
+    GlobeView sun;
+    sun.body = QStringLiteral("sun");
+    sun.emissive = true;
+    p.drawImage(0, 0, ctx.globe(sun, canvas, c, r));
+}
+
+void night(QImage &image, uint64_t seed)
+{
+    PainterKit::nightSky(image, seed, image.width() * image.height() / 900, QColor(4, 8, 28), QColor(20, 30, 66));
+}
+
+Artifact scene(const AssetSpec &spec, AssetContext &ctx)
+{
+    const QSize size = spec.size(QSize(480, 480));
+    const QString kind = spec.text(QStringLiteral("kind"));
+    const double w = size.width(), h = size.height();
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::black);
+    const uint64_t seed = Rng::hashName(spec.path);
+    if (kind == QLatin1String("warning") || kind == QLatin1String("projection") || kind == QLatin1String("glasses")) {
+        QPainter sky(&image);
+        PainterKit::sky(sky, image.rect(), QColor(60, 120, 210), QColor(170, 210, 245));
+    } else if (kind == QLatin1String("filtered")) {
+        image.fill(Qt::black);
+    } else {
+        night(image, seed);
+    }
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+
+    if (kind == QLatin1String("nakedeye")) {
+        PainterKit::glowDot(p, QPointF(w * 0.72, h * 0.22), w * 0.012, QColor(255, 250, 225), 7);
+        hills(p, size, 0.86, QColor(8, 14, 10), 3);
+        Instruments::child(p, QPointF(w * 0.3, h * 0.9), h * 0.5, Pose::Pointing, QColor(220, 70, 60));
+    } else if (kind == QLatin1String("binocularchild")) {
+        GlobeView moon;
+        moon.body = QStringLiteral("moon");
+        moon.phase = 60;
+        moon.tilt = 200;
+        p.drawImage(0, 0, ctx.globe(moon, size, QPointF(w * 0.72, h * 0.14), w * 0.1));
+        hills(p, size, 0.93, QColor(8, 14, 10), 4);
+        Instruments::child(p, QPointF(w * 0.4, h * 0.93), h * 0.55, Pose::Binoculars, QColor(60, 110, 200));
+    } else if (kind == QLatin1String("binocularview")) {
+        p.fillRect(image.rect(), Qt::black);
+        // Two overlapping round fields, as both eyes see them.
+        QPainterPath view;
+        view.addEllipse(QPointF(w * 0.36, h * 0.5), w * 0.3, w * 0.3);
+        view.addEllipse(QPointF(w * 0.64, h * 0.5), w * 0.3, w * 0.3);
+        view.setFillRule(Qt::WindingFill);
+        p.setClipPath(view);
+        QImage field(size, QImage::Format_ARGB32_Premultiplied);
+        field.fill(Qt::black);
+        night(field, seed);
+        p.drawImage(0, 0, field);
+        GlobeView moon;
+        moon.body = QStringLiteral("moon");
+        moon.phase = 70;
+        moon.tilt = 190;
+        moon.ambient = 0.05;
+        p.drawImage(0, 0, ctx.globe(moon, size, QPointF(w * 0.5, h * 0.5), w * 0.2));
+        p.setClipping(false);
+    } else if (kind == QLatin1String("domes")) {
+        hills(p, size, 0.8, QColor(10, 18, 12), 9);
+        for (double x : {0.14, 0.45, 0.8}) {
+            const double s = h * (x == 0.45 ? 0.85 : 0.62);
+            Instruments::observatory(p, QRectF(w * x - s * 0.5, h * 0.88 - s, s, s), true);
+        }
+    } else if (kind == QLatin1String("warning")) {
+        sunDisc(p, ctx, size, QPointF(w * 0.8, h * 0.18), w * 0.1);
+        Instruments::binoculars(p, QRectF(w * 0.12, h * 0.3, w * 0.55, h * 0.5));
+        // A red prohibition sign over the binoculars.
+        const QPointF c(w * 0.4, h * 0.56);
+        const double r = std::min(w, h) * 0.36;
+        p.setPen(QPen(QColor(220, 20, 20), r * 0.14));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(c, r, r);
+        p.drawLine(c + QPointF(-r * 0.7, -r * 0.7), c + QPointF(r * 0.7, r * 0.7));
+    } else if (kind == QLatin1String("projection")) {
+        // The telescope points at the Sun; the image falls on a white card behind the eyepiece.
+        sunDisc(p, ctx, size, QPointF(w * 0.86, h * 0.14), w * 0.07);
+        hills(p, size, 0.95, QColor(90, 150, 80), 2);
+        Instruments::telescope(p, QRectF(w * 0.25, h * 0.12, w * 0.6, h * 0.85), 28);
+        const QRectF card(w * 0.03, h * 0.42, w * 0.22, h * 0.3);
+        p.setPen(QPen(QColor(120, 120, 120), 1.5));
+        p.setBrush(QColor(250, 250, 245));
+        p.drawRect(card);
+        p.setPen(QPen(QColor(255, 230, 160, 160), 2, Qt::DashLine));
+        p.drawLine(QPointF(w * 0.28, h * 0.6), card.center());
+        sunDisc(p, ctx, size, card.center(), card.height() * 0.3, false);
+    } else if (kind == QLatin1String("glasses")) {
+        // Children looking at a partial eclipse through their eclipse glasses.
+        EclipseArt::solarEclipse(p, ctx, size, QPointF(w * 0.86, h * 0.25), h * 0.14, QPointF(h * 0.1, -h * 0.04),
+                                 h * 0.145, false);
+        hills(p, size, 0.96, QColor(70, 130, 70), 7);
+        Instruments::child(p, QPointF(w * 0.18, h * 0.97), h * 0.84, Pose::Glasses, QColor(220, 70, 60));
+        Instruments::child(p, QPointF(w * 0.36, h * 0.97), h * 0.72, Pose::Glasses, QColor(70, 150, 90));
+        Instruments::child(p, QPointF(w * 0.54, h * 0.97), h * 0.78, Pose::Glasses, QColor(240, 180, 40));
+    } else if (kind == QLatin1String("filtered")) {
+        // Five days through a solar filter: the sunspots travel across as the Sun turns.
+        for (int i = 0; i < 5; ++i) {
+            GlobeView sun;
+            sun.body = QStringLiteral("sun");
+            sun.emissive = true;
+            sun.lon = 40 - i * 26;
+            sun.lat = 5;
+            const QPointF c(w * (0.1 + 0.2 * i), h * 0.5);
+            p.drawImage(0, 0, ctx.globe(sun, size, c, h * 0.4));
+        }
+    }
+    p.end();
+    return Artifact::picture(image);
+}
+
+} // namespace
+
+void SkyWatching::addTo(RecipeBook &book)
+{
+    book.add(QStringLiteral("skyscene"), scene);
+}
