@@ -3,7 +3,7 @@
 set -uo pipefail
 cd "$(dirname "$0")/.."
 for bench in build/benchmarks/bench_*; do
-  [[ -x "$bench" ]] || continue
+  [[ -f "$bench" && -x "$bench" ]] || continue
   echo "== $(basename "$bench")"
   (cd build/dist && "../../$bench") || echo "benchmark $(basename "$bench") did not finish"
 done

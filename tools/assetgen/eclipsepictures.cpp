@@ -132,20 +132,18 @@ void cone(QPainter &p, QPointF a1, QPointF a2, QPointF b1, QPointF b2, const QCo
     p.drawPath(path);
 }
 
-Artifact eclipseGeometry(const AssetSpec &spec, AssetContext &ctx)
+// Sun, Moon and Earth in line across a band of the given size: "lunar" puts the Earth
+// between the Sun and the Moon; the other kinds put the Moon between the Sun and the Earth.
+void drawGeometry(QPainter &p, QSize band, const QString &kind, AssetContext &ctx)
 {
-    QImage image = canvas(spec, QSize(640, 300), ctx, true);
-    const double w = image.width(), h = image.height();
-    const QString kind = spec.text(QStringLiteral("kind"), QStringLiteral("solar"));
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
+    const double w = band.width(), h = band.height();
     const QPointF sunC(-w * 0.02, h * 0.5);
     const double sunR = h * 0.42;
     PainterKit::sunGlow(p, sunC, sunR, 0.8);
     GlobeView sun;
     sun.body = QStringLiteral("sun");
     sun.emissive = true;
-    p.drawImage(0, 0, ctx.globe(sun, image.size(), sunC, sunR));
+    p.drawImage(0, 0, ctx.globe(sun, band, sunC, sunR));
     if (kind == QLatin1String("lunar")) {
         const QPointF earthC(w * 0.52, h * 0.5), moonC(w * 0.88, h * 0.5);
         const double earthR = h * 0.16, moonR = h * 0.05;
@@ -197,6 +195,23 @@ Artifact eclipseGeometry(const AssetSpec &spec, AssetContext &ctx)
             PainterKit::text(p, QStringLiteral("maan"), moonC + QPointF(0, h * 0.15), h * 0.07, Qt::white, true);
             PainterKit::text(p, QStringLiteral("aarde"), QPointF(earthC.x() - earthR * 0.2, h * 0.92), h * 0.07, Qt::white, true);
         }
+    }
+}
+
+Artifact eclipseGeometry(const AssetSpec &spec, AssetContext &ctx)
+{
+    QImage image = canvas(spec, QSize(640, 300), ctx, true);
+    const QString kind = spec.text(QStringLiteral("kind"), QStringLiteral("solar"));
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    if (kind == QLatin1String("both")) {
+        // Two rows to compare: a solar eclipse above, a lunar eclipse below.
+        const QSize row(image.width(), image.height() / 2);
+        drawGeometry(p, row, QStringLiteral("shadow"), ctx);
+        p.translate(0, row.height());
+        drawGeometry(p, row, QStringLiteral("lunar"), ctx);
+    } else {
+        drawGeometry(p, image.size(), kind, ctx);
     }
     p.end();
     return Artifact::picture(image);
