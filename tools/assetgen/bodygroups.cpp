@@ -1,7 +1,7 @@
 #include "bodygroups.h"
 
 #include "assetcontext.h"
-#include "assetspec.h"
+#include "assetrequest.h"
 #include "globeview.h"
 #include "recipebook.h"
 #include "rng.h"
@@ -21,11 +21,11 @@ struct Item {
     bool saturn = false;
 };
 
-bool parseItems(const AssetSpec &spec, QSize size, QList<Item> *items, QString *error)
+bool parseItems(const AssetRequest &request, QSize size, QList<Item> *items, QString *error)
 {
-    const QList<double> sun = spec.numbers(QStringLiteral("sun"));
+    const QList<double> sun = request.numbers(QStringLiteral("sun"));
     const double scale = qMin(size.width(), size.height());
-    for (const QString &word : spec.text(QStringLiteral("items")).split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+    for (const QString &word : request.text(QStringLiteral("items")).split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
         const int at = word.indexOf(QLatin1Char('@'));
         const QStringList parts = word.mid(at + 1).split(QLatin1Char(','));
         if (at <= 0 || parts.size() < 3) {
@@ -44,7 +44,7 @@ bool parseItems(const AssetSpec &spec, QSize size, QList<Item> *items, QString *
         item.view.elongation = parts.size() > 6 && !parts[6].isEmpty() ? parts[6].toDouble() : 1.0;
         item.rings = parts.value(7).contains(QLatin1Char('r'));
         if (parts.value(7).contains(QLatin1Char('h')))
-            item.view.halo = spec.color(QStringLiteral("halo"), QColor(140, 180, 255));
+            item.view.halo = request.color(QStringLiteral("halo"), QColor(140, 180, 255));
         if (sun.size() == 2) {
             item.view.phase = sun[0];
             item.view.tilt = sun[1];
@@ -57,9 +57,9 @@ bool parseItems(const AssetSpec &spec, QSize size, QList<Item> *items, QString *
         }
         if (items->isEmpty()) {
             // Colour settings of the picture apply to its first, main body.
-            item.view.contrast = spec.number(QStringLiteral("contrast"), 1.0);
-            item.view.saturation = spec.number(QStringLiteral("sat"), 1.0);
-            item.view.tint = spec.color(QStringLiteral("tint"), QColor());
+            item.view.contrast = request.number(QStringLiteral("contrast"), 1.0);
+            item.view.saturation = request.number(QStringLiteral("sat"), 1.0);
+            item.view.tint = request.color(QStringLiteral("tint"), QColor());
         }
         items->append(item);
     }
@@ -87,27 +87,27 @@ void drawRings(QPainter &p, const Item &item, bool front)
     p.restore();
 }
 
-Artifact group(const AssetSpec &spec, AssetContext &ctx)
+Artifact group(const AssetRequest &request, AssetContext &ctx)
 {
-    const QSize size = spec.size(QSize(640, 400));
+    const QSize size = request.size(QSize(640, 400));
     QList<Item> items;
     QString error;
-    if (!parseItems(spec, size, &items, &error))
+    if (!parseItems(request, size, &items, &error))
         return Artifact::failure(error);
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::black);
-    if (spec.text(QStringLiteral("bg")) == QLatin1String("black"))
+    if (request.text(QStringLiteral("bg")) == QLatin1String("black"))
         image.fill(Qt::black);
     else
-        ctx.stars().fill(image, Rng::hashName(spec.path), 0.7);
+        ctx.stars().fill(image, Rng::hashName(request.path), 0.7);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     for (const Item &item : std::as_const(items)) {
         if (item.rings)
             drawRings(p, item, false);
         if (item.saturn) {
-            p.drawImage(0, 0, ctx.saturn(size, item.centre, item.radius, spec.number(QStringLiteral("lat"), -20),
-                                         spec.number(QStringLiteral("time"), 13)));
+            p.drawImage(0, 0, ctx.saturn(size, item.centre, item.radius, request.number(QStringLiteral("lat"), -20),
+                                         request.number(QStringLiteral("time"), 13)));
         } else {
             // Each body is drawn into its own small square, which keeps xplanet quick.
             const int half = int(std::ceil(item.radius * (item.view.halo.isValid() ? 1.3 : 1.05))) + 2;

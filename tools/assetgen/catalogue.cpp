@@ -38,22 +38,22 @@ bool Catalogue::parse(const QString &text, QString *error)
         };
         if (words.size() < 2)
             return fail(QStringLiteral("needs a path and a recipe"));
-        AssetSpec spec;
-        spec.path = words[0];
-        spec.recipe = words[1];
-        spec.line = line;
-        if (!safePath.match(spec.path).hasMatch())
-            return fail(QStringLiteral("bad file name \"%1\"").arg(spec.path));
-        if (seen.contains(spec.path))
-            return fail(QStringLiteral("\"%1\" is listed twice").arg(spec.path));
-        seen.insert(spec.path);
+        AssetRequest request;
+        request.path = words[0];
+        request.recipe = words[1];
+        request.line = line;
+        if (!safePath.match(request.path).hasMatch())
+            return fail(QStringLiteral("bad file name \"%1\"").arg(request.path));
+        if (seen.contains(request.path))
+            return fail(QStringLiteral("\"%1\" is listed twice").arg(request.path));
+        seen.insert(request.path);
         for (int w = 2; w < words.size(); ++w) {
             const int eq = words[w].indexOf(QLatin1Char('='));
             if (eq <= 0)
                 return fail(QStringLiteral("\"%1\" is not key=value").arg(words[w]));
-            spec.params.insert(words[w].left(eq), words[w].mid(eq + 1));
+            request.params.insert(words[w].left(eq), words[w].mid(eq + 1));
         }
-        m_entries.append(spec);
+        m_entries.append(request);
     }
     return true;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "assetspec.h"
+#include "assetrequest.h"
 
 #include <QList>
 #include <QString>
@@ -14,8 +14,8 @@ public:
     bool load(const QString &fileName, QString *error);
     bool parse(const QString &text, QString *error);
 
-    const QList<AssetSpec> &entries() const { return m_entries; }
+    const QList<AssetRequest> &entries() const { return m_entries; }
 
 private:
-    QList<AssetSpec> m_entries;
+    QList<AssetRequest> m_entries;
 };

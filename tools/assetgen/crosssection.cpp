@@ -1,7 +1,7 @@
 #include "crosssection.h"
 
 #include "assetcontext.h"
-#include "assetspec.h"
+#include "assetrequest.h"
 #include "noise.h"
 #include "painterkit.h"
 #include "recipebook.h"
@@ -111,16 +111,16 @@ void drawWedge(QPainter &p, QPointF c, double radius, const QList<Layer> &layers
     p.drawLine(c, c + QPointF(std::cos(a1), -std::sin(a1)) * radius);
 }
 
-Artifact section(const AssetSpec &spec, AssetContext &ctx)
+Artifact section(const AssetRequest &request, AssetContext &ctx)
 {
-    const QSize size = spec.size(QSize(560, 560));
-    const QString body = spec.text(QStringLiteral("body"), QStringLiteral("earth"));
-    const double radius = spec.number(QStringLiteral("r"), 0.42) * qMin(size.width(), size.height());
+    const QSize size = request.size(QSize(560, 560));
+    const QString body = request.text(QStringLiteral("body"), QStringLiteral("earth"));
+    const double radius = request.number(QStringLiteral("r"), 0.42) * qMin(size.width(), size.height());
     const QPointF c(size.width() / 2.0, size.height() / 2.0);
-    const double from = spec.number(QStringLiteral("from"), -35), span = spec.number(QStringLiteral("span"), 115);
+    const double from = request.number(QStringLiteral("from"), -35), span = request.number(QStringLiteral("span"), 115);
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::black);
-    ctx.stars().fill(image, Rng::hashName(spec.path), 0.6);
+    ctx.stars().fill(image, Rng::hashName(request.path), 0.6);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
 
@@ -135,11 +135,11 @@ Artifact section(const AssetSpec &spec, AssetContext &ctx)
     }
     GlobeView view;
     view.body = mapOf(body);
-    view.phase = spec.number(QStringLiteral("phase"), 35);
+    view.phase = request.number(QStringLiteral("phase"), 35);
     view.tilt = 160;
     view.emissive = sun;
-    view.lon = spec.number(QStringLiteral("lon"));
-    view.lat = spec.number(QStringLiteral("lat"), 10);
+    view.lon = request.number(QStringLiteral("lon"));
+    view.lat = request.number(QStringLiteral("lat"), 10);
     QImage globe = ctx.globe(view, size, c, radius);
     {
         // Take the wedge out of the globe picture.

@@ -1,7 +1,7 @@
 #include "earthdiagrams.h"
 
 #include "assetcontext.h"
-#include "assetspec.h"
+#include "assetrequest.h"
 #include "painterkit.h"
 #include "recipebook.h"
 #include "rng.h"
@@ -17,11 +17,11 @@ namespace {
 
 const QColor labelColor(255, 255, 190);
 
-QImage space(const AssetSpec &spec, QSize fallback, AssetContext &ctx)
+QImage space(const AssetRequest &request, QSize fallback, AssetContext &ctx)
 {
-    QImage image(spec.size(fallback), QImage::Format_ARGB32_Premultiplied);
+    QImage image(request.size(fallback), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::black);
-    ctx.stars().fill(image, Rng::hashName(spec.path), 0.45);
+    ctx.stars().fill(image, Rng::hashName(request.path), 0.45);
     return image;
 }
 
@@ -43,9 +43,9 @@ void bodyAt(QPainter &p, AssetContext &ctx, const QString &body, QPointF c, doub
                 ctx.globe(v, QSize(2 * half, 2 * half), local, r));
 }
 
-Artifact magnetism(const AssetSpec &spec, AssetContext &ctx)
+Artifact magnetism(const AssetRequest &request, AssetContext &ctx)
 {
-    QImage image = space(spec, QSize(560, 420), ctx);
+    QImage image = space(request, QSize(560, 420), ctx);
     const double w = image.width(), h = image.height();
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
@@ -85,9 +85,9 @@ Artifact magnetism(const AssetSpec &spec, AssetContext &ctx)
     return Artifact::picture(image);
 }
 
-Artifact atmosphere(const AssetSpec &spec, AssetContext &)
+Artifact atmosphere(const AssetRequest &request, AssetContext &)
 {
-    const QSize size = spec.size(QSize(480, 560));
+    const QSize size = request.size(QSize(480, 560));
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::black);
     const double w = size.width(), h = size.height();
@@ -171,11 +171,11 @@ void wavyArrow(QPainter &p, QPointF from, QPointF to, const QColor &color)
     PainterKit::arrow(p, from + d * 0.88, to, color, 3, 12);
 }
 
-Artifact greenhouse(const AssetSpec &spec, AssetContext &ctx)
+Artifact greenhouse(const AssetRequest &request, AssetContext &ctx)
 {
-    QImage image = space(spec, QSize(560, 420), ctx);
+    QImage image = space(request, QSize(560, 420), ctx);
     const double w = image.width(), h = image.height();
-    const bool venus = spec.text(QStringLiteral("body")) == QLatin1String("venus");
+    const bool venus = request.text(QStringLiteral("body")) == QLatin1String("venus");
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     // The ground as a wide curve, the layer of air (thick clouds on Venus) above it.
@@ -212,11 +212,11 @@ Artifact greenhouse(const AssetSpec &spec, AssetContext &ctx)
     return Artifact::picture(image);
 }
 
-Artifact worldModel(const AssetSpec &spec, AssetContext &ctx)
+Artifact worldModel(const AssetRequest &request, AssetContext &ctx)
 {
-    QImage image = space(spec, QSize(520, 520), ctx);
+    QImage image = space(request, QSize(520, 520), ctx);
     const double w = image.width();
-    const bool sunCentre = spec.text(QStringLiteral("centre")) == QLatin1String("sun");
+    const bool sunCentre = request.text(QStringLiteral("centre")) == QLatin1String("sun");
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     const QPointF c(w / 2, w / 2);
@@ -262,9 +262,9 @@ Artifact worldModel(const AssetSpec &spec, AssetContext &ctx)
     return Artifact::picture(image);
 }
 
-Artifact tides(const AssetSpec &spec, AssetContext &ctx)
+Artifact tides(const AssetRequest &request, AssetContext &ctx)
 {
-    QImage image = space(spec, QSize(640, 400), ctx);
+    QImage image = space(request, QSize(640, 400), ctx);
     const double w = image.width(), h = image.height();
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
@@ -282,9 +282,9 @@ Artifact tides(const AssetSpec &spec, AssetContext &ctx)
     return Artifact::picture(image);
 }
 
-Artifact sameSide(const AssetSpec &spec, AssetContext &ctx)
+Artifact sameSide(const AssetRequest &request, AssetContext &ctx)
 {
-    QImage image = space(spec, QSize(560, 560), ctx);
+    QImage image = space(request, QSize(560, 560), ctx);
     const double w = image.width();
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
@@ -312,9 +312,9 @@ Artifact sameSide(const AssetSpec &spec, AssetContext &ctx)
     return Artifact::picture(image);
 }
 
-Artifact moonPhases(const AssetSpec &spec, AssetContext &ctx)
+Artifact moonPhases(const AssetRequest &request, AssetContext &ctx)
 {
-    QImage image = space(spec, QSize(640, 420), ctx);
+    QImage image = space(request, QSize(640, 420), ctx);
     const double w = image.width(), h = image.height();
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);

@@ -1,7 +1,7 @@
 #include "eclipsepictures.h"
 
 #include "assetcontext.h"
-#include "assetspec.h"
+#include "assetrequest.h"
 #include "eclipseart.h"
 #include "painterkit.h"
 #include "recipebook.h"
@@ -16,21 +16,21 @@
 
 namespace {
 
-QImage canvas(const AssetSpec &spec, QSize fallback, AssetContext &ctx, bool stars)
+QImage canvas(const AssetRequest &request, QSize fallback, AssetContext &ctx, bool stars)
 {
-    QImage image(spec.size(fallback), QImage::Format_ARGB32_Premultiplied);
+    QImage image(request.size(fallback), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::black);
     if (stars)
-        ctx.stars().fill(image, Rng::hashName(spec.path), 0.6);
+        ctx.stars().fill(image, Rng::hashName(request.path), 0.6);
     else
         image.fill(Qt::black);
     return image;
 }
 
-Artifact eclipseFrame(const AssetSpec &spec, AssetContext &ctx)
+Artifact eclipseFrame(const AssetRequest &request, AssetContext &ctx)
 {
-    const QSize size = spec.size(QSize(420, 420));
-    const int frame = qBound(0, spec.integer(QStringLiteral("frame")), 20);
+    const QSize size = request.size(QSize(420, 420));
+    const int frame = qBound(0, request.integer(QStringLiteral("frame")), 20);
     const double sunR = size.width() * 0.2, moonR = sunR * 1.06;
     // The Moon moves from right to left, slowly near the middle, where the Sun is covered.
     const double t = frame / 20.0;
@@ -64,11 +64,11 @@ Artifact eclipseFrame(const AssetSpec &spec, AssetContext &ctx)
     return Artifact::picture(image);
 }
 
-Artifact eclipseSky(const AssetSpec &spec, AssetContext &ctx)
+Artifact eclipseSky(const AssetRequest &request, AssetContext &ctx)
 {
-    QImage image = canvas(spec, QSize(480, 480), ctx, false);
+    QImage image = canvas(request, QSize(480, 480), ctx, false);
     const QSize size = image.size();
-    const QString stage = spec.text(QStringLiteral("stage"), QStringLiteral("total"));
+    const QString stage = request.text(QStringLiteral("stage"), QStringLiteral("total"));
     const double sunR = size.width() * 0.26, moonR = sunR * 1.04;
     const QPointF c(size.width() / 2.0, size.height() / 2.0);
     QPainter p(&image);
@@ -198,10 +198,10 @@ void drawGeometry(QPainter &p, QSize band, const QString &kind, AssetContext &ct
     }
 }
 
-Artifact eclipseGeometry(const AssetSpec &spec, AssetContext &ctx)
+Artifact eclipseGeometry(const AssetRequest &request, AssetContext &ctx)
 {
-    QImage image = canvas(spec, QSize(640, 300), ctx, true);
-    const QString kind = spec.text(QStringLiteral("kind"), QStringLiteral("solar"));
+    QImage image = canvas(request, QSize(640, 300), ctx, true);
+    const QString kind = request.text(QStringLiteral("kind"), QStringLiteral("solar"));
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     if (kind == QLatin1String("both")) {
@@ -217,9 +217,9 @@ Artifact eclipseGeometry(const AssetSpec &spec, AssetContext &ctx)
     return Artifact::picture(image);
 }
 
-Artifact moonShadowEarth(const AssetSpec &spec, AssetContext &ctx)
+Artifact moonShadowEarth(const AssetRequest &request, AssetContext &ctx)
 {
-    QImage image = canvas(spec, QSize(480, 480), ctx, true);
+    QImage image = canvas(request, QSize(480, 480), ctx, true);
     const double w = image.width();
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
@@ -247,10 +247,10 @@ Artifact moonShadowEarth(const AssetSpec &spec, AssetContext &ctx)
     return Artifact::picture(image);
 }
 
-Artifact lunarEclipse(const AssetSpec &spec, AssetContext &ctx)
+Artifact lunarEclipse(const AssetRequest &request, AssetContext &ctx)
 {
-    const QString stage = spec.text(QStringLiteral("stage"), QStringLiteral("total"));
-    QImage image = canvas(spec, QSize(480, 480), ctx, true);
+    const QString stage = request.text(QStringLiteral("stage"), QStringLiteral("total"));
+    QImage image = canvas(request, QSize(480, 480), ctx, true);
     const double w = image.width(), h = image.height();
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);

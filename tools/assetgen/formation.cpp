@@ -1,7 +1,7 @@
 #include "formation.h"
 
 #include "assetcontext.h"
-#include "assetspec.h"
+#include "assetrequest.h"
 #include "noise.h"
 #include "painterkit.h"
 #include "recipebook.h"
@@ -25,11 +25,11 @@ void globeAt(QPainter &p, AssetContext &ctx, GlobeView v, QPointF c, double r)
                 ctx.globe(v, QSize(2 * half, 2 * half), local, r));
 }
 
-QImage space(const AssetSpec &spec, QSize fallback, AssetContext &ctx)
+QImage space(const AssetRequest &request, QSize fallback, AssetContext &ctx)
 {
-    QImage image(spec.size(fallback), QImage::Format_ARGB32_Premultiplied);
+    QImage image(request.size(fallback), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::black);
-    ctx.stars().fill(image, Rng::hashName(spec.path), 0.55);
+    ctx.stars().fill(image, Rng::hashName(request.path), 0.55);
     return image;
 }
 
@@ -59,11 +59,11 @@ void disc(QImage &image, QPointF c, double radius, double squash, double gap, ui
     }
 }
 
-Artifact nebula(const AssetSpec &spec, AssetContext &ctx)
+Artifact nebula(const AssetRequest &request, AssetContext &ctx)
 {
-    QImage image = space(spec, QSize(560, 420), ctx);
+    QImage image = space(request, QSize(560, 420), ctx);
     const double w = image.width(), h = image.height();
-    const QString stage = spec.text(QStringLiteral("stage"), QStringLiteral("sun"));
+    const QString stage = request.text(QStringLiteral("stage"), QStringLiteral("sun"));
     const QPointF c(w * 0.5, h * 0.52);
     const double gap = stage == QLatin1String("sun") ? 0 : 0.62;
     disc(image, c, w * 0.48, 0.32, gap, stage == QLatin1String("sun") ? 111 : 112);
@@ -106,21 +106,21 @@ void rockWithTrail(QPainter &p, QPointF at, QPointF dir, double r, Rng &rng)
     p.drawPolygon(rock);
 }
 
-Artifact bombardment(const AssetSpec &spec, AssetContext &ctx)
+Artifact bombardment(const AssetRequest &request, AssetContext &ctx)
 {
-    QImage image = space(spec, QSize(560, 420), ctx);
+    QImage image = space(request, QSize(560, 420), ctx);
     const double w = image.width(), h = image.height();
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     const QPointF c(w * 0.42, h * 0.55);
     const double r = h * 0.36;
     GlobeView v;
-    v.body = spec.text(QStringLiteral("body"), QStringLiteral("mars"));
+    v.body = request.text(QStringLiteral("body"), QStringLiteral("mars"));
     v.phase = 40;
     v.tilt = 150;
     v.lon = 30;
     globeAt(p, ctx, v, c, r);
-    Rng rng(Rng::hashName(spec.path));
+    Rng rng(Rng::hashName(request.path));
     // Flashes where rocks have just struck.
     for (int i = 0; i < 5; ++i) {
         const double a = rng.range(0, 2 * M_PI), d = std::sqrt(rng.uniform()) * r * 0.8;
@@ -137,9 +137,9 @@ Artifact bombardment(const AssetSpec &spec, AssetContext &ctx)
     return Artifact::picture(image);
 }
 
-Artifact giantImpact(const AssetSpec &spec, AssetContext &ctx)
+Artifact giantImpact(const AssetRequest &request, AssetContext &ctx)
 {
-    QImage image = space(spec, QSize(560, 420), ctx);
+    QImage image = space(request, QSize(560, 420), ctx);
     const double w = image.width(), h = image.height();
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
@@ -173,9 +173,9 @@ Artifact giantImpact(const AssetSpec &spec, AssetContext &ctx)
     return Artifact::picture(image);
 }
 
-Artifact kuiperBelt(const AssetSpec &spec, AssetContext &ctx)
+Artifact kuiperBelt(const AssetRequest &request, AssetContext &ctx)
 {
-    QImage image = space(spec, QSize(560, 420), ctx);
+    QImage image = space(request, QSize(560, 420), ctx);
     const double w = image.width(), h = image.height();
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);

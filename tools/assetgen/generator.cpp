@@ -36,10 +36,10 @@ int Generator::run(const Options &options)
         return 1;
     }
     const RecipeBook book = RecipeBook::standard();
-    for (const AssetSpec &spec : catalogue.entries()) {
-        if (!book.find(spec.recipe)) {
-            std::fprintf(stderr, "assetgen: %s: unknown recipe \"%s\"\n", qPrintable(spec.path),
-                         qPrintable(spec.recipe));
+    for (const AssetRequest &request : catalogue.entries()) {
+        if (!book.find(request.recipe)) {
+            std::fprintf(stderr, "assetgen: %s: unknown recipe \"%s\"\n", qPrintable(request.path),
+                         qPrintable(request.recipe));
             return 1;
         }
     }
@@ -48,23 +48,23 @@ int Generator::run(const Options &options)
     StampFile stamp(options.distDir + QStringLiteral("/.assetgen-stamp"));
     stamp.load();
 
-    QList<AssetSpec> todo;
+    QList<AssetRequest> todo;
     QHash<QString, QString> prints;
-    for (const AssetSpec &spec : catalogue.entries()) {
+    for (const AssetRequest &request : catalogue.entries()) {
         const QString print = QString::fromLatin1(
-            QCryptographicHash::hash((codeVersion() + QLatin1Char('\n') + spec.line).toUtf8(),
+            QCryptographicHash::hash((codeVersion() + QLatin1Char('\n') + request.line).toUtf8(),
                                      QCryptographicHash::Sha1)
                 .toHex());
-        prints.insert(spec.path, print);
+        prints.insert(request.path, print);
         bool wanted = options.only.isEmpty();
         for (const QString &prefix : options.only)
-            wanted = wanted || spec.path.startsWith(prefix);
+            wanted = wanted || request.path.startsWith(prefix);
         if (!wanted)
             continue;
-        const bool current = stamp.fingerprint(spec.path) == print
-                             && QFile::exists(options.distDir + QLatin1Char('/') + spec.path);
+        const bool current = stamp.fingerprint(request.path) == print
+                             && QFile::exists(options.distDir + QLatin1Char('/') + request.path);
         if (options.force || !options.only.isEmpty() || !current)
-            todo.append(spec);
+            todo.append(request);
     }
 
     MapLibrary maps(options.workDir, codeVersion());
@@ -77,27 +77,27 @@ int Generator::run(const Options &options)
     StarField stars;
 
     // Animations and frame sets take longest: start them first.
-    std::stable_sort(todo.begin(), todo.end(), [](const AssetSpec &a, const AssetSpec &b) {
+    std::stable_sort(todo.begin(), todo.end(), [](const AssetRequest &a, const AssetRequest &b) {
         return a.integer(QStringLiteral("weight"), 1) > b.integer(QStringLiteral("weight"), 1);
     });
     QMutex mutex;
     int failures = 0, done = 0;
     QThreadPool pool;
-    for (const AssetSpec &spec : std::as_const(todo)) {
-        pool.start([&, spec] {
+    for (const AssetRequest &request : std::as_const(todo)) {
+        pool.start([&, request] {
             AssetContext context(globes, stars, maps);
-            Artifact artifact = (*book.find(spec.recipe))(spec, context);
+            Artifact artifact = (*book.find(request.recipe))(request, context);
             QString why = artifact.error.isEmpty() ? context.error() : artifact.error;
             if (why.isEmpty())
-                AssetWriter::write(options.distDir + QLatin1Char('/') + spec.path, artifact, &why);
+                AssetWriter::write(options.distDir + QLatin1Char('/') + request.path, artifact, &why);
             QMutexLocker lock(&mutex);
             ++done;
             if (!why.isEmpty()) {
                 ++failures;
-                stamp.remove(spec.path);
-                std::fprintf(stderr, "assetgen: %s: %s\n", qPrintable(spec.path), qPrintable(why));
+                stamp.remove(request.path);
+                std::fprintf(stderr, "assetgen: %s: %s\n", qPrintable(request.path), qPrintable(why));
             } else {
-                stamp.set(spec.path, prints.value(spec.path));
+                stamp.set(request.path, prints.value(request.path));
             }
         });
     }

@@ -1,7 +1,7 @@
 #include "giantplanets.h"
 
 #include "assetcontext.h"
-#include "assetspec.h"
+#include "assetrequest.h"
 #include "painterkit.h"
 #include "recipebook.h"
 #include "rng.h"
@@ -18,11 +18,11 @@ namespace {
 
 const QColor labelColor(255, 255, 190);
 
-QImage space(const AssetSpec &spec, QSize fallback, AssetContext &ctx)
+QImage space(const AssetRequest &request, QSize fallback, AssetContext &ctx)
 {
-    QImage image(spec.size(fallback), QImage::Format_ARGB32_Premultiplied);
+    QImage image(request.size(fallback), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::black);
-    ctx.stars().fill(image, Rng::hashName(spec.path), 0.5);
+    ctx.stars().fill(image, Rng::hashName(request.path), 0.5);
     return image;
 }
 
@@ -59,11 +59,11 @@ void ringArcs(QPainter &p, QPointF c, const QList<double> &radii, double squash,
     }
 }
 
-Artifact ringedPlanet(const AssetSpec &spec, AssetContext &ctx)
+Artifact ringedPlanet(const AssetRequest &request, AssetContext &ctx)
 {
-    QImage image = space(spec, QSize(600, 400), ctx);
+    QImage image = space(request, QSize(600, 400), ctx);
     const double w = image.width(), h = image.height();
-    const QString body = spec.text(QStringLiteral("body"), QStringLiteral("jupiter"));
+    const QString body = request.text(QStringLiteral("body"), QStringLiteral("jupiter"));
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     const QPointF c(w * 0.5, h * 0.5);
@@ -86,9 +86,9 @@ Artifact ringedPlanet(const AssetSpec &spec, AssetContext &ctx)
     return Artifact::picture(image);
 }
 
-Artifact cloudLayers(const AssetSpec &spec, AssetContext &)
+Artifact cloudLayers(const AssetRequest &request, AssetContext &)
 {
-    const QSize size = spec.size(QSize(480, 560));
+    const QSize size = request.size(QSize(480, 560));
     const double w = size.width(), h = size.height();
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::black);
@@ -128,10 +128,10 @@ Artifact cloudLayers(const AssetSpec &spec, AssetContext &)
     return Artifact::picture(image);
 }
 
-Artifact stormCompare(const AssetSpec &spec, AssetContext &ctx)
+Artifact stormCompare(const AssetRequest &request, AssetContext &ctx)
 {
-    const QSize size = spec.size(QSize(600, 400));
-    const QString body = spec.text(QStringLiteral("body"), QStringLiteral("jupiter"));
+    const QSize size = request.size(QSize(600, 400));
+    const QString body = request.text(QStringLiteral("body"), QStringLiteral("jupiter"));
     const bool jupiter = body == QLatin1String("jupiter");
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::black);
@@ -154,9 +154,9 @@ Artifact stormCompare(const AssetSpec &spec, AssetContext &ctx)
     return Artifact::picture(image);
 }
 
-Artifact moonShadow(const AssetSpec &spec, AssetContext &ctx)
+Artifact moonShadow(const AssetRequest &request, AssetContext &ctx)
 {
-    QImage image = space(spec, QSize(560, 560), ctx);
+    QImage image = space(request, QSize(560, 560), ctx);
     const double w = image.width();
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
@@ -179,9 +179,9 @@ Artifact moonShadow(const AssetSpec &spec, AssetContext &ctx)
     return Artifact::picture(image);
 }
 
-Artifact jupiterPlanets(const AssetSpec &spec, AssetContext &ctx)
+Artifact jupiterPlanets(const AssetRequest &request, AssetContext &ctx)
 {
-    QImage image = space(spec, QSize(600, 400), ctx);
+    QImage image = space(request, QSize(600, 400), ctx);
     const double w = image.width(), h = image.height();
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
@@ -206,9 +206,9 @@ Artifact jupiterPlanets(const AssetSpec &spec, AssetContext &ctx)
     return Artifact::picture(image);
 }
 
-Artifact ringTilt(const AssetSpec &spec, AssetContext &ctx)
+Artifact ringTilt(const AssetRequest &request, AssetContext &ctx)
 {
-    QImage image = space(spec, QSize(640, 240), ctx);
+    QImage image = space(request, QSize(640, 240), ctx);
     const double w = image.width(), h = image.height();
     QPainter p(&image);
     // Over Saturn's 30-year trip round the Sun we see its rings from above, edge on, from below.

@@ -1,7 +1,7 @@
 #include "globeframes.h"
 
 #include "assetcontext.h"
-#include "assetspec.h"
+#include "assetrequest.h"
 #include "noise.h"
 #include "recipebook.h"
 
@@ -58,11 +58,11 @@ QImage gridGlobe(QSize size, double turnDeg)
     return image;
 }
 
-Artifact globeFrame(const AssetSpec &spec, AssetContext &ctx)
+Artifact globeFrame(const AssetRequest &request, AssetContext &ctx)
 {
-    const QSize size = spec.size(QSize(200, 200));
-    const int frame = qBound(0, spec.integer(QStringLiteral("frame")), 8);
-    const QString set = spec.text(QStringLiteral("set"), QStringLiteral("A"));
+    const QSize size = request.size(QSize(200, 200));
+    const int frame = qBound(0, request.integer(QStringLiteral("frame")), 8);
+    const QString set = request.text(QStringLiteral("set"), QStringLiteral("A"));
     const double step = 360.0 / 9.0;
     if (set == QLatin1String("A"))
         return Artifact::picture(gridGlobe(size, frame * step), true);

@@ -1,7 +1,7 @@
 #include "globetextures.h"
 
 #include "assetcontext.h"
-#include "assetspec.h"
+#include "assetrequest.h"
 #include "maplibrary.h"
 #include "recipebook.h"
 
@@ -17,9 +17,9 @@ QString mapFor(const QString &body)
 
 int clampByte(double v) { return v < 0 ? 0 : (v > 255 ? 255 : int(v + 0.5)); }
 
-Artifact band(const AssetSpec &spec, AssetContext &ctx)
+Artifact band(const AssetRequest &request, AssetContext &ctx)
 {
-    const QString body = spec.text(QStringLiteral("body"));
+    const QString body = request.text(QStringLiteral("body"));
     QString error;
     if (ctx.maps().ensure(mapFor(body), &error).isEmpty())
         return Artifact::failure(error);
@@ -27,7 +27,7 @@ Artifact band(const AssetSpec &spec, AssetContext &ctx)
     QImage map = ctx.maps().image(mapFor(body)).scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     map = map.convertToFormat(QImage::Format_RGB32);
     QImage clouds;
-    if (spec.flag(QStringLiteral("clouds")))
+    if (request.flag(QStringLiteral("clouds")))
         clouds = ctx.maps().image(QStringLiteral("earthclouds")).scaled(size, Qt::IgnoreAspectRatio,
                                                                       Qt::SmoothTransformation);
     const double contrast = body == QLatin1String("venus") ? 1.6 : (body == QLatin1String("uranus") ? 1.6 : 1.0);

@@ -1,7 +1,7 @@
 #include "landscapes.h"
 
 #include "assetcontext.h"
-#include "assetspec.h"
+#include "assetrequest.h"
 #include "noise.h"
 #include "painterkit.h"
 #include "recipebook.h"
@@ -67,17 +67,17 @@ void globeAt(QPainter &p, AssetContext &ctx, GlobeView v, QPointF c, double r)
                 ctx.globe(v, QSize(2 * half, 2 * half), local, r));
 }
 
-QImage blackSky(const AssetSpec &spec, QSize fallback, AssetContext &ctx)
+QImage blackSky(const AssetRequest &request, QSize fallback, AssetContext &ctx)
 {
-    QImage image(spec.size(fallback), QImage::Format_ARGB32_Premultiplied);
+    QImage image(request.size(fallback), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::black);
-    ctx.stars().fill(image, Rng::hashName(spec.path), 0.7);
+    ctx.stars().fill(image, Rng::hashName(request.path), 0.7);
     return image;
 }
 
-Artifact sunrise(const AssetSpec &spec, AssetContext &ctx)
+Artifact sunrise(const AssetRequest &request, AssetContext &ctx)
 {
-    QImage image = blackSky(spec, QSize(560, 420), ctx);
+    QImage image = blackSky(request, QSize(560, 420), ctx);
     const QSize size = image.size();
     const double w = size.width(), h = size.height();
     QPainter p(&image);
@@ -95,11 +95,11 @@ Artifact sunrise(const AssetSpec &spec, AssetContext &ctx)
     return Artifact::picture(image);
 }
 
-Artifact volcanoLand(const AssetSpec &spec, AssetContext &)
+Artifact volcanoLand(const AssetRequest &request, AssetContext &)
 {
-    const QSize size = spec.size(QSize(560, 420));
+    const QSize size = request.size(QSize(560, 420));
     const double w = size.width(), h = size.height();
-    const bool erupting = spec.integer(QStringLiteral("variant"), 1) == 1;
+    const bool erupting = request.integer(QStringLiteral("variant"), 1) == 1;
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::black);
     QPainter p(&image);
@@ -141,9 +141,9 @@ Artifact volcanoLand(const AssetSpec &spec, AssetContext &)
     return Artifact::picture(image);
 }
 
-Artifact earthrise(const AssetSpec &spec, AssetContext &ctx)
+Artifact earthrise(const AssetRequest &request, AssetContext &ctx)
 {
-    QImage image = blackSky(spec, QSize(560, 420), ctx);
+    QImage image = blackSky(request, QSize(560, 420), ctx);
     const QSize size = image.size();
     const double w = size.width(), h = size.height();
     QPainter p(&image);
@@ -163,9 +163,9 @@ Artifact earthrise(const AssetSpec &spec, AssetContext &ctx)
     return Artifact::picture(image);
 }
 
-Artifact moonLand(const AssetSpec &spec, AssetContext &ctx)
+Artifact moonLand(const AssetRequest &request, AssetContext &ctx)
 {
-    QImage image = blackSky(spec, QSize(560, 420), ctx);
+    QImage image = blackSky(request, QSize(560, 420), ctx);
     const QSize size = image.size();
     const double w = size.width(), h = size.height();
     QPainter p(&image);
@@ -184,9 +184,9 @@ Artifact moonLand(const AssetSpec &spec, AssetContext &ctx)
     return Artifact::picture(image);
 }
 
-Artifact footprint(const AssetSpec &spec, AssetContext &)
+Artifact footprint(const AssetRequest &request, AssetContext &)
 {
-    const QSize size = spec.size(QSize(480, 360));
+    const QSize size = request.size(QSize(480, 360));
     const double w = size.width(), h = size.height();
     QImage image(size, QImage::Format_RGB32);
     // Fine grey dust lit low from the left.
@@ -222,9 +222,9 @@ Artifact footprint(const AssetSpec &spec, AssetContext &)
     return Artifact::picture(image);
 }
 
-Artifact titanLand(const AssetSpec &spec, AssetContext &)
+Artifact titanLand(const AssetRequest &request, AssetContext &)
 {
-    const QSize size = spec.size(QSize(560, 420));
+    const QSize size = request.size(QSize(560, 420));
     const double w = size.width(), h = size.height();
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::black);
@@ -257,9 +257,9 @@ Artifact titanLand(const AssetSpec &spec, AssetContext &)
     return Artifact::picture(image);
 }
 
-Artifact plutoLand(const AssetSpec &spec, AssetContext &ctx)
+Artifact plutoLand(const AssetRequest &request, AssetContext &ctx)
 {
-    QImage image = blackSky(spec, QSize(560, 420), ctx);
+    QImage image = blackSky(request, QSize(560, 420), ctx);
     const QSize size = image.size();
     const double w = size.width(), h = size.height();
     QPainter p(&image);
@@ -277,9 +277,9 @@ Artifact plutoLand(const AssetSpec &spec, AssetContext &ctx)
     return Artifact::picture(image);
 }
 
-Artifact geysers(const AssetSpec &spec, AssetContext &ctx)
+Artifact geysers(const AssetRequest &request, AssetContext &ctx)
 {
-    QImage image = blackSky(spec, QSize(480, 360), ctx);
+    QImage image = blackSky(request, QSize(480, 360), ctx);
     const QSize size = image.size();
     const double w = size.width(), h = size.height();
     QPainter p(&image);

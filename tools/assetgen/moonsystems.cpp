@@ -1,7 +1,7 @@
 #include "moonsystems.h"
 
 #include "assetcontext.h"
-#include "assetspec.h"
+#include "assetrequest.h"
 #include "noise.h"
 #include "painterkit.h"
 #include "recipebook.h"
@@ -16,11 +16,11 @@
 
 namespace {
 
-QImage space(const AssetSpec &spec, QSize fallback, AssetContext &ctx)
+QImage space(const AssetRequest &request, QSize fallback, AssetContext &ctx)
 {
-    QImage image(spec.size(fallback), QImage::Format_ARGB32_Premultiplied);
+    QImage image(request.size(fallback), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::black);
-    ctx.stars().fill(image, Rng::hashName(spec.path), 0.5);
+    ctx.stars().fill(image, Rng::hashName(request.path), 0.5);
     return image;
 }
 
@@ -41,9 +41,9 @@ GlobeView lit(const QString &body, double phase = 30, double tilt = 190)
     return v;
 }
 
-Artifact ringParticles(const AssetSpec &spec, AssetContext &ctx)
+Artifact ringParticles(const AssetRequest &request, AssetContext &ctx)
 {
-    QImage image = space(spec, QSize(480, 360), ctx);
+    QImage image = space(request, QSize(480, 360), ctx);
     const double w = image.width(), h = image.height();
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
@@ -61,9 +61,9 @@ Artifact ringParticles(const AssetSpec &spec, AssetContext &ctx)
     return Artifact::picture(image);
 }
 
-Artifact shepherds(const AssetSpec &spec, AssetContext &ctx)
+Artifact shepherds(const AssetRequest &request, AssetContext &ctx)
 {
-    QImage image = space(spec, QSize(640, 360), ctx);
+    QImage image = space(request, QSize(640, 360), ctx);
     const double w = image.width(), h = image.height();
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
@@ -105,10 +105,10 @@ struct Orbit {
 };
 
 // A planet seen from above its pole with the paths of its moons around it.
-Artifact orbits(const AssetSpec &spec, AssetContext &ctx, const QString &planet, const QList<Orbit> &moons,
+Artifact orbits(const AssetRequest &request, AssetContext &ctx, const QString &planet, const QList<Orbit> &moons,
                 const QList<double> &rings, double planetShare)
 {
-    QImage image = space(spec, QSize(520, 520), ctx);
+    QImage image = space(request, QSize(520, 520), ctx);
     const double w = image.width(), h = image.height();
     const double half = std::min(w, h) / 2;
     const QPointF c(w / 2, h / 2);
@@ -119,7 +119,7 @@ Artifact orbits(const AssetSpec &spec, AssetContext &ctx, const QString &planet,
         p.setPen(QPen(QColor(200, 200, 210, 110), std::max(1.5, half * 0.012)));
         p.drawEllipse(c, half * r, half * r);
     }
-    Rng rng(Rng::hashName(spec.path));
+    Rng rng(Rng::hashName(request.path));
     for (const Orbit &o : moons) {
         p.setPen(QPen(QColor(255, 255, 170, 110), 1.3, Qt::DashLine));
         p.setBrush(Qt::NoBrush);
@@ -147,32 +147,32 @@ Artifact orbits(const AssetSpec &spec, AssetContext &ctx, const QString &planet,
     return Artifact::picture(image);
 }
 
-Artifact innerMoons(const AssetSpec &spec, AssetContext &ctx)
+Artifact innerMoons(const AssetRequest &request, AssetContext &ctx)
 {
-    if (spec.text(QStringLiteral("body")) == QLatin1String("neptune"))
-        return orbits(spec, ctx, QStringLiteral("neptune"),
+    if (request.text(QStringLiteral("body")) == QLatin1String("neptune"))
+        return orbits(request, ctx, QStringLiteral("neptune"),
                       {{0.36, 0.6, QStringLiteral("rock-171-6e6862")}, {0.40, 0.8, QStringLiteral("rock-172-7a746e")},
                        {0.50, 1.2, QStringLiteral("rock-173-6a645e")}, {0.60, 1.2, QStringLiteral("rock-174-767068")},
                        {0.72, 1.5, QStringLiteral("rock-175-827c74")}, {0.92, 2.2, QStringLiteral("rock-314-5e5a56")}},
                       {0.43, 0.54, 0.58}, 0.22);
-    return orbits(spec, ctx, QStringLiteral("jupiter"),
+    return orbits(request, ctx, QStringLiteral("jupiter"),
                   {{0.44, 0.8, QStringLiteral("rock-221-8c8278")}, {0.46, 0.6, QStringLiteral("rock-241-8a8074")},
                    {0.62, 1.6, QStringLiteral("rock-211-b06040")}, {0.82, 1.2, QStringLiteral("rock-231-9a8270")}},
                   {0.40, 0.43}, 0.24);
 }
 
-Artifact moonOrbits(const AssetSpec &spec, AssetContext &ctx)
+Artifact moonOrbits(const AssetRequest &request, AssetContext &ctx)
 {
-    return orbits(spec, ctx, QStringLiteral("uranus"),
+    return orbits(request, ctx, QStringLiteral("uranus"),
                   {{0.30, 0.8, QStringLiteral("miranda")}, {0.42, 1.4, QStringLiteral("ariel")},
                    {0.55, 1.4, QStringLiteral("umbriel")}, {0.74, 1.8, QStringLiteral("titania")},
                    {0.94, 1.7, QStringLiteral("oberon")}},
                   {0.20, 0.21}, 0.12);
 }
 
-Artifact plutoCharon(const AssetSpec &spec, AssetContext &ctx)
+Artifact plutoCharon(const AssetRequest &request, AssetContext &ctx)
 {
-    QImage image = space(spec, QSize(640, 628), ctx);
+    QImage image = space(request, QSize(640, 628), ctx);
     const double w = image.width(), h = image.height();
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);

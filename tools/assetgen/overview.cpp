@@ -1,7 +1,7 @@
 #include "overview.h"
 
 #include "assetcontext.h"
-#include "assetspec.h"
+#include "assetrequest.h"
 #include "instruments.h"
 #include "painterkit.h"
 #include "recipebook.h"
@@ -49,9 +49,9 @@ void drawBody(QPainter &p, AssetContext &ctx, const Body &b, QPointF c, double r
                 ctx.globe(v, QSize(2 * half, 2 * half), local, radius));
 }
 
-Artifact overview(const AssetSpec &spec, AssetContext &ctx)
+Artifact overview(const AssetRequest &request, AssetContext &ctx)
 {
-    const QSize size = spec.size(QSize(1602, 1118));
+    const QSize size = request.size(QSize(1602, 1118));
     const double sx = size.width() / areaWidth, sy = size.height() / areaHeight;
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::black);
@@ -127,13 +127,13 @@ Artifact overview(const AssetSpec &spec, AssetContext &ctx)
     return Artifact::picture(image);
 }
 
-Artifact menuPicture(const AssetSpec &spec, AssetContext &ctx)
+Artifact menuPicture(const AssetRequest &request, AssetContext &ctx)
 {
-    const QSize size = spec.size(QSize(272, 260));
-    const QString subject = spec.text(QStringLiteral("subject"));
+    const QSize size = request.size(QSize(272, 260));
+    const QString subject = request.text(QStringLiteral("subject"));
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::black);
-    ctx.stars().fill(image, Rng::hashName(spec.path), 0.7);
+    ctx.stars().fill(image, Rng::hashName(request.path), 0.7);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     const double w = size.width(), h = size.height();

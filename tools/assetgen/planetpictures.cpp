@@ -1,7 +1,7 @@
 #include "planetpictures.h"
 
 #include "assetcontext.h"
-#include "assetspec.h"
+#include "assetrequest.h"
 #include "globeview.h"
 #include "painterkit.h"
 #include "recipebook.h"
@@ -13,66 +13,66 @@
 namespace {
 
 // Reads the view settings shared by every body picture.
-GlobeView viewOf(const AssetSpec &spec)
+GlobeView viewOf(const AssetRequest &request)
 {
     GlobeView v;
-    v.body = spec.text(QStringLiteral("body"), v.body);
-    v.lon = spec.number(QStringLiteral("lon"));
-    v.lat = spec.number(QStringLiteral("lat"));
-    v.rot = spec.number(QStringLiteral("rot"));
-    const QList<double> sun = spec.numbers(QStringLiteral("sun"));
+    v.body = request.text(QStringLiteral("body"), v.body);
+    v.lon = request.number(QStringLiteral("lon"));
+    v.lat = request.number(QStringLiteral("lat"));
+    v.rot = request.number(QStringLiteral("rot"));
+    const QList<double> sun = request.numbers(QStringLiteral("sun"));
     if (sun.size() == 2) {
         v.phase = sun[0];
         v.tilt = sun[1];
     }
-    v.ambient = spec.number(QStringLiteral("ambient"), v.ambient);
+    v.ambient = request.number(QStringLiteral("ambient"), v.ambient);
     v.emissive = v.body == QLatin1String("sun");
-    v.clouds = spec.flag(QStringLiteral("clouds"));
-    v.night = spec.flag(QStringLiteral("night"));
-    v.irregular = spec.integer(QStringLiteral("irregular"));
-    v.elongation = spec.number(QStringLiteral("elong"), 1.0);
-    v.contrast = spec.number(QStringLiteral("contrast"), 1.0);
-    v.saturation = spec.number(QStringLiteral("sat"), 1.0);
-    v.tint = spec.color(QStringLiteral("tint"), QColor());
-    v.halo = spec.color(QStringLiteral("halo"), QColor());
-    v.haloWidth = spec.number(QStringLiteral("halow"), v.haloWidth);
+    v.clouds = request.flag(QStringLiteral("clouds"));
+    v.night = request.flag(QStringLiteral("night"));
+    v.irregular = request.integer(QStringLiteral("irregular"));
+    v.elongation = request.number(QStringLiteral("elong"), 1.0);
+    v.contrast = request.number(QStringLiteral("contrast"), 1.0);
+    v.saturation = request.number(QStringLiteral("sat"), 1.0);
+    v.tint = request.color(QStringLiteral("tint"), QColor());
+    v.halo = request.color(QStringLiteral("halo"), QColor());
+    v.haloWidth = request.number(QStringLiteral("halow"), v.haloWidth);
     return v;
 }
 
 // The background the body sits on: "stars" (default), "black" or "none" (transparent).
-QImage backdrop(const AssetSpec &spec, AssetContext &ctx, QSize size)
+QImage backdrop(const AssetRequest &request, AssetContext &ctx, QSize size)
 {
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::black);
-    const QString bg = spec.text(QStringLiteral("bg"), QStringLiteral("stars"));
+    const QString bg = request.text(QStringLiteral("bg"), QStringLiteral("stars"));
     if (bg == QLatin1String("none"))
         image.fill(Qt::transparent);
     else if (bg == QLatin1String("black"))
         image.fill(Qt::black);
     else
-        ctx.stars().fill(image, Rng::hashName(spec.path), spec.number(QStringLiteral("stargain"), 0.8));
+        ctx.stars().fill(image, Rng::hashName(request.path), request.number(QStringLiteral("stargain"), 0.8));
     return image;
 }
 
-Artifact globe(const AssetSpec &spec, AssetContext &ctx)
+Artifact globe(const AssetRequest &request, AssetContext &ctx)
 {
-    const QSize size = spec.size();
-    const GlobeView view = viewOf(spec);
-    const double radius = spec.number(QStringLiteral("r"), 0.42) * qMin(size.width(), size.height());
-    const QPointF centre(spec.number(QStringLiteral("cx"), 0.5) * size.width(),
-                         spec.number(QStringLiteral("cy"), 0.5) * size.height());
-    QImage image = backdrop(spec, ctx, size);
+    const QSize size = request.size();
+    const GlobeView view = viewOf(request);
+    const double radius = request.number(QStringLiteral("r"), 0.42) * qMin(size.width(), size.height());
+    const QPointF centre(request.number(QStringLiteral("cx"), 0.5) * size.width(),
+                         request.number(QStringLiteral("cy"), 0.5) * size.height());
+    QImage image = backdrop(request, ctx, size);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     if (view.emissive) {
-        PainterKit::sunGlow(p, centre, radius, spec.number(QStringLiteral("glow"), 1.0));
-        const int loops = spec.integer(QStringLiteral("prominences"));
+        PainterKit::sunGlow(p, centre, radius, request.number(QStringLiteral("glow"), 1.0));
+        const int loops = request.integer(QStringLiteral("prominences"));
         if (loops > 0)
-            PainterKit::prominences(p, centre, radius, loops, Rng::hashName(spec.path));
+            PainterKit::prominences(p, centre, radius, loops, Rng::hashName(request.path));
     }
     // soft=N draws the body N times smaller and enlarges it smoothly: close views of
     // low-resolution maps then look soft instead of blocky.
-    const double soft = qBound(1.0, spec.number(QStringLiteral("soft"), 1.0), 4.0);
+    const double soft = qBound(1.0, request.number(QStringLiteral("soft"), 1.0), 4.0);
     if (soft > 1.0) {
         const QSize small((size.width() + 1) / soft, (size.height() + 1) / soft);
         const QImage body = ctx.globe(view, small, centre / soft, radius / soft);
@@ -82,20 +82,20 @@ Artifact globe(const AssetSpec &spec, AssetContext &ctx)
         p.drawImage(0, 0, ctx.globe(view, size, centre, radius));
     }
     p.end();
-    return Artifact::picture(image, spec.text(QStringLiteral("bg")) == QLatin1String("none"));
+    return Artifact::picture(image, request.text(QStringLiteral("bg")) == QLatin1String("none"));
 }
 
-Artifact saturn(const AssetSpec &spec, AssetContext &ctx)
+Artifact saturn(const AssetRequest &request, AssetContext &ctx)
 {
-    const QSize size = spec.size();
-    const double radius = spec.number(QStringLiteral("r"), 0.2) * qMin(size.width(), size.height());
-    const QPointF centre(spec.number(QStringLiteral("cx"), 0.5) * size.width(),
-                         spec.number(QStringLiteral("cy"), 0.5) * size.height());
-    QImage image = backdrop(spec, ctx, size);
+    const QSize size = request.size();
+    const double radius = request.number(QStringLiteral("r"), 0.2) * qMin(size.width(), size.height());
+    const QPointF centre(request.number(QStringLiteral("cx"), 0.5) * size.width(),
+                         request.number(QStringLiteral("cy"), 0.5) * size.height());
+    QImage image = backdrop(request, ctx, size);
     QPainter p(&image);
     p.drawImage(0, 0,
-                ctx.saturn(size, centre, radius, spec.number(QStringLiteral("lat"), -20),
-                           spec.number(QStringLiteral("time"), 13), spec.number(QStringLiteral("rot"))));
+                ctx.saturn(size, centre, radius, request.number(QStringLiteral("lat"), -20),
+                           request.number(QStringLiteral("time"), 13), request.number(QStringLiteral("rot"))));
     p.end();
     return Artifact::picture(image);
 }

@@ -7,13 +7,13 @@
 #include <functional>
 
 class AssetContext;
-class AssetSpec;
+class AssetRequest;
 
 // The recipes by name: each drawing class adds the recipes it offers.
 class RecipeBook
 {
 public:
-    using Recipe = std::function<Artifact(const AssetSpec &, AssetContext &)>;
+    using Recipe = std::function<Artifact(const AssetRequest &, AssetContext &)>;
 
     void add(const QString &name, const Recipe &recipe) { m_recipes.insert(name, recipe); }
     const Recipe *find(const QString &name) const

@@ -1,7 +1,7 @@
 #include "seasons.h"
 
 #include "assetcontext.h"
-#include "assetspec.h"
+#include "assetrequest.h"
 #include "painterkit.h"
 #include "recipebook.h"
 #include "rng.h"
@@ -71,13 +71,13 @@ void sunRays(QPainter &p, double x0, double x1, double top, double bottom, int c
     }
 }
 
-Artifact season(const AssetSpec &spec, AssetContext &ctx)
+Artifact season(const AssetRequest &request, AssetContext &ctx)
 {
-    const QSize size = spec.size(QSize(400, 400));
-    const int month = spec.integer(QStringLiteral("month"), 6);
+    const QSize size = request.size(QSize(400, 400));
+    const int month = request.integer(QStringLiteral("month"), 6);
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::black);
-    ctx.stars().fill(image, Rng::hashName(spec.path), 0.5);
+    ctx.stars().fill(image, Rng::hashName(request.path), 0.5);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     const double w = size.width(), h = size.height();
@@ -101,12 +101,12 @@ Artifact season(const AssetSpec &spec, AssetContext &ctx)
     return Artifact::picture(image);
 }
 
-Artifact sunraysPicture(const AssetSpec &spec, AssetContext &ctx)
+Artifact sunraysPicture(const AssetRequest &request, AssetContext &ctx)
 {
-    const QSize size = spec.size(QSize(400, 592));
+    const QSize size = request.size(QSize(400, 592));
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::black);
-    ctx.stars().fill(image, Rng::hashName(spec.path), 0.4);
+    ctx.stars().fill(image, Rng::hashName(request.path), 0.4);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     const double w = size.width(), h = size.height();
@@ -140,12 +140,12 @@ Artifact sunraysPicture(const AssetSpec &spec, AssetContext &ctx)
     return Artifact::picture(image);
 }
 
-Artifact earthOrbit(const AssetSpec &spec, AssetContext &ctx)
+Artifact earthOrbit(const AssetRequest &request, AssetContext &ctx)
 {
-    const QSize size = spec.size(QSize(640, 464));
+    const QSize size = request.size(QSize(640, 464));
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::black);
-    ctx.stars().fill(image, Rng::hashName(spec.path), 0.5);
+    ctx.stars().fill(image, Rng::hashName(request.path), 0.5);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     const double w = size.width(), h = size.height();
@@ -215,12 +215,12 @@ void uranusRings(QPainter &p, QPointF c, double r, bool vertical, bool front)
     p.restore();
 }
 
-Artifact uranusSeasons(const AssetSpec &spec, AssetContext &ctx)
+Artifact uranusSeasons(const AssetRequest &request, AssetContext &ctx)
 {
-    const QSize size = spec.size(QSize(740, 452));
+    const QSize size = request.size(QSize(740, 452));
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::black);
-    ctx.stars().fill(image, Rng::hashName(spec.path), 0.5);
+    ctx.stars().fill(image, Rng::hashName(request.path), 0.5);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     const double w = size.width(), h = size.height();
@@ -255,12 +255,12 @@ Artifact uranusSeasons(const AssetSpec &spec, AssetContext &ctx)
     return Artifact::picture(image);
 }
 
-Artifact uranusTilt(const AssetSpec &spec, AssetContext &ctx)
+Artifact uranusTilt(const AssetRequest &request, AssetContext &ctx)
 {
-    const QSize size = spec.size(QSize(600, 576));
+    const QSize size = request.size(QSize(600, 576));
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::black);
-    ctx.stars().fill(image, Rng::hashName(spec.path), 0.5);
+    ctx.stars().fill(image, Rng::hashName(request.path), 0.5);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     const double w = size.width(), h = size.height();

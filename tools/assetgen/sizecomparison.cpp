@@ -1,7 +1,7 @@
 #include "sizecomparison.h"
 
 #include "assetcontext.h"
-#include "assetspec.h"
+#include "assetrequest.h"
 #include "painterkit.h"
 #include "recipebook.h"
 #include "rng.h"
@@ -14,17 +14,17 @@
 
 namespace {
 
-Artifact compare(const AssetSpec &spec, AssetContext &ctx)
+Artifact compare(const AssetRequest &request, AssetContext &ctx)
 {
-    const QSize size = spec.size(QSize(450, 434));
-    const QString body = spec.text(QStringLiteral("body"));
+    const QSize size = request.size(QSize(450, 434));
+    const QString body = request.text(QStringLiteral("body"));
     const double earth = SizeComparison::radiusKm(QStringLiteral("earth"));
     const double other = SizeComparison::radiusKm(body);
     if (other <= 0)
         return Artifact::failure(QStringLiteral("no size for \"%1\"").arg(body));
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::black);
-    ctx.stars().fill(image, Rng::hashName(spec.path), 0.5);
+    ctx.stars().fill(image, Rng::hashName(request.path), 0.5);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
 

@@ -1,7 +1,7 @@
 #include "skyviews.h"
 
 #include "assetcontext.h"
-#include "assetspec.h"
+#include "assetrequest.h"
 #include "instruments.h"
 #include "noise.h"
 #include "painterkit.h"
@@ -45,11 +45,11 @@ QImage nightCanvas(QSize size, uint64_t seed, int stars)
     return image;
 }
 
-Artifact instrument(const AssetSpec &spec, AssetContext &)
+Artifact instrument(const AssetRequest &request, AssetContext &)
 {
-    const QString kind = spec.text(QStringLiteral("kind"), QStringLiteral("telescope"));
-    const QSize size = spec.size(QSize(480, 480));
-    QImage image = nightCanvas(size, Rng::hashName(spec.path), size.width() / 3);
+    const QString kind = request.text(QStringLiteral("kind"), QStringLiteral("telescope"));
+    const QSize size = request.size(QSize(480, 480));
+    QImage image = nightCanvas(size, Rng::hashName(request.path), size.width() / 3);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     const double w = size.width(), h = size.height();
@@ -67,10 +67,10 @@ Artifact instrument(const AssetSpec &spec, AssetContext &)
     return Artifact::picture(image);
 }
 
-Artifact eyepiece(const AssetSpec &spec, AssetContext &ctx)
+Artifact eyepiece(const AssetRequest &request, AssetContext &ctx)
 {
-    const QSize size = spec.size(QSize(480, 480));
-    const QString planet = spec.text(QStringLiteral("planet"), QStringLiteral("saturn"));
+    const QSize size = request.size(QSize(480, 480));
+    const QString planet = request.text(QStringLiteral("planet"), QStringLiteral("saturn"));
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(QColor(18, 18, 22));
     QPainter p(&image);
@@ -83,7 +83,7 @@ Artifact eyepiece(const AssetSpec &spec, AssetContext &ctx)
     circle.addEllipse(c, field, field);
     p.setClipPath(circle);
     p.fillRect(image.rect(), QColor(2, 3, 6));
-    Rng rng(Rng::hashName(spec.path));
+    Rng rng(Rng::hashName(request.path));
     for (int i = 0; i < 14; ++i)
         StarField::drawStar(p, QPointF(rng.range(0, w), rng.range(0, h)), rng.range(3.5, 6), QColor(240, 240, 255), 0.9);
     if (planet == QLatin1String("saturn")) {
@@ -123,10 +123,10 @@ Artifact eyepiece(const AssetSpec &spec, AssetContext &ctx)
     return Artifact::picture(image);
 }
 
-Artifact planetSky(const AssetSpec &spec, AssetContext &ctx)
+Artifact planetSky(const AssetRequest &request, AssetContext &ctx)
 {
-    const QSize size = spec.size(QSize(560, 420));
-    const QString planet = spec.text(QStringLiteral("planet"), QStringLiteral("mars"));
+    const QSize size = request.size(QSize(560, 420));
+    const QString planet = request.text(QStringLiteral("planet"), QStringLiteral("mars"));
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::black);
     QPainter p(&image);
@@ -141,12 +141,12 @@ Artifact planetSky(const AssetSpec &spec, AssetContext &ctx)
     return Artifact::picture(image);
 }
 
-Artifact innerSky(const AssetSpec &spec, AssetContext &ctx)
+Artifact innerSky(const AssetRequest &request, AssetContext &ctx)
 {
-    const QSize size = spec.size(QSize(801, 561));
+    const QSize size = request.size(QSize(801, 561));
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::black);
-    ctx.stars().fill(image, Rng::hashName(spec.path), 0.45);
+    ctx.stars().fill(image, Rng::hashName(request.path), 0.45);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     const double w = size.width(), h = size.height();
@@ -170,9 +170,9 @@ Artifact innerSky(const AssetSpec &spec, AssetContext &ctx)
     return Artifact::picture(image);
 }
 
-Artifact eveningSky(const AssetSpec &spec, AssetContext &ctx)
+Artifact eveningSky(const AssetRequest &request, AssetContext &ctx)
 {
-    const QSize size = spec.size(QSize(480, 352));
+    const QSize size = request.size(QSize(480, 352));
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::black);
     QPainter p(&image);

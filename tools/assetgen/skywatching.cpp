@@ -1,7 +1,7 @@
 #include "skywatching.h"
 
 #include "assetcontext.h"
-#include "assetspec.h"
+#include "assetrequest.h"
 #include "eclipseart.h"
 #include "instruments.h"
 #include "noise.h"
@@ -45,14 +45,14 @@ void night(QImage &image, uint64_t seed)
     PainterKit::nightSky(image, seed, image.width() * image.height() / 900, QColor(4, 8, 28), QColor(20, 30, 66));
 }
 
-Artifact scene(const AssetSpec &spec, AssetContext &ctx)
+Artifact scene(const AssetRequest &request, AssetContext &ctx)
 {
-    const QSize size = spec.size(QSize(480, 480));
-    const QString kind = spec.text(QStringLiteral("kind"));
+    const QSize size = request.size(QSize(480, 480));
+    const QString kind = request.text(QStringLiteral("kind"));
     const double w = size.width(), h = size.height();
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::black);
-    const uint64_t seed = Rng::hashName(spec.path);
+    const uint64_t seed = Rng::hashName(request.path);
     if (kind == QLatin1String("warning") || kind == QLatin1String("projection") || kind == QLatin1String("glasses")) {
         QPainter sky(&image);
         PainterKit::sky(sky, image.rect(), QColor(60, 120, 210), QColor(170, 210, 245));

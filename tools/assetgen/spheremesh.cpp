@@ -1,6 +1,6 @@
 #include "spheremesh.h"
 
-#include "assetspec.h"
+#include "assetrequest.h"
 #include "recipebook.h"
 
 #include <QList>
@@ -18,11 +18,11 @@ QByteArray number(double v)
     return QByteArray::number(v, 'f', 6);
 }
 
-Artifact mesh(const AssetSpec &spec, AssetContext &)
+Artifact mesh(const AssetRequest &request, AssetContext &)
 {
     Artifact a;
-    a.bytes = SphereMesh::build(qBound(4, spec.integer(QStringLiteral("rings"), 24), 256),
-                                qBound(6, spec.integer(QStringLiteral("segments"), 48), 512));
+    a.bytes = SphereMesh::build(qBound(4, request.integer(QStringLiteral("rings"), 24), 256),
+                                qBound(6, request.integer(QStringLiteral("segments"), 48), 512));
     return a;
 }
 

@@ -1,7 +1,7 @@
 #include "starskies.h"
 
 #include "assetcontext.h"
-#include "assetspec.h"
+#include "assetrequest.h"
 #include "noise.h"
 #include "painterkit.h"
 #include "recipebook.h"
@@ -55,24 +55,24 @@ void horizon(QPainter &p, QSize size, uint64_t seed)
     }
 }
 
-Artifact starSky(const AssetSpec &spec, AssetContext &ctx)
+Artifact starSky(const AssetRequest &request, AssetContext &ctx)
 {
-    const QSize size = spec.size(QSize(801, 559));
-    QImage image = darkSky(size, spec.extension() == QLatin1String("gif"));
+    const QSize size = request.size(QSize(801, 559));
+    QImage image = darkSky(size, request.extension() == QLatin1String("gif"));
     // Orion, Taurus and the winter Milky Way.
-    const double ra = spec.number(QStringLiteral("ra"), 5.6), dec = spec.number(QStringLiteral("dec"), 12);
+    const double ra = request.number(QStringLiteral("ra"), 5.6), dec = request.number(QStringLiteral("dec"), 12);
     StarField::milkyWay(image, ra, dec, 80, 0, 0.3);
     QPainter p(&image);
     StarField::draw(p, ctx.stars().project(size, ra, dec, 80), 1.3, 1.15);
-    if (spec.flag(QStringLiteral("horizon")))
-        horizon(p, size, Rng::hashName(spec.path));
+    if (request.flag(QStringLiteral("horizon")))
+        horizon(p, size, Rng::hashName(request.path));
     p.end();
     return Artifact::picture(image);
 }
 
-Artifact milkyWay(const AssetSpec &spec, AssetContext &ctx)
+Artifact milkyWay(const AssetRequest &request, AssetContext &ctx)
 {
-    const QSize size = spec.size(QSize(680, 620));
+    const QSize size = request.size(QSize(680, 620));
     QImage image = darkSky(size, false);
     // Towards Sagittarius, where the Milky Way is brightest.
     StarField::milkyWay(image, 18.0, -26, 70, 60, 1.0);
@@ -96,10 +96,10 @@ Artifact milkyWay(const AssetSpec &spec, AssetContext &ctx)
     return Artifact::picture(image);
 }
 
-Artifact introStars(const AssetSpec &spec, AssetContext &ctx)
+Artifact introStars(const AssetRequest &request, AssetContext &ctx)
 {
-    const QSize size = spec.size(QSize(801, 559));
-    const int frames = qBound(8, spec.integer(QStringLiteral("frames"), 16), 64);
+    const QSize size = request.size(QSize(801, 559));
+    const int frames = qBound(8, request.integer(QStringLiteral("frames"), 16), 64);
     // The summer triangle with the Milky Way running through it.
     const double ra = 19.6, dec = 30;
     QImage sky = darkSky(size, true);
@@ -111,7 +111,7 @@ Artifact introStars(const AssetSpec &spec, AssetContext &ctx)
         phases.append(rng.uniform());
 
     Artifact artifact;
-    artifact.delayCs = qBound(1, spec.integer(QStringLiteral("delay"), 10), 100);
+    artifact.delayCs = qBound(1, request.integer(QStringLiteral("delay"), 10), 100);
     // The shooting star crosses during the middle third of the loop.
     const QPointF from(size.width() * 0.18, size.height() * 0.12), to(size.width() * 0.62, size.height() * 0.42);
     const int first = frames / 4, last = first + frames / 3;

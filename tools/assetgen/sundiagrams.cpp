@@ -1,7 +1,7 @@
 #include "sundiagrams.h"
 
 #include "assetcontext.h"
-#include "assetspec.h"
+#include "assetrequest.h"
 #include "painterkit.h"
 #include "recipebook.h"
 #include "rng.h"
@@ -17,11 +17,11 @@ namespace {
 
 const QColor labelColor(255, 255, 190);
 
-QImage space(const AssetSpec &spec, QSize fallback, AssetContext &ctx)
+QImage space(const AssetRequest &request, QSize fallback, AssetContext &ctx)
 {
-    QImage image(spec.size(fallback), QImage::Format_ARGB32_Premultiplied);
+    QImage image(request.size(fallback), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::black);
-    ctx.stars().fill(image, Rng::hashName(spec.path), 0.5);
+    ctx.stars().fill(image, Rng::hashName(request.path), 0.5);
     return image;
 }
 
@@ -51,9 +51,9 @@ void earthAt(QPainter &p, AssetContext &ctx, QPointF c, double r, double phase =
                 ctx.globe(v, QSize(2 * half, 2 * half), local, r));
 }
 
-Artifact sunEnergy(const AssetSpec &spec, AssetContext &ctx)
+Artifact sunEnergy(const AssetRequest &request, AssetContext &ctx)
 {
-    QImage image = space(spec, QSize(600, 450), ctx);
+    QImage image = space(request, QSize(600, 450), ctx);
     const double w = image.width(), h = image.height();
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
@@ -104,9 +104,9 @@ Artifact sunEnergy(const AssetSpec &spec, AssetContext &ctx)
     return Artifact::picture(image);
 }
 
-Artifact sunScale(const AssetSpec &spec, AssetContext &ctx)
+Artifact sunScale(const AssetRequest &request, AssetContext &ctx)
 {
-    QImage image = space(spec, QSize(600, 450), ctx);
+    QImage image = space(request, QSize(600, 450), ctx);
     const double w = image.width(), h = image.height();
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
@@ -132,9 +132,9 @@ void nucleon(QPainter &p, QPointF c, double r, bool proton)
     PainterKit::ball(p, c, r, proton ? QColor(220, 50, 40) : QColor(170, 170, 180), 135, 0.3);
 }
 
-Artifact fusion(const AssetSpec &spec, AssetContext &)
+Artifact fusion(const AssetRequest &request, AssetContext &)
 {
-    const QSize size = spec.size(QSize(480, 360));
+    const QSize size = request.size(QSize(480, 360));
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(QColor(20, 10, 30));
     const double w = size.width(), h = size.height();
@@ -164,9 +164,9 @@ Artifact fusion(const AssetSpec &spec, AssetContext &)
     return Artifact::picture(image);
 }
 
-Artifact sunMagnetic(const AssetSpec &spec, AssetContext &ctx)
+Artifact sunMagnetic(const AssetRequest &request, AssetContext &ctx)
 {
-    QImage image = space(spec, QSize(560, 560), ctx);
+    QImage image = space(request, QSize(560, 560), ctx);
     const double w = image.width(), h = image.height();
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
@@ -205,9 +205,9 @@ Artifact sunMagnetic(const AssetSpec &spec, AssetContext &ctx)
     return Artifact::picture(image);
 }
 
-Artifact lightTravel(const AssetSpec &spec, AssetContext &ctx)
+Artifact lightTravel(const AssetRequest &request, AssetContext &ctx)
 {
-    QImage image = space(spec, QSize(640, 300), ctx);
+    QImage image = space(request, QSize(640, 300), ctx);
     const double w = image.width(), h = image.height();
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
@@ -220,9 +220,9 @@ Artifact lightTravel(const AssetSpec &spec, AssetContext &ctx)
     return Artifact::picture(image);
 }
 
-Artifact starSizes(const AssetSpec &spec, AssetContext &ctx)
+Artifact starSizes(const AssetRequest &request, AssetContext &ctx)
 {
-    QImage image = space(spec, QSize(480, 360), ctx);
+    QImage image = space(request, QSize(480, 360), ctx);
     const double w = image.width(), h = image.height();
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
@@ -239,9 +239,9 @@ Artifact starSizes(const AssetSpec &spec, AssetContext &ctx)
     return Artifact::picture(image);
 }
 
-Artifact solarWind(const AssetSpec &spec, AssetContext &ctx)
+Artifact solarWind(const AssetRequest &request, AssetContext &ctx)
 {
-    QImage image = space(spec, QSize(640, 360), ctx);
+    QImage image = space(request, QSize(640, 360), ctx);
     const double w = image.width(), h = image.height();
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);

@@ -1,7 +1,7 @@
 #include "sunscenes.h"
 
 #include "assetcontext.h"
-#include "assetspec.h"
+#include "assetrequest.h"
 #include "noise.h"
 #include "painterkit.h"
 #include "recipebook.h"
@@ -78,16 +78,16 @@ QImage softSurface(QSize size, double cellsAcross, QPointF spot, double spotR, u
         .scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
-Artifact granulation(const AssetSpec &spec, AssetContext &)
+Artifact granulation(const AssetRequest &request, AssetContext &)
 {
-    const QSize size = spec.size(QSize(600, 450));
+    const QSize size = request.size(QSize(600, 450));
     return Artifact::picture(softSurface(size, 18, QPointF(size.width() * 0.78, size.height() * 0.7),
                                          size.width() * 0.12, 301));
 }
 
-Artifact sunspot(const AssetSpec &spec, AssetContext &)
+Artifact sunspot(const AssetRequest &request, AssetContext &)
 {
-    const QSize size = spec.size(QSize(480, 360));
+    const QSize size = request.size(QSize(480, 360));
     return Artifact::picture(softSurface(size, 22, QPointF(size.width() * 0.5, size.height() * 0.5),
                                          size.height() * 0.38, 302));
 }
@@ -120,9 +120,9 @@ void limb(QPainter &p, AssetContext &ctx, QSize size, QPointF c, double r)
     p.drawImage(0, 0, ctx.globe(sun, size, c, r));
 }
 
-Artifact prominence(const AssetSpec &spec, AssetContext &ctx)
+Artifact prominence(const AssetRequest &request, AssetContext &ctx)
 {
-    const QSize size = spec.size(QSize(560, 420));
+    const QSize size = request.size(QSize(560, 420));
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::black);
     QPainter p(&image);
@@ -140,9 +140,9 @@ Artifact prominence(const AssetSpec &spec, AssetContext &ctx)
     return Artifact::picture(image);
 }
 
-Artifact flare(const AssetSpec &spec, AssetContext &ctx)
+Artifact flare(const AssetRequest &request, AssetContext &ctx)
 {
-    const QSize size = spec.size(QSize(480, 360));
+    const QSize size = request.size(QSize(480, 360));
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::black);
     QPainter p(&image);
@@ -169,9 +169,9 @@ Artifact flare(const AssetSpec &spec, AssetContext &ctx)
     return Artifact::picture(image);
 }
 
-Artifact coronaPhoto(const AssetSpec &spec, AssetContext &)
+Artifact coronaPhoto(const AssetRequest &request, AssetContext &)
 {
-    const QSize size = spec.size(QSize(520, 520));
+    const QSize size = request.size(QSize(520, 520));
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::black);
     QPainter p(&image);
@@ -187,9 +187,9 @@ Artifact coronaPhoto(const AssetSpec &spec, AssetContext &)
     return Artifact::picture(image);
 }
 
-Artifact aurora(const AssetSpec &spec, AssetContext &ctx)
+Artifact aurora(const AssetRequest &request, AssetContext &ctx)
 {
-    const QSize size = spec.size(QSize(600, 400));
+    const QSize size = request.size(QSize(600, 400));
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::black);
     ctx.stars().fill(image, 1616, 0.6);
@@ -235,9 +235,9 @@ Artifact aurora(const AssetSpec &spec, AssetContext &ctx)
     return Artifact::picture(image);
 }
 
-Artifact sunset(const AssetSpec &spec, AssetContext &)
+Artifact sunset(const AssetRequest &request, AssetContext &)
 {
-    const QSize size = spec.size(QSize(480, 360));
+    const QSize size = request.size(QSize(480, 360));
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::black);
     QPainter p(&image);

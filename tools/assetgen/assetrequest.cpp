@@ -1,33 +1,33 @@
-#include "assetspec.h"
+#include "assetrequest.h"
 
 #include <QFileInfo>
 
-QString AssetSpec::text(const QString &key, const QString &fallback) const
+QString AssetRequest::text(const QString &key, const QString &fallback) const
 {
     return params.value(key, fallback);
 }
 
-double AssetSpec::number(const QString &key, double fallback) const
+double AssetRequest::number(const QString &key, double fallback) const
 {
     bool ok = false;
     const double value = params.value(key).toDouble(&ok);
     return ok ? value : fallback;
 }
 
-int AssetSpec::integer(const QString &key, int fallback) const
+int AssetRequest::integer(const QString &key, int fallback) const
 {
     bool ok = false;
     const int value = params.value(key).toInt(&ok);
     return ok ? value : fallback;
 }
 
-bool AssetSpec::flag(const QString &key) const
+bool AssetRequest::flag(const QString &key) const
 {
     const QString value = params.value(key);
     return params.contains(key) && value != QLatin1String("0") && value != QLatin1String("no");
 }
 
-QSize AssetSpec::size(const QSize &fallback) const
+QSize AssetRequest::size(const QSize &fallback) const
 {
     const QString value = params.value(QStringLiteral("size"));
     if (value.isEmpty())
@@ -41,13 +41,13 @@ QSize AssetSpec::size(const QSize &fallback) const
     return QSize(w, h);
 }
 
-QColor AssetSpec::color(const QString &key, const QColor &fallback) const
+QColor AssetRequest::color(const QString &key, const QColor &fallback) const
 {
     const QColor c = QColor::fromString(params.value(key));
     return c.isValid() ? c : fallback;
 }
 
-QList<double> AssetSpec::numbers(const QString &key) const
+QList<double> AssetRequest::numbers(const QString &key) const
 {
     QList<double> out;
     const QString value = params.value(key);
@@ -63,12 +63,12 @@ QList<double> AssetSpec::numbers(const QString &key) const
     return out;
 }
 
-QString AssetSpec::extension() const
+QString AssetRequest::extension() const
 {
     return QFileInfo(path).suffix().toLower();
 }
 
-QString AssetSpec::baseName() const
+QString AssetRequest::baseName() const
 {
     return QFileInfo(path).completeBaseName();
 }

@@ -8,7 +8,7 @@
 
 // One line of the catalogue: the file to make, the recipe that makes it and the
 // recipe's settings (key=value words).
-class AssetSpec
+class AssetRequest
 {
 public:
     QString path;   // relative to the program's folder, such as "Beeld3/mars01.jpg"
