@@ -36,7 +36,6 @@ public:
     template<typename T>
     T *controlAs(const QString &name) const { return qobject_cast<T *>(control(name)); }
     ClockTimer *timer(const QString &name) const { return m_timers.value(name); }
-    QStringList controlNames() const { return m_controls.keys(); }
 
     // Simulated input, as a click or a pointer move on a control would give it.
     void clickControl(const QString &name);
