@@ -22,6 +22,8 @@ Screen::Screen(const ScreenDefinition &definition, ScreenContext &context)
     setWindowRole(definition.name);
     setWindowTitle(definition.caption);
     setMouseTracking(true);
+    // Tool tips show even when no window manager has made the screen the active window.
+    setAttribute(Qt::WA_AlwaysShowToolTips);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, definition.background);
     setPalette(palette);
