@@ -1,6 +1,8 @@
 #include "assetcontext.h"
 
 #include "globerenderer.h"
+#include "rng.h"
+#include "starfield.h"
 
 namespace {
 
@@ -12,6 +14,14 @@ QImage blank(QSize canvas)
 }
 
 } // namespace
+
+QImage AssetContext::starSky(QSize size, const QString &path, double gain)
+{
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::black);
+    m_stars.fill(image, Rng::hashName(path), gain);
+    return image;
+}
 
 QImage AssetContext::globe(const GlobeView &view, QSize canvas, QPointF centre, double radius)
 {

@@ -25,6 +25,8 @@ public:
     StarField &stars() { return m_stars; }
     MapLibrary &maps() { return m_maps; }
 
+    // A black picture of that size with the catalogue's stars, the same for the same file on every run.
+    QImage starSky(QSize size, const QString &path, double gain);
     // A lit body on a transparent picture of the canvas size.
     QImage globe(const GlobeView &view, QSize canvas, QPointF centre, double radius);
     // Saturn with its rings (see GlobeRenderer::renderSaturn).

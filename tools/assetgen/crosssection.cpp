@@ -118,9 +118,7 @@ Artifact section(const AssetRequest &request, AssetContext &ctx)
     const double radius = request.number(QStringLiteral("r"), 0.42) * qMin(size.width(), size.height());
     const QPointF c(size.width() / 2.0, size.height() / 2.0);
     const double from = request.number(QStringLiteral("from"), -35), span = request.number(QStringLiteral("span"), 115);
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::black);
-    ctx.stars().fill(image, Rng::hashName(request.path), 0.6);
+    QImage image = ctx.starSky(size, request.path, 0.6);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
 

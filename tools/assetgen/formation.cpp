@@ -27,9 +27,7 @@ void globeAt(QPainter &p, AssetContext &ctx, GlobeView v, QPointF c, double r)
 
 QImage space(const AssetRequest &request, QSize fallback, AssetContext &ctx)
 {
-    QImage image(request.size(fallback), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::black);
-    ctx.stars().fill(image, Rng::hashName(request.path), 0.55);
+    QImage image = ctx.starSky(request.size(fallback), request.path, 0.55);
     return image;
 }
 

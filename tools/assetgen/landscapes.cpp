@@ -69,9 +69,7 @@ void globeAt(QPainter &p, AssetContext &ctx, GlobeView v, QPointF c, double r)
 
 QImage blackSky(const AssetRequest &request, QSize fallback, AssetContext &ctx)
 {
-    QImage image(request.size(fallback), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::black);
-    ctx.stars().fill(image, Rng::hashName(request.path), 0.7);
+    QImage image = ctx.starSky(request.size(fallback), request.path, 0.7);
     return image;
 }
 

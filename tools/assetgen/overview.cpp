@@ -131,9 +131,7 @@ Artifact menuPicture(const AssetRequest &request, AssetContext &ctx)
 {
     const QSize size = request.size(QSize(272, 260));
     const QString subject = request.text(QStringLiteral("subject"));
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::black);
-    ctx.stars().fill(image, Rng::hashName(request.path), 0.7);
+    QImage image = ctx.starSky(size, request.path, 0.7);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     const double w = size.width(), h = size.height();

@@ -75,9 +75,7 @@ Artifact season(const AssetRequest &request, AssetContext &ctx)
 {
     const QSize size = request.size(QSize(400, 400));
     const int month = request.integer(QStringLiteral("month"), 6);
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::black);
-    ctx.stars().fill(image, Rng::hashName(request.path), 0.5);
+    QImage image = ctx.starSky(size, request.path, 0.5);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     const double w = size.width(), h = size.height();
@@ -104,9 +102,7 @@ Artifact season(const AssetRequest &request, AssetContext &ctx)
 Artifact sunraysPicture(const AssetRequest &request, AssetContext &ctx)
 {
     const QSize size = request.size(QSize(400, 592));
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::black);
-    ctx.stars().fill(image, Rng::hashName(request.path), 0.4);
+    QImage image = ctx.starSky(size, request.path, 0.4);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     const double w = size.width(), h = size.height();
@@ -143,9 +139,7 @@ Artifact sunraysPicture(const AssetRequest &request, AssetContext &ctx)
 Artifact earthOrbit(const AssetRequest &request, AssetContext &ctx)
 {
     const QSize size = request.size(QSize(640, 464));
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::black);
-    ctx.stars().fill(image, Rng::hashName(request.path), 0.5);
+    QImage image = ctx.starSky(size, request.path, 0.5);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     const double w = size.width(), h = size.height();
@@ -218,9 +212,7 @@ void uranusRings(QPainter &p, QPointF c, double r, bool vertical, bool front)
 Artifact uranusSeasons(const AssetRequest &request, AssetContext &ctx)
 {
     const QSize size = request.size(QSize(740, 452));
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::black);
-    ctx.stars().fill(image, Rng::hashName(request.path), 0.5);
+    QImage image = ctx.starSky(size, request.path, 0.5);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     const double w = size.width(), h = size.height();
@@ -258,9 +250,7 @@ Artifact uranusSeasons(const AssetRequest &request, AssetContext &ctx)
 Artifact uranusTilt(const AssetRequest &request, AssetContext &ctx)
 {
     const QSize size = request.size(QSize(600, 576));
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::black);
-    ctx.stars().fill(image, Rng::hashName(request.path), 0.5);
+    QImage image = ctx.starSky(size, request.path, 0.5);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     const double w = size.width(), h = size.height();

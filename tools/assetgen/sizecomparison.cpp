@@ -22,9 +22,7 @@ Artifact compare(const AssetRequest &request, AssetContext &ctx)
     const double other = SizeComparison::radiusKm(body);
     if (other <= 0)
         return Artifact::failure(QStringLiteral("no size for \"%1\"").arg(body));
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::black);
-    ctx.stars().fill(image, Rng::hashName(request.path), 0.5);
+    QImage image = ctx.starSky(size, request.path, 0.5);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
 

@@ -144,9 +144,7 @@ Artifact planetSky(const AssetRequest &request, AssetContext &ctx)
 Artifact innerSky(const AssetRequest &request, AssetContext &ctx)
 {
     const QSize size = request.size(QSize(801, 561));
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::black);
-    ctx.stars().fill(image, Rng::hashName(request.path), 0.45);
+    QImage image = ctx.starSky(size, request.path, 0.45);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     const double w = size.width(), h = size.height();

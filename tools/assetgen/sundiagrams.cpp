@@ -19,9 +19,7 @@ const QColor labelColor(255, 255, 190);
 
 QImage space(const AssetRequest &request, QSize fallback, AssetContext &ctx)
 {
-    QImage image(request.size(fallback), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::black);
-    ctx.stars().fill(image, Rng::hashName(request.path), 0.5);
+    QImage image = ctx.starSky(request.size(fallback), request.path, 0.5);
     return image;
 }
 
