@@ -1,8 +1,8 @@
 #include "assetcontext.h"
 
-#include "globerenderer.h"
+#include "pictures/globerenderer.h"
 #include "rng.h"
-#include "starfield.h"
+#include "pictures/starfield.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "globeview.h"
+#include "pictures/globeview.h"
 
 #include <QImage>
 #include <QPointF>

@@ -1,6 +1,6 @@
 #include "contactsheet.h"
 
-#include "painterkit.h"
+#include "pictures/painterkit.h"
 
 #include <QDir>
 #include <QDirIterator>

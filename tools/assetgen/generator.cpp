@@ -3,12 +3,12 @@
 #include "assetcontext.h"
 #include "assetwriter.h"
 #include "catalogue.h"
-#include "globerenderer.h"
-#include "maplibrary.h"
+#include "pictures/globerenderer.h"
+#include "pictures/maplibrary.h"
 #include "recipebook.h"
 #include "stampfile.h"
-#include "starfield.h"
-#include "xplanetrunner.h"
+#include "pictures/starfield.h"
+#include "pictures/xplanetrunner.h"
 
 #include "assetgen_sourcehash.h"
 

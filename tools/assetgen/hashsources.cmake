@@ -1,6 +1,6 @@
 # Writes a header holding one hash over the generator's source files, so that the
 # generator knows when its drawing code has changed. Run with -DSOURCE_DIR= -DOUTPUT=.
-file(GLOB sources ${SOURCE_DIR}/*.cpp ${SOURCE_DIR}/*.h)
+file(GLOB_RECURSE sources ${SOURCE_DIR}/*.cpp ${SOURCE_DIR}/*.h)
 list(SORT sources)
 set(all "")
 foreach(source ${sources})
