@@ -1,7 +1,11 @@
 #pragma once
 
+#include <functional>
+#include <memory>
+
 class AssetPaths;
 class Clock;
+class MediaPlayer;
 class ContentStore;
 class Messages;
 class Navigator;
@@ -23,4 +27,6 @@ struct ScreenContext
     AssetPaths &paths;
     Navigator &navigator;
     MusicSwitch *music = nullptr;
+    // Makes the one background music player when the menu loads; empty: the menu plays no music.
+    std::function<std::unique_ptr<MediaPlayer>()> makeMusicPlayer;
 };
