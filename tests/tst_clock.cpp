@@ -64,6 +64,27 @@ private slots:
         QCOMPARE(at, QList<qint64>({100, 350, 400, 450, 500}));
     }
 
+    // The program's own clock: a timer with interval 0 must stay idle, not fire on every pass
+    // of the event loop (a frame delay of 0 would otherwise spin the intro animation).
+    void systemClockIntervalZeroStaysIdle()
+    {
+        SystemClock clock;
+        QObject owner;
+        ClockTimer *timer = clock.createTimer(&owner);
+        int ticks = 0;
+        connect(timer, &ClockTimer::tick, [&] { ++ticks; });
+        timer->setEnabled(true);
+        QTest::qWait(40);
+        QCOMPARE(ticks, 0);
+        timer->setInterval(5);
+        QTRY_VERIFY2_WITH_TIMEOUT(ticks >= 2, "an interval above 0 ticks", 2000);
+        timer->setInterval(0);
+        const int stopped = ticks;
+        QTest::qWait(40);
+        QCOMPARE(ticks, stopped);
+        QVERIFY(clock.elapsedMs() >= 80);
+    }
+
     void deletedTimersAreForgotten()
     {
         ManualClock clock;

@@ -123,7 +123,8 @@ private slots:
         // Each frame shows its own rectangle only: what lies outside it is transparent.
         const QImage third = f.array.element(2)->picture();
         QCOMPARE(third.size(), QSize(8, 6));
-        QCOMPARE(third.pixelColor(6, 4), QColor(0, 0, 255));
+        QCOMPARE(third.pixelColor(5, 3), QColor(0, 0, 255));
+        QCOMPARE(third.pixelColor(7, 4), QColor(0, 0, 255)); // the last pixel: the last chunk is whole
         QCOMPARE(third.pixelColor(0, 0).alpha(), 0);
         QCOMPARE(f.array.element(1)->picture().pixelColor(0, 0), QColor(0, 255, 0));
     }
@@ -138,6 +139,7 @@ private slots:
         QCOMPARE(f.loader.lastFrame(), 0);
         QCOMPARE(f.array.tag(0), QStringLiteral("70"));
         QCOMPARE(f.array.element(0)->picture().pixelColor(2, 2), QColor(255, 0, 0));
+        QCOMPARE(f.array.element(0)->picture().pixelColor(4, 4), QColor(255, 0, 0)); // the very last pixel
     }
 
     void secondCallKeepsOnlyItsOwnFrames()

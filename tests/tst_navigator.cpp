@@ -35,6 +35,7 @@ private slots:
         nav.showShared("frmMenu");
         QPointer<Screen> page = nav.showShared("frmKijken2");
         nav.close(page);
+        QVERIFY2(!nav.loadedSharedInstance("frmKijken2"), "a closed shared instance is not handed out while it waits to be deleted");
         run.settle();
         QVERIFY2(page.isNull(), "a closed screen is destroyed");
         Screen *again = nav.showShared("frmKijken2");
@@ -106,19 +107,26 @@ private slots:
         QTest::addColumn<QString>("level");
         QTest::addColumn<QString>("shownButton");
         QTest::addColumn<QString>("next");
-        QTest::newRow("primary") << "1" << "imgVerder" << "frmPlaneten1";
-        QTest::newRow("secondary") << "2" << "imgVerder2" << "frmMars3";
+        QTest::addColumn<QString>("introduction");
+        // Every body's introduction: the primary level goes back to the chooser, the secondary
+        // level on to the body's topic menu.
+        for (const char *body : {"Zon", "Mercurius", "Venus", "Aarde", "Mars", "Jupiter", "Saturnus", "Uranus", "Neptunus", "Pluto"}) {
+            const QString name = QStringLiteral("frm%1").arg(QLatin1String(body));
+            QTest::addRow("%s primary", body) << "1" << "imgVerder" << "frmPlaneten1" << name + "2";
+            QTest::addRow("%s secondary", body) << "2" << "imgVerder2" << name + "3" << name + "2";
+        }
     }
     void schoolLevelRoutesTheIntroduction()
     {
         QFETCH(QString, level);
         QFETCH(QString, shownButton);
         QFETCH(QString, next);
+        QFETCH(QString, introduction);
         TestRuntime run(m_programFolder.path());
         Navigator &nav = run.navigator();
         nav.showShared("frmMenu")->hide();
         SharedState(nav).setField("txtOnderwijs", level);
-        Screen *intro = nav.openFresh("frmMars2");
+        Screen *intro = nav.openFresh(introduction);
         const QString hidden = shownButton == "imgVerder" ? "imgVerder2" : "imgVerder";
         QVERIFY(intro->control(shownButton)->isVisible() && intro->control(shownButton)->isEnabled());
         QVERIFY(!intro->control(hidden)->isVisible() && !intro->control(hidden)->isEnabled());
@@ -163,6 +171,12 @@ private slots:
         for (int i = 1; i <= 7; ++i)
             run.front()->clickControl("imgVerder");
         QCOMPARE(run.front(), menu);
+        QCOMPARE(ended.size(), 0);
+        // No screen visible, but the hidden menu is still loaded: the program goes on.
+        menu->hide();
+        Screen *page = nav.openFresh("frmKijken2");
+        nav.close(page);
+        QVERIFY(nav.visibleScreens().isEmpty());
         QCOMPARE(ended.size(), 0);
         nav.openFresh("frmKijken1");
         nav.closeAll();

@@ -1,6 +1,7 @@
 #include "shell/controls/picturebox.h"
 #include "shell/controls/textlabel.h"
 #include "shell/pictureloader.h"
+#include "shell/units.h"
 #include "support/testmain.h"
 #include "support/testruntime.h"
 
@@ -33,6 +34,23 @@ private slots:
         QVERIFY2(qobject_cast<PictureBox *>(back)->hasPicture(), "the chrome buttons have their pictures");
         QCOMPARE(screen->control("imgMuziek")->toolTip(), QStringLiteral("MUZIEK : aan / uit"));
         QCOMPARE(screen->control("imgWoordenlijst")->toolTip(), QStringLiteral("WOORDENLIJST : zoek een woord op"));
+    }
+
+    void twipsBecomeTheNearestPixel_data()
+    {
+        QTest::addColumn<int>("twips");
+        QTest::addColumn<int>("pixels");
+        QTest::newRow("under half a pixel") << 7 << 0;
+        QTest::newRow("over half a pixel") << 8 << 1;
+        QTest::newRow("just over a pixel and a half") << 23 << 2;
+        QTest::newRow("the Moon's start") << 7607 << 507;
+        QTest::newRow("a wide label") << 3778 << 252;
+    }
+    void twipsBecomeTheNearestPixel()
+    {
+        QFETCH(int, twips);
+        QFETCH(int, pixels);
+        QCOMPARE(Units::pixels(twips), pixels);
     }
 
     void fontsAt96Dpi()

@@ -84,6 +84,8 @@ private slots:
         QCOMPARE(run.frontName(), QStringLiteral("frmIntro2"));
         run.clock().advance(1);
         QCOMPARE(run.frontName(), QStringLiteral("frmMenu"));
+        QVERIFY2(run.front() == run.navigator().loadedSharedInstance("frmMenu"),
+                 "the intro leads to the one shared menu, whose level and name every screen reads");
         run.settle();
         QCOMPARE(run.navigator().loadedScreens().size(), 1);
     }
@@ -142,11 +144,23 @@ private slots:
         const auto folder = programFolder(QList<int>(60, 10));
         TestRuntime run(folder->path());
         run.runtime.start();
-        // The intro's 3 s pass while its frames are still being split.
+        // The intro's 3 s pass while its frames are still being split: the splitting is asked
+        // to stop at its next frame search, and the menu opens once the loader has returned.
         QMetaObject::invokeMethod(this, [&run] { run.clock().advance(3000); }, Qt::QueuedConnection);
+        int framesWhenMenuShown = -1;
+        connect(&run.navigator(), &Navigator::screenShown, this, [&](Screen *shown) {
+            if (shown->screenName() != QLatin1String("frmMenu"))
+                return;
+            for (Screen *loaded : run.navigator().loadedScreens())
+                if (auto *introScreen = qobject_cast<IntroScreen *>(loaded))
+                    framesWhenMenuShown = introScreen->frames().count();
+        });
         run.clock().advance(3000);
         QVERIFY2(!run.messageLog().contains(QLatin1String("sterren01")), qPrintable(run.messageLog()));
         QCOMPARE(run.frontName(), QStringLiteral("frmMenu"));
+        QVERIFY2(framesWhenMenuShown > 0 && framesWhenMenuShown < 60,
+                 qPrintable(QStringLiteral("the splitting stopped early: %1 of 60 frames").arg(framesWhenMenuShown)));
+        QVERIFY(run.front() == run.navigator().loadedSharedInstance("frmMenu"));
         run.settle();
         QCOMPARE(run.navigator().loadedScreens().size(), 1);
     }
