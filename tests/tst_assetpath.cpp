@@ -1,6 +1,7 @@
 #include "shell/assetpath.h"
 
 #include <QDir>
+#include <QTemporaryDir>
 #include <QTest>
 
 class TestAssetPath : public QObject
@@ -36,6 +37,21 @@ private slots:
         QDir::setCurrent(QDir::tempPath());
         QCOMPARE(AssetPaths::underCurrent({"\\Geluid", "\\cooleys.mid"}), QDir::tempPath() + "/Geluid/cooleys.mid");
         QDir::setCurrent(before);
+    }
+
+    // A build keeps the pictures beside the executable; an installed program finds them in
+    // the shared data folder; with neither, the executable's folder stays the program's folder.
+    void programFolderOfABuildAndAnInstall()
+    {
+        QTemporaryDir root;
+        QDir top(root.path());
+        top.mkpath("dist/Beeld");
+        top.mkpath("usr/libexec/korvalinde");
+        top.mkpath("usr/share/korvalinde/Beeld");
+        top.mkpath("elsewhere");
+        QCOMPARE(AssetPaths::programFolderOf(top.filePath("dist")), top.filePath("dist"));
+        QCOMPARE(AssetPaths::programFolderOf(top.filePath("usr/libexec/korvalinde")), top.filePath("usr/share/korvalinde"));
+        QCOMPARE(AssetPaths::programFolderOf(top.filePath("elsewhere")), top.filePath("elsewhere"));
     }
 };
 

@@ -3,7 +3,21 @@
 #include <QCoreApplication>
 #include <QDir>
 
-AssetPaths::AssetPaths() : AssetPaths(QCoreApplication::applicationDirPath()) {}
+#ifndef KORVALINDE_INSTALLED_DATA
+#define KORVALINDE_INSTALLED_DATA "../../share/korvalinde"
+#endif
+
+AssetPaths::AssetPaths() : AssetPaths(programFolderOf(QCoreApplication::applicationDirPath())) {}
+
+QString AssetPaths::programFolderOf(const QString &executableFolder)
+{
+    // Built, the pictures lie beside the executable; installed, the executable lies in a
+    // folder of its own for programs and the pictures in the shared data folder.
+    if (QDir(executableFolder).exists(QStringLiteral("Beeld")))
+        return executableFolder;
+    const QString installed = QDir::cleanPath(executableFolder + QLatin1Char('/') + QLatin1String(KORVALINDE_INSTALLED_DATA));
+    return QDir(installed).exists(QStringLiteral("Beeld")) ? installed : executableFolder;
+}
 
 AssetPaths::AssetPaths(QString programFolder) : m_programFolder(std::move(programFolder)) {}
 

@@ -9,7 +9,7 @@
 class AssetPaths
 {
 public:
-    // The program's folder defaults to the folder of the executable.
+    // The program's folder defaults to programFolderOf(the executable's folder).
     AssetPaths();
     explicit AssetPaths(QString programFolder);
 
@@ -22,6 +22,10 @@ public:
     static QString underCurrent(const QStringList &pieces) { return join(currentDirectory(), pieces); }
 
     static QString join(const QString &root, const QStringList &pieces);
+
+    // The folder that holds the pictures: the executable's own folder when they lie beside
+    // it (a build), else the installed data folder relative to it (an installed program).
+    static QString programFolderOf(const QString &executableFolder);
 
 private:
     QString m_programFolder;
