@@ -2,6 +2,7 @@
 #include "support/testmain.h"
 #include "support/testruntime.h"
 
+#include <QRadioButton>
 #include <QTemporaryDir>
 
 // Walks the map of screens from the menu, as a child would, by clicking.
@@ -106,16 +107,25 @@ private slots:
         QCOMPARE(run.navigator().loadedScreens().size(), 1);
     }
 
-    void primaryLevelEndsAtTheIntroduction()
+    void primaryLevelEndsAtEveryIntroduction()
     {
         TestRuntime run(m_programFolder.path());
         Walk walk{run, run.navigator().showShared("frmMenu")};
-        SharedState(run.navigator()).setField("txtOnderwijs", "1");
+        walk.menu->clickControl("opt1");
         QVERIFY(walk.click("img02", "frmPlaneten1", Fresh));
-        QVERIFY(walk.click("lbl05", "frmMars1", Fresh));
-        QVERIFY(walk.click("imgVerder", "frmMars2", Fresh));
-        QVERIFY(!run.front()->control("imgVerder2")->isVisible());
-        QVERIFY(walk.click("imgVerder", "frmPlaneten1", Fresh));
+        // The chooser's ten bodies in the order of its hot spots.
+        const QStringList bodies{"Zon", "Mercurius", "Venus", "Aarde", "Mars", "Jupiter", "Saturnus", "Uranus", "Neptunus", "Pluto"};
+        int hotSpot = 0;
+        for (const QString &body : bodies) {
+            const QString hotSpotLabel = QStringLiteral("lbl%1").arg(++hotSpot, 2, 10, QLatin1Char('0'));
+            QVERIFY(walk.click(hotSpotLabel, "frm" + body + "1", Fresh));
+            QVERIFY(walk.click("imgVerder", "frm" + body + "2", Fresh));
+            QVERIFY2(!run.front()->control("imgVerder2")->isVisible(), qPrintable(body + " offers no topic menu"));
+            QVERIFY(walk.click("imgVerder", "frmPlaneten1", Fresh));
+        }
+        QCOMPARE(hotSpot, 10);
+        QCOMPARE(walk.click("imgVerder", "frmMenu", Shared), walk.menu);
+        QVERIFY(walk.menu->controlAs<QRadioButton>("opt1")->isChecked());
     }
 
     void moonOrbitAndBack()

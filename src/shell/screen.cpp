@@ -111,6 +111,7 @@ void Screen::closeAndDispose()
     m_closed = true;
     for (ClockTimer *timer : std::as_const(m_timers))
         timer->setEnabled(false);
+    closing();
     hide();
     if (m_activeHandlers == 0)
         deleteLater();

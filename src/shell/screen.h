@@ -52,6 +52,8 @@ protected:
     virtual void timerTicked(const QString &timer);
     // The help button of the chrome row.
     virtual void help() {}
+    // The screen's own clean-up when it closes, before its window goes.
+    virtual void closing() {}
 
     // Follows every link of the control for that event; false when it has none.
     bool followLinks(const QString &control, LinkDefinition::Event event);

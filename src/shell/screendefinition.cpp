@@ -11,7 +11,7 @@ const QMap<QString, QStringList> &typeKeys()
 {
     static const QMap<QString, QStringList> keys = {
         {"label", {"text", "style", "font", "color", "background", "align", "wrap", "autosize", "border"}},
-        {"picture", {"file", "root", "image", "stretch", "border", "hotspot", "action"}},
+        {"picture", {"file", "root", "image", "stretch", "border", "hotspot", "action", "message"}},
         {"shape", {"shape", "fill", "borderColor", "borderWidth", "borderStyle"}},
         {"line", {"from", "to", "width", "color"}},
         {"textbox", {"text", "multiline", "readonly", "scrollbar", "font", "color", "background", "align"}},
@@ -62,6 +62,14 @@ ControlDefinition readControl(const QJsonValue &value, const QString &file, int 
     if (control.type == QLatin1String("line")) {
         named.point(QStringLiteral("from"));
         named.point(QStringLiteral("to"));
+    }
+    if (fields.has(QStringLiteral("message"))) {
+        const DefinitionFields message = named.child(QStringLiteral("message"));
+        message.string(QStringLiteral("title"));
+        message.choice(QStringLiteral("icon"), {"information", "warning", "error"}, QStringLiteral("information"));
+        for (const QJsonValue &line : message.array(QStringLiteral("lines")))
+            if (!line.isString())
+                message.fail(QStringLiteral("lines"), QStringLiteral("must be a list of texts"));
     }
     if (fields.has(QStringLiteral("font")))
         for (const QString &key : named.child(QStringLiteral("font")).object().keys())

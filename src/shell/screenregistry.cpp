@@ -1,8 +1,11 @@
 #include "screenregistry.h"
 
+#include "farewellscreen.h"
 #include "introductionscreen.h"
 #include "introscreen.h"
+#include "menuscreen.h"
 #include "screen.h"
+#include "termsscreen.h"
 
 #include <functional>
 
@@ -30,18 +33,18 @@ const std::vector<Entry> &entries()
         {"chooser", make<Screen>()},
         {"earthrotation", make<Screen>()},
         {"eclipsedemo", make<Screen>()},
-        {"farewell", make<Screen>()},
+        {"farewell", make<FarewellScreen>()},
         {"glossary", make<Screen>()},
         {"glossaryhelp", make<Screen>()},
         {"intro", make<IntroScreen>()},
         {"introduction", make<IntroductionScreen>()},
         {"magnifier", make<Screen>()},
-        {"menu", make<Screen>()},
+        {"menu", make<MenuScreen>()},
         {"moonorbit", make<Screen>()},
         {"orbit", make<Screen>()},
         {"page", make<Screen>()},
         {"splash", make<Screen>()},
-        {"terms", make<Screen>()},
+        {"terms", make<TermsScreen>()},
         {"topicmenu", make<Screen>()},
     };
     return list;

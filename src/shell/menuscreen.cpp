@@ -1,0 +1,199 @@
+#include "menuscreen.h"
+
+#include "clock.h"
+#include "controls/textlabel.h"
+#include "media/mediaplayer.h"
+#include "media/music.h"
+#include "messages.h"
+#include "navigator.h"
+#include "sharedstate.h"
+
+#include <QJsonArray>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QRegularExpression>
+
+namespace {
+
+const QString TitleTimer = QStringLiteral("tmrTitel");
+const QString InfoTimer = QStringLiteral("tmrInfo");
+const QString InfoYellow = QStringLiteral("imgInfo1");
+const QString InfoRed = QStringLiteral("imgInfo2");
+const QString NameBox = QStringLiteral("txtNaam");
+const QString LevelBox = QStringLiteral("txtOnderwijs");
+const QString TuneBox = QStringLiteral("txtMuziek");
+const QString SoundBox = QStringLiteral("txtGeluid");
+const QString TuneFrame = QStringLiteral("fraMuziek");
+const QString TuneButton = QStringLiteral("imgMuziek2");
+const QString SoundOn = QStringLiteral("imgGeluid");
+const QString SoundOff = QStringLiteral("imgGeluid2");
+const QString Farewell = QStringLiteral("frmEinde");
+const QString FarewellName = QStringLiteral("lblNaam");
+
+// The tune of an option button: Option1 is tune 1, whatever its place in the frame.
+int tuneOfOption(const QString &control)
+{
+    static const QRegularExpression option(QStringLiteral("^Option([1-8])$"));
+    const QRegularExpressionMatch match = option.match(control);
+    return match.hasMatch() ? match.captured(1).toInt() : 0;
+}
+
+} // namespace
+
+MenuScreen::MenuScreen(const ScreenDefinition &definition, ScreenContext &context) : Screen(definition, context) {}
+
+MenuScreen::~MenuScreen()
+{
+    releasePlayer();
+}
+
+void MenuScreen::loadStep()
+{
+    Screen::loadStep();
+    m_captionScroll.reset();
+    if (m_context.makeMusicPlayer)
+        m_player = m_context.makeMusicPlayer();
+    if (m_player) {
+        m_context.music = this;
+        Muziek::StartMuziek(*m_player);
+        // Leaves the music as the start left it: playing stays playing (restarted),
+        // stopped stays stopped, a busy player is left alone.
+        Muziek::MuziekAanUit(*m_player);
+        Muziek::MuziekAanUit(*m_player);
+    }
+    if (QWidget *name = control(NameBox))
+        name->setFocus();
+}
+
+void MenuScreen::toggle()
+{
+    if (m_player)
+        Muziek::MuziekAanUit(*m_player);
+}
+
+void MenuScreen::timerTicked(const QString &timer)
+{
+    if (timer == TitleTimer)
+        setWindowTitle(m_captionScroll.step(windowTitle()));
+    else if (timer == InfoTimer)
+        blinkInformation();
+    else
+        Screen::timerTicked(timer);
+}
+
+void MenuScreen::blinkInformation()
+{
+    QWidget *yellow = control(InfoYellow);
+    QWidget *red = control(InfoRed);
+    if (!yellow || !red)
+        return;
+    // Visibility of its own, so that the blinking goes on while the menu is hidden.
+    const bool yellowShown = !yellow->isHidden();
+    yellow->setVisible(!yellowShown);
+    red->setVisible(yellowShown);
+}
+
+void MenuScreen::clicked(const QString &name)
+{
+    QWidget *clickedControl = control(name);
+    if (clickedControl && !clickedControl->isEnabled())
+        return;
+    if (name == InfoYellow || name == InfoRed) {
+        showMessageOf(name);
+    } else if (name == QLatin1String("opt1") || name == QLatin1String("opt2")) {
+        selectOption(name, LevelBox, name.right(1));
+    } else if (const int tune = tuneOfOption(name)) {
+        selectOption(name, TuneBox, QString::number(tune));
+    } else if (name == TuneButton) {
+        clickedControl->setEnabled(false);
+        if (QWidget *frame = control(TuneFrame))
+            frame->show();
+    } else if (name == QLatin1String("cmdMuziekKeuze")) {
+        playChosenTune();
+    } else if (name == SoundOn) {
+        swapSoundPictures(false);
+    } else if (name == SoundOff) {
+        swapSoundPictures(true);
+    } else if (name == QLatin1String("imgSluiten")) {
+        leave();
+    } else {
+        Screen::clicked(name);
+    }
+}
+
+void MenuScreen::selectOption(const QString &option, const QString &textBox, const QString &value)
+{
+    if (auto *button = controlAs<QRadioButton>(option))
+        button->setChecked(true);
+    if (auto *box = controlAs<QLineEdit>(textBox))
+        box->setText(value);
+}
+
+void MenuScreen::playChosenTune()
+{
+    if (QWidget *frame = control(TuneFrame))
+        frame->hide();
+    if (QWidget *button = control(TuneButton))
+        button->setEnabled(true);
+    const auto *box = controlAs<QLineEdit>(TuneBox);
+    const int tune = box ? SharedState::number(box->text()) : 0;
+    if (m_player && tune >= 1 && tune <= 8)
+        Muziek::SpeelDeuntje(*m_player, tune);
+}
+
+void MenuScreen::swapSoundPictures(bool soundOn)
+{
+    if (QWidget *on = control(SoundOn))
+        on->setVisible(soundOn);
+    if (QWidget *off = control(SoundOff))
+        off->setVisible(!soundOn);
+    if (auto *box = controlAs<QLineEdit>(SoundBox))
+        box->setText(soundOn ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+void MenuScreen::leave()
+{
+    // Setting the name loads the farewell; its design caption is the word for a child
+    // without a name. Only an empty box counts as no name: blanks are a name.
+    const auto *nameBox = controlAs<QLineEdit>(NameBox);
+    const QString name = nameBox ? nameBox->text() : QString();
+    if (Screen *farewell = m_context.navigator.sharedInstance(Farewell)) {
+        const ControlDefinition *definition = farewell->definition().control(FarewellName);
+        auto *label = farewell->controlAs<TextLabel>(FarewellName);
+        if (definition && label)
+            label->setText(name.isEmpty() ? definition->fields().string(QStringLiteral("text")) : name);
+    }
+    // Shows the farewell, then closes the menu and with it the music.
+    followLinks(QStringLiteral("imgSluiten"), LinkDefinition::Event::Click);
+}
+
+void MenuScreen::showMessageOf(const QString &name)
+{
+    const ControlDefinition *definition = this->definition().control(name);
+    if (!definition || !definition->json.contains(QStringLiteral("message")))
+        return;
+    const DefinitionFields message = definition->fields().child(QStringLiteral("message"));
+    const QString icon = message.choice(QStringLiteral("icon"), {"information", "warning", "error"}, QStringLiteral("information"));
+    QStringList lines;
+    for (const QJsonValue &line : message.array(QStringLiteral("lines")))
+        lines << line.toString();
+    m_context.messages.show(icon == QLatin1String("warning") ? Messages::Icon::Warning
+                            : icon == QLatin1String("error") ? Messages::Icon::Error
+                                                             : Messages::Icon::Information,
+                            message.string(QStringLiteral("title")), Messages::joinLines(lines));
+}
+
+void MenuScreen::closing()
+{
+    releasePlayer();
+}
+
+void MenuScreen::releasePlayer()
+{
+    if (m_context.music == this)
+        m_context.music = nullptr;
+    if (m_player) {
+        m_player->halt();
+        m_player.reset();
+    }
+}
