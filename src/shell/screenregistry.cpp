@@ -1,6 +1,9 @@
 #include "screenregistry.h"
 
-#include "introductionscreen.h"
+#include "explorer/chooserscreen.h"
+#include "explorer/introductionscreen.h"
+#include "explorer/magnifierscreen.h"
+#include "explorer/topicmenuscreen.h"
 #include "introscreen.h"
 #include "screen.h"
 
@@ -27,7 +30,7 @@ struct Entry
 const std::vector<Entry> &entries()
 {
     static const std::vector<Entry> list = {
-        {"chooser", make<Screen>()},
+        {"chooser", make<ChooserScreen>()},
         {"earthrotation", make<Screen>()},
         {"eclipsedemo", make<Screen>()},
         {"farewell", make<Screen>()},
@@ -35,14 +38,14 @@ const std::vector<Entry> &entries()
         {"glossaryhelp", make<Screen>()},
         {"intro", make<IntroScreen>()},
         {"introduction", make<IntroductionScreen>()},
-        {"magnifier", make<Screen>()},
+        {"magnifier", make<MagnifierScreen>()},
         {"menu", make<Screen>()},
         {"moonorbit", make<Screen>()},
         {"orbit", make<Screen>()},
         {"page", make<Screen>()},
         {"splash", make<Screen>()},
         {"terms", make<Screen>()},
-        {"topicmenu", make<Screen>()},
+        {"topicmenu", make<TopicMenuScreen>()},
     };
     return list;
 }
