@@ -30,9 +30,11 @@ ChooserScreen::ChooserScreen(const ScreenDefinition &definition, ScreenContext &
 
 void ChooserScreen::pointerMoved(const QString &control, QPoint position)
 {
-    if (m_hotSpots.contains(control))
-        pointAt(control);
-    else if (control == Overview || (control.isEmpty() && !childAt(position)))
+    // The chrome panel lets the pointer through to the overview picture; it still keeps the choice.
+    const QString under = controlAt(screenPosition(control, position));
+    if (m_hotSpots.contains(under))
+        pointAt(under);
+    else if (under == Overview || under.isEmpty())
         clearChoice();
     // Moves over the texts, the photo, the name or the chrome row keep what is shown.
 }

@@ -27,9 +27,11 @@ TopicMenuScreen::TopicMenuScreen(const ScreenDefinition &definition, ScreenConte
 
 void TopicMenuScreen::pointerMoved(const QString &control, QPoint position)
 {
-    if (m_topics.contains(control))
-        pointAt(control);
-    else if (control == Photo || (control.isEmpty() && !childAt(position)))
+    // The chrome panel lets the pointer through to what lies beneath; it still keeps the highlight.
+    const QString under = controlAt(screenPosition(control, position));
+    if (m_topics.contains(under))
+        pointAt(under);
+    else if (under == Photo || under.isEmpty())
         restoreColours();
     // Moves over the title or the chrome row keep the highlighted topic.
 }
