@@ -42,6 +42,11 @@ struct Magnifier
     }
     LensView &lens() const { return *screen->lensView(); }
     qint64 lensPicture() const { return lens().picture().cacheKey(); }
+    // The colour of a grabbed picture at a place given in layout pixels, at any display scale.
+    static QColor colourAt(const QImage &image, QPoint place)
+    {
+        return image.pixelColor((QPointF(place) * image.devicePixelRatio()).toPoint());
+    }
 
     TestRuntime run;
     QPoint pointer{400, 300};
@@ -214,8 +219,8 @@ private slots:
         const QPoint lensCentre = m.lens().contentsRect().center() - m.lens().contentsRect().topLeft();
         // Points 10 and 20 photo pixels from the pointer lie 25 and 50 lens pixels from the lens centre.
         for (const QPoint offset : {QPoint(0, 0), QPoint(10, 0), QPoint(0, -20), QPoint(-20, 10), QPoint(20, 20)}) {
-            const QColor expected = shown.pixelColor(centre + offset);
-            const QColor seen = lens.pixelColor(lensCentre + offset * 5 / 2);
+            const QColor expected = Magnifier::colourAt(shown, centre + offset);
+            const QColor seen = Magnifier::colourAt(lens, lensCentre + offset * 5 / 2);
             const int difference = qAbs(expected.red() - seen.red()) + qAbs(expected.green() - seen.green())
                                    + qAbs(expected.blue() - seen.blue());
             QVERIFY2(difference < 60, qPrintable(QStringLiteral("at %1,%2 the lens shows %3, the photo %4")
@@ -232,7 +237,7 @@ private slots:
         m.run.clock().advance(100);
         QVERIFY(!m.lens().isBlank());
         const QImage lens = m.lens().grab(m.lens().contentsRect()).toImage();
-        QCOMPARE(lens.pixelColor(10, 10), QColor(Qt::black));
+        QCOMPARE(Magnifier::colourAt(lens, {10, 10}), QColor(Qt::black));
     }
 
     void helpNamesTheBody_data()
