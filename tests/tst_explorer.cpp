@@ -3,6 +3,7 @@
 #include "shell/controls/picturebox.h"
 #include "shell/controls/textlabel.h"
 #include "shell/pictureloader.h"
+#include "shell/screenregistry.h"
 #include "shell/sharedstate.h"
 #include "shell/units.h"
 #include "support/testmain.h"
@@ -301,6 +302,42 @@ private slots:
         QVERIFY(again && again->screenName() == QLatin1String("frmMars3"));
         for (const QString &topic : again->topics())
             QCOMPARE(again->controlAs<TextLabel>(topic)->color(), QColor(255, 255, 0));
+    }
+
+    void brokenKindDataNamesTheField_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("extra"); // top-level fields of the definition
+        QTest::addColumn<QString>("field");
+        QTest::newRow("hot spot of no control") << "chooser" << R"("hotspots": {"lbl99": {"name": "x", "photo": "y"}})"
+                                                << "hotspots.lbl99";
+        QTest::newRow("hot spot without photo") << "chooser" << R"("hotspots": {"lbl01": {"name": "x"}})" << "hotspots.lbl01.photo";
+        QTest::newRow("help line not a text") << "chooser" << R"("help": {"title": "t", "lines": [1]})" << "help.lines";
+        QTest::newRow("help without lines") << "magnifier" << R"("help": {"title": "t"})" << "help.lines";
+        QTest::newRow("magnifier without its lens") << "magnifier" << "" << "controls";
+        QTest::newRow("no highlight") << "topicmenu" << "" << "highlight";
+        QTest::newRow("highlight not a colour") << "topicmenu" << R"("highlight": "blue")" << "highlight";
+    }
+    void brokenKindDataNamesTheField()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, extra);
+        QFETCH(QString, field);
+        const QString json = QStringLiteral(R"({"name": "frmTest", "kind": "%1", "caption": "", %2 "controls": [
+            {"name": "imgForm", "type": "picture", "rect": [0, 0, 150, 150]},
+            {"name": "lbl01", "type": "label", "rect": [0, 0, 150, 150]},
+            {"name": "lblNaam", "type": "label", "rect": [0, 0, 150, 150]},
+            {"name": "imgPlaneet", "type": "picture", "rect": [0, 0, 150, 150]}]})")
+                                 .arg(kind, extra.isEmpty() ? QString() : extra + ",");
+        const ScreenDefinition definition = ScreenDefinition::parse(json.toUtf8(), "frmTest.json", ChromeCatalogue());
+        Run run;
+        try {
+            std::unique_ptr<Screen> screen(ScreenRegistry::create(definition, run.runtime.context()));
+            QFAIL("the broken definition was taken");
+        } catch (const DefinitionError &error) {
+            const QString message = QString::fromStdString(error.what());
+            QVERIFY2(message.startsWith("frmTest.json: " + field), qPrintable(message));
+        }
     }
 
     void moonMenuLeadsBackToTheEarthMenu()
