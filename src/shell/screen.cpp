@@ -206,6 +206,22 @@ bool Screen::followLinks(const QString &control, LinkDefinition::Event event)
     return !links.isEmpty();
 }
 
+QString Screen::controlAt(QPoint position) const
+{
+    for (auto it = m_definition.controls.crbegin(); it != m_definition.controls.crend(); ++it) {
+        const QWidget *widget = m_controls.value(it->name);
+        if (widget && it->parent.isEmpty() && !widget->isHidden() && widget->geometry().contains(position))
+            return it->name;
+    }
+    return {};
+}
+
+QPoint Screen::screenPosition(const QString &control, QPoint position) const
+{
+    const QWidget *widget = m_controls.value(control);
+    return widget ? widget->mapTo(this, position) : position;
+}
+
 void Screen::mouseMoveEvent(QMouseEvent *event)
 {
     movePointerOver(QString(), event->position().toPoint());

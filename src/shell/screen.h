@@ -59,6 +59,11 @@ protected:
     bool followLinks(const QString &control, LinkDefinition::Event event);
     // Loads the picture of a picture control from its definition's file.
     void loadPictureOf(const QString &control);
+    // The topmost shown control at a position of the screen, also one that lets the pointer
+    // through to the control beneath (the chrome panel, a line); empty over the bare screen.
+    QString controlAt(QPoint position) const;
+    // Where a pointer move over a control (or over the bare screen, control empty) took place, on the screen.
+    QPoint screenPosition(const QString &control, QPoint position) const;
     // Reads a picture under the program's folder; a missing file gives a message.
     QImage loadPicture(const QStringList &pieces, QSize size = {});
 

@@ -111,6 +111,7 @@ ScreenDefinition ScreenDefinition::parse(const QByteArray &json, const QString &
     const DefinitionFields fields(readObject(json, file), file, QString());
     ScreenDefinition screen;
     screen.file = file;
+    screen.json = fields.object();
     screen.name = fields.requiredString(QStringLiteral("name"));
     screen.kind = fields.requiredString(QStringLiteral("kind"));
     screen.caption = fields.requiredString(QStringLiteral("caption"));

@@ -55,6 +55,7 @@ struct ScreenDefinition
     QString chromeVariant; // empty: no chrome row
     QList<LinkDefinition> links;
     QList<ControlDefinition> controls; // bottom-most first; the chrome row is appended on top
+    QJsonObject json; // every top-level field, for the reading a screen kind does of its own data
 
     // Reads and checks a definition; the chrome row is expanded into controls.
     static ScreenDefinition parse(const QByteArray &json, const QString &file, const ChromeCatalogue &chrome);

@@ -1,7 +1,10 @@
 #include "screenregistry.h"
 
+#include "explorer/chooserscreen.h"
+#include "explorer/introductionscreen.h"
+#include "explorer/magnifierscreen.h"
+#include "explorer/topicmenuscreen.h"
 #include "farewellscreen.h"
-#include "introductionscreen.h"
 #include "introscreen.h"
 #include "menuscreen.h"
 #include "screen.h"
@@ -30,7 +33,7 @@ struct Entry
 const std::vector<Entry> &entries()
 {
     static const std::vector<Entry> list = {
-        {"chooser", make<Screen>()},
+        {"chooser", make<ChooserScreen>()},
         {"earthrotation", make<Screen>()},
         {"eclipsedemo", make<Screen>()},
         {"farewell", make<FarewellScreen>()},
@@ -38,14 +41,14 @@ const std::vector<Entry> &entries()
         {"glossaryhelp", make<Screen>()},
         {"intro", make<IntroScreen>()},
         {"introduction", make<IntroductionScreen>()},
-        {"magnifier", make<Screen>()},
+        {"magnifier", make<MagnifierScreen>()},
         {"menu", make<MenuScreen>()},
         {"moonorbit", make<Screen>()},
         {"orbit", make<Screen>()},
         {"page", make<Screen>()},
         {"splash", make<Screen>()},
         {"terms", make<TermsScreen>()},
-        {"topicmenu", make<Screen>()},
+        {"topicmenu", make<TopicMenuScreen>()},
     };
     return list;
 }

@@ -1,6 +1,6 @@
 #include "introductionscreen.h"
 
-#include "sharedstate.h"
+#include "shell/sharedstate.h"
 
 void IntroductionScreen::loadStep()
 {

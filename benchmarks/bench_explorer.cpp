@@ -1,0 +1,103 @@
+// Two figures of the explorer, under a real display: one repaint of the magnifier's lens
+// (copying the display around the pointer and stretching it into the lens), and a pointer
+// move onto a body of the chooser until its name and photo are painted. Run from the
+// program's folder.
+
+#include "explorer/lensview.h"
+#include "explorer/magnifierscreen.h"
+#include "shell/navigator.h"
+#include "shell/runtime.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QMouseEvent>
+#include <algorithm>
+
+namespace {
+
+class MovingPointer : public PointerSource
+{
+public:
+    QPoint position() const override { return m_position; }
+    QPoint m_position;
+};
+
+struct Figures
+{
+    QList<double> ms;
+    double median()
+    {
+        std::sort(ms.begin(), ms.end());
+        return ms.at(ms.size() / 2);
+    }
+    double slowest() const { return *std::max_element(ms.cbegin(), ms.cend()); }
+};
+
+Figures lensRepaints(Runtime &runtime)
+{
+    Figures figures;
+    auto *magnifier = qobject_cast<MagnifierScreen *>(runtime.navigator().openFresh(QStringLiteral("frmJupiter1")));
+    auto pointer = std::make_unique<MovingPointer>();
+    MovingPointer *moving = pointer.get();
+    magnifier->setPointerSource(std::move(pointer));
+    QApplication::processEvents();
+    QWidget *photo = magnifier->control(QStringLiteral("imgForm"));
+    auto &clock = static_cast<ManualClock &>(runtime.clock());
+    for (int step = 0; step < 300; ++step) {
+        const QPoint inPhoto(100 + step % 200, 150 + step % 97);
+        moving->m_position = photo->mapToGlobal(inPhoto);
+        magnifier->movePointerOver(QStringLiteral("imgForm"), inPhoto);
+        QElapsedTimer timer;
+        timer.start();
+        clock.advance(100);
+        magnifier->lensView()->repaint();
+        figures.ms.append(timer.nsecsElapsed() / 1e6);
+    }
+    runtime.navigator().close(magnifier);
+    return figures;
+}
+
+Figures chooserMoves(Runtime &runtime)
+{
+    Figures figures;
+    for (int round = 0; round < 5; ++round) {
+        Screen *chooser = runtime.navigator().openFresh(QStringLiteral("frmPlaneten1"));
+        QApplication::processEvents();
+        for (int body = 1; body <= 10; ++body) {
+            QWidget *hotSpot = chooser->control(QStringLiteral("lbl%1").arg(body, 2, 10, QLatin1Char('0')));
+            const QPointF inside(hotSpot->width() / 2, hotSpot->height() / 2);
+            QMouseEvent move(QEvent::MouseMove, inside, hotSpot->mapToGlobal(inside), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+            QElapsedTimer timer;
+            timer.start();
+            QApplication::sendEvent(hotSpot, &move);
+            chooser->repaint();
+            figures.ms.append(timer.nsecsElapsed() / 1e6);
+        }
+        runtime.navigator().close(chooser);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    return figures;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
+        printf("explorer: no display, skipped\n");
+        return 0;
+    }
+    Runtime runtime(std::make_unique<ManualClock>(), std::make_unique<RecordedMessages>(), AssetPaths(QDir::currentPath()));
+    runtime.navigator().showShared(QStringLiteral("frmMenu"))->hide();
+
+    Figures lens = lensRepaints(runtime);
+    printf("explorer, one lens repaint (copy and stretch) over %lld repaints: median %.2f ms, slowest %.2f ms, goal: under 2 ms\n",
+           (long long)lens.ms.size(), lens.median(), lens.slowest());
+    Figures chooser = chooserMoves(runtime);
+    printf("explorer, pointer onto a body until name and photo are painted over %lld moves: median %.1f ms, slowest %.1f ms, "
+           "goal: under 16 ms\n",
+           (long long)chooser.ms.size(), chooser.median(), chooser.slowest());
+    return 0;
+}
