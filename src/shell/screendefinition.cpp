@@ -21,7 +21,7 @@ const QMap<QString, QStringList> &typeKeys()
         {"combo", {"text", "font", "color", "background"}},
         {"list", {"font", "color", "background"}},
         {"timer", {"interval", "enabled"}},
-        {"canvas3d", {}},
+        {"canvas3d", {"texture", "mesh", "axis"}},
         {"video", {}},
     };
     return keys;
@@ -107,6 +107,7 @@ ScreenDefinition ScreenDefinition::parse(const QByteArray &json, const QString &
     screen.kind = fields.requiredString(QStringLiteral("kind"));
     screen.caption = fields.requiredString(QStringLiteral("caption"));
     screen.background = fields.colour(QStringLiteral("background"), Qt::black);
+    screen.json = fields.object();
 
     const DefinitionFields window = fields.child(QStringLiteral("window"));
     const QString type = window.choice(QStringLiteral("type"), {"maximised", "dialog", "normal"}, QStringLiteral("maximised"));

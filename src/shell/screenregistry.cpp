@@ -1,5 +1,8 @@
 #include "screenregistry.h"
 
+#include "explorer/earthrotationscreen.h"
+#include "explorer/moonorbitscreen.h"
+#include "explorer/orbitscreen.h"
 #include "introductionscreen.h"
 #include "introscreen.h"
 #include "screen.h"
@@ -28,7 +31,7 @@ const std::vector<Entry> &entries()
 {
     static const std::vector<Entry> list = {
         {"chooser", make<Screen>()},
-        {"earthrotation", make<Screen>()},
+        {"earthrotation", make<EarthRotationScreen>()},
         {"eclipsedemo", make<Screen>()},
         {"farewell", make<Screen>()},
         {"glossary", make<Screen>()},
@@ -37,8 +40,8 @@ const std::vector<Entry> &entries()
         {"introduction", make<IntroductionScreen>()},
         {"magnifier", make<Screen>()},
         {"menu", make<Screen>()},
-        {"moonorbit", make<Screen>()},
-        {"orbit", make<Screen>()},
+        {"moonorbit", make<MoonOrbitScreen>()},
+        {"orbit", make<OrbitScreen>()},
         {"page", make<Screen>()},
         {"splash", make<Screen>()},
         {"terms", make<Screen>()},
