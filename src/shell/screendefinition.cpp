@@ -21,7 +21,7 @@ const QMap<QString, QStringList> &typeKeys()
         {"combo", {"text", "font", "color", "background"}},
         {"list", {"font", "color", "background"}},
         {"timer", {"interval", "enabled"}},
-        {"canvas3d", {}},
+        {"canvas3d", {"texture", "mesh", "axis"}},
         {"video", {}},
     };
     return keys;

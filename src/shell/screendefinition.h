@@ -55,7 +55,9 @@ struct ScreenDefinition
     QString chromeVariant; // empty: no chrome row
     QList<LinkDefinition> links;
     QList<ControlDefinition> controls; // bottom-most first; the chrome row is appended on top
-    QJsonObject json; // every top-level field, for the reading a screen kind does of its own data
+    QJsonObject json;                  // every field, for the settings a screen kind reads itself
+
+    DefinitionFields fields() const { return DefinitionFields(json, file, QString()); }
 
     // Reads and checks a definition; the chrome row is expanded into controls.
     static ScreenDefinition parse(const QByteArray &json, const QString &file, const ChromeCatalogue &chrome);

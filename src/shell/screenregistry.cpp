@@ -1,8 +1,11 @@
 #include "screenregistry.h"
 
 #include "explorer/chooserscreen.h"
+#include "explorer/earthrotationscreen.h"
 #include "explorer/introductionscreen.h"
 #include "explorer/magnifierscreen.h"
+#include "explorer/moonorbitscreen.h"
+#include "explorer/orbitscreen.h"
 #include "explorer/topicmenuscreen.h"
 #include "farewellscreen.h"
 #include "introscreen.h"
@@ -34,7 +37,7 @@ const std::vector<Entry> &entries()
 {
     static const std::vector<Entry> list = {
         {"chooser", make<ChooserScreen>()},
-        {"earthrotation", make<Screen>()},
+        {"earthrotation", make<EarthRotationScreen>()},
         {"eclipsedemo", make<Screen>()},
         {"farewell", make<FarewellScreen>()},
         {"glossary", make<Screen>()},
@@ -43,8 +46,8 @@ const std::vector<Entry> &entries()
         {"introduction", make<IntroductionScreen>()},
         {"magnifier", make<MagnifierScreen>()},
         {"menu", make<MenuScreen>()},
-        {"moonorbit", make<Screen>()},
-        {"orbit", make<Screen>()},
+        {"moonorbit", make<MoonOrbitScreen>()},
+        {"orbit", make<OrbitScreen>()},
         {"page", make<Screen>()},
         {"splash", make<Screen>()},
         {"terms", make<TermsScreen>()},

@@ -1,0 +1,45 @@
+#include "globescene.h"
+
+#include "globecanvas.h"
+#include "shell/messages.h"
+#include "shell/pictureloader.h"
+
+#include <QFileInfo>
+
+void GlobeScene::buildScene()
+{
+    m_canvas.startWindowed();
+    Scene3D &scene = m_canvas.scene();
+    scene.setBackground(Qt::black);
+    scene.setBackClippingDistance(400);
+    scene.camera().setPosition({0, 0, 0});
+    m_globe = scene.createFrame();
+}
+
+void GlobeScene::buildGlobe(const QString &texturePath, const QString &meshPath, Messages &messages)
+{
+    if (!m_globe)
+        return;
+    m_texture = PictureLoader::load(texturePath, messages);
+    m_light = Light3D{0, {1, 1, 1}};
+    if (!m_mesh.loadFromFile(meshPath)) {
+        messages.show(Messages::Icon::Error, QString(),
+                      Messages::joinLines({QStringLiteral("De wereldbol kan niet getoond worden:"),
+                                           QFileInfo(meshPath).absoluteFilePath(), QString(),
+                                           QStringLiteral("Het bestand ontbreekt of is beschadigd. Het programma gaat gewoon verder.")}));
+    }
+    // Without its surface picture the globe would be a white ball: it is not drawn at all.
+    if (m_texture.isNull())
+        m_mesh = MeshBuilder();
+    m_mesh.setTexture(m_texture);
+    m_mesh.scale(3, 3, 3);
+    m_globe->setPosition({0, 0, 10});
+    m_globe->addVisual(&m_mesh);
+    m_globe->addLight(&m_light);
+}
+
+void GlobeScene::setTurning(const QVector3D &axis)
+{
+    if (m_globe)
+        m_globe->setRotation(axis, AnglePerStep);
+}

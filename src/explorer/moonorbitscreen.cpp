@@ -1,0 +1,65 @@
+#include "moonorbitscreen.h"
+
+#include "shell/units.h"
+
+#include <QPushButton>
+
+namespace {
+const QString Earth = QStringLiteral("Aarde");
+const QString Moon = QStringLiteral("Maan");
+const QString Pointer = QStringLiteral("Pointer");
+const QString Orbit = QStringLiteral("shpOmloop");
+const QString OrbitButton = QStringLiteral("cmdOmloop");
+const QString MoonTimer = QStringLiteral("Timer1");
+
+QRect rectOf(const ScreenDefinition &definition, const QString &name)
+{
+    const ControlDefinition *control = definition.control(name);
+    if (!control)
+        throw DefinitionError(definition.file, QStringLiteral("controls.") + name, QStringLiteral("the Moon's path needs this control"));
+    return control->rect;
+}
+
+} // namespace
+
+MoonOrbitScreen::MoonOrbitScreen(const ScreenDefinition &definition, ScreenContext &context)
+    : Screen(definition, context), m_path(rectOf(definition, Earth), rectOf(definition, Pointer)),
+      m_moonPlace(rectOf(definition, Moon).topLeft())
+{
+    const DefinitionFields settings = definition.fields().child(QStringLiteral("moonOrbit"));
+    m_hideCaption = settings.requiredString(QStringLiteral("hideCaption"));
+    if (const auto *button = controlAs<QPushButton>(OrbitButton))
+        m_showCaption = button->text();
+}
+
+void MoonOrbitScreen::rotatiePlaneet1()
+{
+    m_moonPlace = m_path.place();
+    if (QWidget *moon = control(Moon))
+        moon->move(Units::pixels(m_moonPlace));
+}
+
+void MoonOrbitScreen::timerTicked(const QString &name)
+{
+    if (name != MoonTimer) {
+        Screen::timerTicked(name);
+        return;
+    }
+    m_path.step();
+    rotatiePlaneet1();
+}
+
+void MoonOrbitScreen::clicked(const QString &name)
+{
+    if (name != OrbitButton) {
+        Screen::clicked(name);
+        return;
+    }
+    QWidget *orbit = control(Orbit);
+    auto *button = controlAs<QPushButton>(OrbitButton);
+    if (!orbit || !button)
+        return;
+    const bool wasVisible = !orbit->isHidden();
+    orbit->setVisible(!wasVisible);
+    button->setText(wasVisible ? m_showCaption : m_hideCaption);
+}

@@ -1,0 +1,105 @@
+#include "orbitcounter.h"
+
+#include <QLocale>
+#include <cmath>
+
+namespace {
+constexpr int FramesPerTurn = 9;
+constexpr double DaysPerYear = 365;
+constexpr int HoursPerDay = 24;
+const QString Day = QStringLiteral("dag");
+const QString Days = QStringLiteral("dagen");
+const QString Years = QStringLiteral("jaren");
+} // namespace
+
+OrbitCounter::OrbitCounter(const OrbitCounting &counting, OrbitCaptions captions)
+    : m_counting(counting), m_captions(std::move(captions))
+{
+}
+
+QString OrbitCounter::plainText(double value)
+{
+    QLocale dutch(QLocale::Dutch, QLocale::Belgium);
+    dutch.setNumberOptions(QLocale::OmitGroupSeparator);
+    return dutch.toString(value, 'g', 15);
+}
+
+QString OrbitCounter::rounded(double value)
+{
+    const double whole = std::round(value);
+    return whole == 0 ? QString() : QString::number(qint64(whole));
+}
+
+QString OrbitCounter::nextFramePiece() const
+{
+    return m_frame ? QString::number(*m_frame) : QString();
+}
+
+void OrbitCounter::tick()
+{
+    int frame = m_frame.value_or(0) + 1;
+    if (m_counting.rotationDayStep) {
+        m_rotationDays += *m_counting.rotationDayStep;
+        if (m_rotationDays > m_counting.rotationDayLimit)
+            m_rotationDays = m_counting.rotationDayRestart;
+        m_captions.rotationDays = rounded(m_rotationDays);
+    }
+    if (frame >= FramesPerTurn) {
+        frame = 0;
+        m_turned = true;
+    }
+    m_frame = frame;
+    if (!m_turned)
+        return;
+    if (frame == 2) {
+        if (m_counting.kind == OrbitCounting::Kind::Days)
+            countDays();
+        else
+            countHours();
+    }
+    if (m_counting.kind == OrbitCounting::Kind::Hours && frame == 4)
+        m_captions.hours.clear();
+}
+
+void OrbitCounter::countDays()
+{
+    m_days = m_days.value_or(0) + m_counting.dayStep;
+    m_captions.days = m_counting.dayFormat == OrbitCounting::DayFormat::Plain ? plainText(*m_days) : rounded(*m_days);
+    rollYearOver();
+    writeDayUnit();
+}
+
+void OrbitCounter::countHours()
+{
+    m_hourRemainder += m_counting.hourStep;
+    m_captions.hours = rounded(m_counting.hourStep);
+    if (m_hourRemainder > m_counting.dayAbove) {
+        m_hourRemainder -= HoursPerDay;
+        m_days = m_days.value_or(0) + 1;
+    }
+    // Before the first whole day the counter reads 0, as it did when the screen opened.
+    m_captions.days = plainText(m_days.value_or(0));
+    rollYearOver();
+    writeDayUnit();
+}
+
+void OrbitCounter::rollYearOver()
+{
+    if (dayCount() <= DaysPerYear)
+        return;
+    m_days = dayCount() - DaysPerYear;
+    ++m_years;
+    // The remainder is written in full, with its decimal comma (45,55 on Mercury's screen).
+    m_captions.days = plainText(dayCount());
+    m_captions.years = QString::number(m_years);
+    if (m_years > 1)
+        m_captions.yearUnit = Years;
+}
+
+void OrbitCounter::writeDayUnit()
+{
+    // Written after the year rollover, so that a count that rolls over to 1 reads "1 dag".
+    const std::optional<double> singular = m_counting.kind == OrbitCounting::Kind::Hours ? 1.0 : m_counting.singularAt;
+    if (singular)
+        m_captions.dayUnit = m_days && *m_days == *singular ? Day : Days;
+}

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+// What one orbit screen counts: days per turn, or hours per turn turned into days.
+struct OrbitCounting
+{
+    enum class Kind { Days, Hours };
+    enum class DayFormat { Plain, Rounded }; // plain text of the number, or "##"
+
+    Kind kind = Kind::Days;
+    double dayStep = 1;                   // days added per turn
+    DayFormat dayFormat = DayFormat::Rounded;
+    std::optional<double> singularAt;     // the day count that reads "dag"; none: the unit never changes
+    int hourStep = 0;                     // hours per turn
+    int dayAbove = 0;                     // a day is counted when the hour remainder exceeds this
+    // The rotation-day figure, counted at every tick (Venus): added per tick, and the whole
+    // number it restarts at once it passes the limit.
+    std::optional<double> rotationDayStep;
+    double rotationDayLimit = 0;
+    double rotationDayRestart = 0;
+};
+
+// The captions of an orbit screen's counters.
+struct OrbitCaptions
+{
+    QString days = QStringLiteral("0");
+    QString dayUnit = QStringLiteral("dagen");
+    QString years = QStringLiteral("0");
+    QString yearUnit = QStringLiteral("jaar");
+    QString hours = QStringLiteral("0");
+    QString rotationDays = QStringLiteral("0");
+};
+
+// The turning globe's frame cycle and the day, hour and year counters of an orbit screen,
+// advanced one timer tick at a time. Nine ticks make one turn of the body; from the second
+// turn on, each turn adds its step to the counters, and whole years of 365 days roll over
+// into the year counter. The counters are wide enough for a screen left open for weeks.
+class OrbitCounter
+{
+public:
+    explicit OrbitCounter(const OrbitCounting &counting, OrbitCaptions captions = {});
+
+    // The frame-number piece of the picture to show at the next tick: empty for the very
+    // first picture, then "1" to "8", "0", "1", ...
+    QString nextFramePiece() const;
+    // One timer tick, after its picture has been shown.
+    void tick();
+
+    const OrbitCaptions &captions() const { return m_captions; }
+    double dayCount() const { return m_days.value_or(0); }
+    qint64 yearCount() const { return m_years; }
+    int hourRemainder() const { return m_hourRemainder; }
+
+    // A day count as the Dutch system writes a number: up to 15 significant digits, decimal comma.
+    static QString plainText(double value);
+    // The "##" format: the nearest whole number (halves away from zero), empty for 0.
+    static QString rounded(double value);
+
+private:
+    void countDays();
+    void countHours();
+    void rollYearOver();
+    void writeDayUnit();
+
+    OrbitCounting m_counting;
+    OrbitCaptions m_captions;
+    std::optional<int> m_frame;   // no value until the first tick
+    bool m_turned = false;        // at least one turn completed
+    std::optional<double> m_days; // no value until the first count
+    qint64 m_years = 0;
+    int m_hourRemainder = 0;
+    double m_rotationDays = 0;
+};

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "globeplace.h"
+#include "orbitcounter.h"
+#include "shell/screen.h"
+
+#include <memory>
+
+// An orbit screen: a cycle of nine globe pictures turning over a coloured disc, with the
+// day, hour and year counters that each turn advances, and a small turning 3D globe.
+// The definition's "orbit" block says how the screen counts.
+class OrbitScreen : public Screen
+{
+    Q_OBJECT
+public:
+    OrbitScreen(const ScreenDefinition &definition, ScreenContext &context);
+    ~OrbitScreen() override;
+
+    const OrbitCounter &counter() const { return m_counter; }
+    GlobePlace &globe() { return *m_globe; }
+
+    // Reads the "orbit" block of a definition; throws DefinitionError when it cannot be used.
+    static OrbitCounting countingOf(const ScreenDefinition &definition);
+
+protected:
+    void loadStep() override;
+    void timerTicked(const QString &timer) override;
+
+private:
+    void showNextFrame();
+    void showCaptions();
+
+    QString m_frames; // the frame files' path up to the frame number
+    OrbitCounter m_counter;
+    bool m_countsRotationDays; // the day-unit label shows the rotation-day figure instead
+    std::unique_ptr<GlobePlace> m_globe;
+    bool m_frameMissingReported = false;
+};

@@ -1,0 +1,208 @@
+#include "explorer/earthrotationscreen.h"
+#include "explorer/globe3d/globecanvas.h"
+#include "explorer/moonorbitscreen.h"
+#include "shell/units.h"
+#include "support/testmain.h"
+#include "support/testruntime.h"
+
+#include <QPushButton>
+#include <cfenv>
+#include <cmath>
+
+// The Earth rotation screen (direction messages, arrow keys) and the Moon orbit screen
+// (the Moon's path, the orbit button).
+class TestEarthMoon : public QObject
+{
+    Q_OBJECT
+
+    // The Moon's place by the book: CInt with the processor's own round-half-to-even.
+    static QPoint expectedMoonPlace(qint64 angle)
+    {
+        const double radians = double(angle) * 0.017444444444444446;
+        return QPoint(int(std::nearbyint(4012 + 3600 * std::cos(radians))), int(std::nearbyint(3772 + 3600 * std::sin(radians))));
+    }
+
+    static QVector3D axisOf(const QMatrix4x4 &m, int column) { return m.column(column).toVector3D(); }
+
+private slots:
+    void roundsHalvesToEven_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<qint64>("rounded");
+        QTest::newRow("3772.5") << 3772.5 << qint64(3772);
+        QTest::newRow("4012.5") << 4012.5 << qint64(4012);
+        QTest::newRow("3.5") << 3.5 << qint64(4);
+        QTest::newRow("-2.5") << -2.5 << qint64(-2);
+        QTest::newRow("-3.5") << -3.5 << qint64(-4);
+        QTest::newRow("below a half") << 7606.9999 << qint64(7607);
+        QTest::newRow("above a half") << 3959.51 << qint64(3960);
+    }
+
+    void roundsHalvesToEven()
+    {
+        QFETCH(double, value);
+        QFETCH(qint64, rounded);
+        QCOMPARE(MoonPath::roundHalfEven(value), rounded);
+    }
+
+    void moonPath()
+    {
+        QCOMPARE(MoonPath::RadiansPerDegree, 0.017444444444444446);
+        MoonPath path(QRect(2400, 2160, 3900, 3900), QRect(3720, 9000, 675, 675));
+        QCOMPARE(path.place(), QPoint(7612, 3772)); // angle 0: a = 3772, b = 4012
+        path.step();
+        QCOMPARE(path.place(), QPoint(7607, 3960));
+        // One round of 120 steps ends short of its start: 6.28 radians, not 2 pi.
+        MoonPath round = path;
+        for (int i = 0; i < 120; ++i)
+            round.step();
+        QCOMPARE(round.place(), expectedMoonPlace(363));
+        QVERIFY(round.place() != path.place());
+    }
+
+    void moonAngleGoesPast16Bits()
+    {
+        MoonPath path(QRect(2400, 2160, 3900, 3900), QRect(3720, 9000, 675, 675));
+        for (int i = 0; i < 10922; ++i)
+            path.step();
+        QCOMPARE(path.angle(), qint64(32766));
+        QCOMPARE(path.place(), expectedMoonPlace(32766));
+        path.step(); // the step a 16-bit angle could not take
+        QCOMPARE(path.angle(), qint64(32769));
+        QCOMPARE(path.place(), expectedMoonPlace(32769));
+        // A week at 600 ms a step.
+        for (int i = 0; i < 7 * 24 * 6000; ++i)
+            path.step();
+        QCOMPARE(path.place(), expectedMoonPlace(path.angle()));
+    }
+
+    void moonScreenMovesTheMoonAndStartsAfreshEachTime()
+    {
+        TestRuntime run(QStringLiteral(KORVALINDE_DIST_DIR));
+        Screen *page = run.navigator().openFresh(QStringLiteral("frmAarde3g"));
+        page->clickControl(QStringLiteral("cmdOmloop"));
+        TestRuntime::settle();
+        auto *moonScreen = qobject_cast<MoonOrbitScreen *>(run.front());
+        QVERIFY(moonScreen);
+        QWidget *moon = moonScreen->control(QStringLiteral("Maan"));
+        QCOMPARE(moon->pos(), Units::pixels(QPoint(7560, 3960)));
+        run.clock().advance(599);
+        QCOMPARE(moonScreen->moonPlace(), QPoint(7560, 3960));
+        run.clock().advance(1);
+        QCOMPARE(moonScreen->moonPlace(), QPoint(7607, 3960));
+        QCOMPARE(moon->pos(), Units::pixels(QPoint(7607, 3960)));
+        run.clock().advance(600 * 29);
+        QCOMPARE(moonScreen->moonPlace(), expectedMoonPlace(90));
+
+        moonScreen->clickControl(QStringLiteral("imgVerder"));
+        TestRuntime::settle();
+        QCOMPARE(run.frontName(), QStringLiteral("frmAarde3g"));
+        run.front()->clickControl(QStringLiteral("cmdOmloop"));
+        TestRuntime::settle();
+        moonScreen = qobject_cast<MoonOrbitScreen *>(run.front());
+        QVERIFY(moonScreen);
+        QCOMPARE(moonScreen->path().angle(), qint64(0));
+        run.clock().advance(600);
+        QCOMPARE(moonScreen->moonPlace(), QPoint(7607, 3960));
+        QVERIFY2(run.messages().all().isEmpty(), qPrintable(run.messageLog()));
+    }
+
+    void orbitButtonShowsAndHidesTheOrbit()
+    {
+        TestRuntime run(QStringLiteral(KORVALINDE_DIST_DIR));
+        Screen *screen = run.navigator().openFresh(QStringLiteral("frmRoteren3"));
+        QWidget *orbit = screen->control(QStringLiteral("shpOmloop"));
+        auto *button = screen->controlAs<QPushButton>(QStringLiteral("cmdOmloop"));
+        QVERIFY(orbit->isHidden());
+        QCOMPARE(button->text(), QStringLiteral("toon de omloopbaan"));
+        button->click();
+        QVERIFY(!orbit->isHidden());
+        QCOMPARE(button->text(), QStringLiteral("verberg de omloopbaan"));
+        button->click();
+        QVERIFY(orbit->isHidden());
+        QCOMPARE(button->text(), QStringLiteral("toon de omloopbaan"));
+    }
+
+    void directionButtonTellsAndReverses()
+    {
+        TestRuntime run(QStringLiteral(KORVALINDE_DIST_DIR));
+        auto *screen = qobject_cast<EarthRotationScreen *>(run.navigator().openFresh(QStringLiteral("frmRoteren1")));
+        QVERIFY(screen);
+        Frame3D *globe = screen->globe().scene().globe();
+        QCOMPARE(globe->rotationAxis(), QVector3D(0, -1, 0));
+        QVERIFY(screen->turnsEastward());
+        run.messages().clear();
+
+        screen->clickControl(QStringLiteral("cmdRoteren"));
+        QCOMPARE(run.messages().all().size(), 1);
+        const auto westward = run.messages().all().first();
+        QCOMPARE(westward.icon, Messages::Icon::Information);
+        QCOMPARE(westward.title, QStringLiteral("WIST JE DAT ...."));
+        QCOMPARE(westward.text, QStringLiteral("Enkel de planeet Venus, de maan Triton (van de planeet Neptunus) en ...\r\n"
+                                               "bewegen in deze (westelijke = tegen de klok in draaiend) richting."));
+        QCOMPARE(globe->rotationAxis(), QVector3D(0, 1, 0));
+        QCOMPARE(globe->rotationAngle(), 0.1f);
+        QVERIFY(!screen->turnsEastward());
+
+        screen->clickControl(QStringLiteral("cmdRoteren"));
+        QCOMPARE(run.messages().all().size(), 2);
+        QCOMPARE(run.messages().all().last().text, QStringLiteral("De meeste planeten, manen, ...    bewegen\r\n"
+                                                                  "in deze (oostelijke = met de klok mee) richting."));
+        QCOMPARE(globe->rotationAxis(), QVector3D(0, -1, 0));
+        QVERIFY(screen->turnsEastward());
+    }
+
+    void arrowKeysTiltByFiveDegrees_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QVector3D>("zAxis"); // the globe's z axis after one key
+        const float s = 0.0871557f, c = 0.9961947f;
+        QTest::newRow("left") << int(Qt::Key_Left) << QVector3D(-s, 0, c);
+        QTest::newRow("right") << int(Qt::Key_Right) << QVector3D(s, 0, c);
+        QTest::newRow("up") << int(Qt::Key_Up) << QVector3D(0, -s, c);
+        QTest::newRow("down") << int(Qt::Key_Down) << QVector3D(0, s, c);
+    }
+
+    void arrowKeysTiltByFiveDegrees()
+    {
+        QFETCH(int, key);
+        QFETCH(QVector3D, zAxis);
+        TestRuntime run(QStringLiteral(KORVALINDE_DIST_DIR));
+        auto *screen = qobject_cast<EarthRotationScreen *>(run.navigator().openFresh(QStringLiteral("frmRoteren1")));
+        GlobeCanvas &canvas = screen->globe().canvas();
+        Frame3D *globe = screen->globe().scene().globe();
+        QTest::keyClick(&canvas, Qt::Key(key), Qt::ShiftModifier); // the shift state does not matter
+        QVERIFY2((axisOf(globe->orientation(), 2) - zAxis).length() < 1e-5, "turned 5 degrees");
+        QTest::keyClick(&canvas, Qt::Key(key));
+        const float angle = std::acos(QVector3D::dotProduct(axisOf(globe->orientation(), 2), QVector3D(0, 0, 1)));
+        QVERIFY2(qAbs(qRadiansToDegrees(angle) - 10) < 1e-3, "each key turns a further 5 degrees");
+        // The continuous turn goes on meanwhile.
+        QCOMPARE(globe->rotationAxis(), QVector3D(0, -1, 0));
+    }
+
+    void otherKeysDoNothing()
+    {
+        TestRuntime run(QStringLiteral(KORVALINDE_DIST_DIR));
+        auto *screen = qobject_cast<EarthRotationScreen *>(run.navigator().openFresh(QStringLiteral("frmRoteren1")));
+        Frame3D *globe = screen->globe().scene().globe();
+        const QMatrix4x4 before = globe->orientation();
+        for (Qt::Key key : {Qt::Key_A, Qt::Key_Space, Qt::Key_PageUp, Qt::Key_Home, Qt::Key_Escape})
+            QTest::keyClick(&screen->globe().canvas(), key);
+        QCOMPARE(globe->orientation(), before);
+    }
+
+    void canvasHasTheFocusAtOpeningAndAfterTheButton()
+    {
+        TestRuntime run(QStringLiteral(KORVALINDE_DIST_DIR));
+        auto *screen = qobject_cast<EarthRotationScreen *>(run.navigator().openFresh(QStringLiteral("frmRoteren1")));
+        QVERIFY(QTest::qWaitForWindowActive(screen));
+        QCOMPARE(QApplication::focusWidget(), &screen->globe().canvas());
+        auto *button = screen->controlAs<QPushButton>(QStringLiteral("cmdRoteren"));
+        button->setFocus();
+        button->click();
+        QCOMPARE(QApplication::focusWidget(), &screen->globe().canvas());
+    }
+};
+
+KORVALINDE_OFFSCREEN_TEST_MAIN(TestEarthMoon)
+#include "tst_earthmoon.moc"
