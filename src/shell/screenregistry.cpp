@@ -1,5 +1,6 @@
 #include "screenregistry.h"
 
+#include "eclipses/eclipsedemoscreen.h"
 #include "introductionscreen.h"
 #include "introscreen.h"
 #include "screen.h"
@@ -29,7 +30,7 @@ const std::vector<Entry> &entries()
     static const std::vector<Entry> list = {
         {"chooser", make<Screen>()},
         {"earthrotation", make<Screen>()},
-        {"eclipsedemo", make<Screen>()},
+        {"eclipsedemo", make<EclipseDemoScreen>()},
         {"farewell", make<Screen>()},
         {"glossary", make<Screen>()},
         {"glossaryhelp", make<Screen>()},
