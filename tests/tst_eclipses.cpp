@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QDir>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -308,6 +309,24 @@ private slots:
         QVERIFY2(!player->view()->isVisible(), "the box is empty again after the film");
         QVERIFY2(e.run.messages().all().isEmpty(), qPrintable(e.run.messageLog()));
         QVERIFY(states.size() >= 2);
+    }
+
+    void leavingDuringTheFilmStopsItWithTheScreen()
+    {
+        if (!hasDisplay())
+            QSKIP("the film player needs a display (run under Xvfb)");
+        QDir::setCurrent(QStringLiteral(KORVALINDE_DIST_DIR));
+        EclipseRun e(QStringLiteral(KORVALINDE_DIST_DIR), false);
+        QPointer<EclipseDemoScreen> screen = e.screen;
+        e.screen->clickControl(QStringLiteral("cmdTonen2"));
+        QPointer<FilmPlayer> player = e.screen->filmPlayer();
+        QTRY_COMPARE_WITH_TIMEOUT(player->playState(), int(FilmPlayer::Playing), 10000);
+        e.screen->clickControl(QStringLiteral("imgVerder"));
+        QCOMPARE(e.run.frontName(), QStringLiteral("frmMenu"));
+        e.run.settle();
+        QVERIFY2(screen.isNull() && player.isNull(), "the screen and its player are gone");
+        QTest::qWait(200); // the player's threads have nothing left to call back
+        QVERIFY(e.run.messages().all().isEmpty());
     }
 };
 

@@ -8,7 +8,7 @@
 #include <QUrl>
 #include <QVideoWidget>
 
-VideoFilmPlayer::VideoFilmPlayer(QWidget *box) : FilmPlayer(box)
+VideoFilmPlayer::VideoFilmPlayer(QWidget *box)
 {
     m_video = new QVideoWidget(box);
     m_video->setGeometry(box->rect());

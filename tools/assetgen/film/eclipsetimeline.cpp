@@ -41,13 +41,13 @@ QString EclipseTimeline::caption(Phase phase)
     case Phase::PenumbraIn:
         return QStringLiteral("De maan schuift in de\nhalfschaduw van de aarde");
     case Phase::UmbraIn:
-        return QStringLiteral("De kernschaduw van de aarde\nschuift over de maan");
+        return QStringLiteral("De kernschaduw schuift\nover de maan");
     case Phase::Totality:
-        return QStringLiteral("Totale maansverduistering:\nde maan kleurt koperrood");
+        return QStringLiteral("Totale verduistering:\nde maan kleurt koperrood");
     case Phase::UmbraOut:
         return QStringLiteral("De maan komt weer\nuit de kernschaduw");
     case Phase::PenumbraOut:
-        return QStringLiteral("De maan verlaat de halfschaduw");
+        return QStringLiteral("De maan verlaat\nde halfschaduw");
     case Phase::FullAfter:
         return QStringLiteral("Weer volle maan");
     }

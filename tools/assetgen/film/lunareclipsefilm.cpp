@@ -29,7 +29,7 @@ public:
         : m_size(size), m_timeline(timeline)
     {
         m_moonRadius = size.width() * 0.29;
-        m_moonCentre = QPointF(size.width() * 0.5, size.height() * 0.43);
+        m_moonCentre = QPointF(size.width() * 0.5, size.height() * 0.41);
         GlobeView moon;
         moon.body = QStringLiteral("moon");
         moon.phase = 0; // an eclipse of the Moon happens only at full Moon
@@ -111,9 +111,9 @@ private:
     void caption(QPainter &p, const QString &text) const
     {
         const double h = m_size.height();
-        const QRectF box(m_size.width() * 0.04, h * 0.80, m_size.width() * 0.92, h * 0.18);
+        const QRectF box(m_size.width() * 0.03, h * 0.78, m_size.width() * 0.94, h * 0.21);
         const int flags = Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextWordWrap;
-        p.setFont(PainterKit::font(h * 0.058, true));
+        p.setFont(PainterKit::font(h * 0.07, true));
         p.setPen(QColor(0, 0, 0));
         for (const QPointF shift : {QPointF(-1, 0), QPointF(1, 0), QPointF(0, -1), QPointF(0, 1), QPointF(1, 1)})
             p.drawText(box.translated(shift), flags, text);
