@@ -4,6 +4,10 @@
 
 int main(int argc, char *argv[])
 {
+    // Qt Multimedia's default backend fails at random on MPEG-1 films; the ffmpeg one plays
+    // them reliably. It must be chosen before the application object exists.
+    if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"))
+        qputenv("QT_MEDIA_BACKEND", "ffmpeg");
     QApplication application(argc, argv);
     application.setApplicationName(QStringLiteral("Korvalinde"));
     // Hidden screens stay loaded: the program ends when the navigator says the last screen closed.

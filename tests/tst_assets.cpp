@@ -70,6 +70,7 @@ private slots:
     void eclipseAnimationDarkensAtTotality();
     void overviewHasABodyUnderEveryHotSpot();
     void sphereMeshHasNormalsAndWrappingTexture();
+    void lunarEclipseFilmIsAnMpeg1SystemStream();
 };
 
 void TestAssets::everyPictureDecodes_data()
@@ -87,6 +88,8 @@ void TestAssets::everyPictureDecodes()
     QVERIFY2(QFile::exists(distPath(name)), qPrintable(name + QStringLiteral(" is missing")));
     if (name.endsWith(QLatin1String(".X")))
         return; // checked by sphereMeshHasNormalsAndWrappingTexture
+    if (name.endsWith(QLatin1String(".mpeg")))
+        return; // checked by lunarEclipseFilmIsAnMpeg1SystemStream
     QImageReader reader(distPath(name));
     const QByteArray expected = name.endsWith(QLatin1String(".jpg")) ? "jpeg"
                                 : name.endsWith(QLatin1String(".gif")) ? "gif" : "bmp";
@@ -272,6 +275,34 @@ void TestAssets::sphereMeshHasNormalsAndWrappingTexture()
     QCOMPARE(maxU, 1.0);
     QCOMPARE(minV, 0.0);
     QCOMPARE(maxV, 1.0);
+}
+
+
+void TestAssets::lunarEclipseFilmIsAnMpeg1SystemStream()
+{
+    QFile file(distPath(QStringLiteral("Beeld2/maan.mpeg")));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray film = file.readAll();
+    const auto byte = [&](qsizetype at) { return at < film.size() ? int(quint8(film.at(at))) : -1; };
+    // A system stream opens with a pack header; MPEG-1 packs carry 0010 in the next four bits.
+    QVERIFY2(film.startsWith(QByteArray("\x00\x00\x01\xBA", 4)), "no pack header");
+    QCOMPARE(byte(4) & 0xF0, 0x20);
+    // The MPEG-1 video sequence header: width and height in 12 bits each, then the frame rate code (3: 25 a second).
+    const qsizetype sequence = film.indexOf(QByteArray("\x00\x00\x01\xB3", 4));
+    QVERIFY2(sequence > 0, "no video sequence header");
+    const int width = (byte(sequence + 4) << 4) | (byte(sequence + 5) >> 4);
+    const int height = ((byte(sequence + 5) & 0x0F) << 8) | byte(sequence + 6);
+    QVERIFY2(width >= 160 && width <= 720 && height >= 160 && height <= 576,
+             qPrintable(QStringLiteral("%1 x %2").arg(width).arg(height)));
+    QCOMPARE(byte(sequence + 7) & 0x0F, 3);
+    // MPEG-2 video would add a sequence extension right after the header.
+    QVERIFY(film.indexOf(QByteArray("\x00\x00\x01\xB5", 4)) < 0);
+    // About 20 to 40 seconds: one picture start code for each frame.
+    const QByteArray pictureStart("\x00\x00\x01\x00", 4);
+    int pictures = 0;
+    for (qsizetype at = film.indexOf(pictureStart); at >= 0; at = film.indexOf(pictureStart, at + 4))
+        ++pictures;
+    QVERIFY2(pictures >= 20 * 25 && pictures <= 40 * 25, qPrintable(QString::number(pictures)));
 }
 
 QTEST_GUILESS_MAIN(TestAssets)

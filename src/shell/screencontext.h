@@ -5,10 +5,12 @@
 
 class AssetPaths;
 class Clock;
+class FilmPlayer;
 class MediaPlayer;
 class ContentStore;
 class Messages;
 class Navigator;
+class QWidget;
 
 // Switches the background music on or off; every screen's music button calls it.
 class MusicSwitch
@@ -29,4 +31,7 @@ struct ScreenContext
     MusicSwitch *music = nullptr;
     // Makes the one background music player when the menu loads; empty: the menu plays no music.
     std::function<std::unique_ptr<MediaPlayer>()> makeMusicPlayer;
+    // Makes the film player that shows its film inside the box; empty: the program's own
+    // player (Qt Multimedia).
+    std::function<std::unique_ptr<FilmPlayer>(QWidget *box)> makeFilmPlayer;
 };

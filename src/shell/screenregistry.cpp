@@ -1,5 +1,6 @@
 #include "screenregistry.h"
 
+#include "eclipses/eclipsedemoscreen.h"
 #include "explorer/chooserscreen.h"
 #include "explorer/earthrotationscreen.h"
 #include "explorer/introductionscreen.h"
@@ -38,7 +39,7 @@ const std::vector<Entry> &entries()
     static const std::vector<Entry> list = {
         {"chooser", make<ChooserScreen>()},
         {"earthrotation", make<EarthRotationScreen>()},
-        {"eclipsedemo", make<Screen>()},
+        {"eclipsedemo", make<EclipseDemoScreen>()},
         {"farewell", make<FarewellScreen>()},
         {"glossary", make<Screen>()},
         {"glossaryhelp", make<Screen>()},

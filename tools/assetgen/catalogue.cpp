@@ -17,7 +17,7 @@ bool Catalogue::load(const QString &fileName, QString *error)
 bool Catalogue::parse(const QString &text, QString *error)
 {
     static const QRegularExpression blanks(QStringLiteral("\\s+"));
-    static const QRegularExpression safePath(QStringLiteral("^[A-Za-z0-9]+/[A-Za-z0-9-]+\\.(jpg|gif|bmp|X)$"));
+    static const QRegularExpression safePath(QStringLiteral("^[A-Za-z0-9]+/[A-Za-z0-9-]+\\.(jpg|gif|bmp|X|mpeg)$"));
     m_entries.clear();
     QSet<QString> seen;
     const QStringList lines = text.split(QLatin1Char('\n'));

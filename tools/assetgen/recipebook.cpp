@@ -1,5 +1,6 @@
 #include "recipebook.h"
 
+#include "film/lunareclipsefilm.h"
 #include "mesh/spheremesh.h"
 #include "pictures/bodygroups.h"
 #include "pictures/crosssection.h"
@@ -33,6 +34,7 @@ RecipeBook RecipeBook::standard()
     GlobeFrames::addTo(book);
     GlobeTextures::addTo(book);
     Landscapes::addTo(book);
+    LunarEclipseFilm::addTo(book);
     MoonSystems::addTo(book);
     Overview::addTo(book);
     PlanetPictures::addTo(book);

@@ -1,0 +1,135 @@
+#include "eclipsedemoscreen.h"
+
+#include "filmplayer.h"
+#include "shell/assetpath.h"
+#include "shell/clock.h"
+#include "shell/controls/picturebox.h"
+#include "shell/messages.h"
+#include "shell/screencontext.h"
+#include "videofilmplayer.h"
+
+#include <QFileInfo>
+
+namespace {
+const QString AnimationButton = QStringLiteral("cmdTonen");
+const QString AnimationTimer = QStringLiteral("tmrRoteren");
+const QString AnimationPicture = QStringLiteral("imgPlaneet");
+const QString FilmButton = QStringLiteral("cmdTonen2");
+const QString FilmBox = QStringLiteral("MediaPlayer3");
+const QString FilmWatch = QStringLiteral("Timer1");
+
+// Frames under the program's folder, the film under the current directory.
+const QString FrameFolder = QStringLiteral("\\Beeld2");
+const QString FramePrefix = QStringLiteral("\\eclips-");
+const QString FrameSuffix = QStringLiteral(".jpg");
+const QString FilmFolder = QStringLiteral("\\Beeld2");
+const QString FilmFile = QStringLiteral("\\maan.mpeg");
+} // namespace
+
+EclipseDemoScreen::EclipseDemoScreen(const ScreenDefinition &definition, ScreenContext &context)
+    : Screen(definition, context)
+{
+}
+
+EclipseDemoScreen::~EclipseDemoScreen()
+{
+    // The film stops with its screen.
+    if (m_player) {
+        disconnect(m_player.get(), nullptr, this, nullptr);
+        m_player->halt();
+    }
+}
+
+void EclipseDemoScreen::loadStep()
+{
+    Screen::loadStep();
+    m_animation.rewind();
+    // The film's button follows the player's own notification of its play state, so the
+    // watch that would poll it every millisecond stays idle.
+    if (ClockTimer *watch = timer(FilmWatch))
+        watch->setEnabled(false);
+}
+
+void EclipseDemoScreen::clicked(const QString &control)
+{
+    if (control == AnimationButton)
+        startAnimation();
+    else if (control == FilmButton)
+        playFilm();
+    else
+        Screen::clicked(control);
+}
+
+void EclipseDemoScreen::timerTicked(const QString &name)
+{
+    if (name == AnimationTimer)
+        stepAnimation();
+    else if (name != FilmWatch)
+        Screen::timerTicked(name);
+}
+
+void EclipseDemoScreen::startAnimation()
+{
+    ClockTimer *animationTimer = timer(AnimationTimer);
+    // A click while a run waits for its first frame changes nothing: one counter, one timer.
+    if (!animationTimer || animationTimer->isEnabled())
+        return;
+    m_animation.rewind();
+    animationTimer->setEnabled(true);
+}
+
+void EclipseDemoScreen::stepAnimation()
+{
+    if (QWidget *button = control(AnimationButton))
+        button->setEnabled(false);
+    auto *picture = controlAs<PictureBox>(AnimationPicture);
+    const EclipseAnimation::Step step = m_animation.tick();
+    if (!step.finished) {
+        if (picture)
+            picture->setPicture(loadPicture({FrameFolder, FramePrefix + QString::number(step.frame) + FrameSuffix},
+                                            picture->size()));
+        return;
+    }
+    timer(AnimationTimer)->setEnabled(false);
+    if (picture)
+        picture->clearPicture();
+    if (QWidget *button = control(AnimationButton))
+        button->setEnabled(true);
+}
+
+void EclipseDemoScreen::playFilm()
+{
+    QWidget *button = control(FilmButton);
+    if (button)
+        button->setEnabled(false);
+    if (!m_player) {
+        QWidget *box = control(FilmBox);
+        m_player = m_context.makeFilmPlayer ? m_context.makeFilmPlayer(box) : std::make_unique<VideoFilmPlayer>(box);
+        connect(m_player.get(), &FilmPlayer::playStateChanged, this, &EclipseDemoScreen::filmStateChanged);
+        connect(m_player.get(), &FilmPlayer::failed, this, &EclipseDemoScreen::filmFailed);
+    }
+    m_player->setFileName(AssetPaths::underCurrent({FilmFolder, FilmFile}));
+    m_player->start();
+}
+
+void EclipseDemoScreen::filmStateChanged(int state)
+{
+    if (isClosed())
+        return;
+    if (state == FilmPlayer::Stopped)
+        if (QWidget *button = control(FilmButton))
+            button->setEnabled(true);
+}
+
+void EclipseDemoScreen::filmFailed(const QString &path)
+{
+    if (isClosed())
+        return;
+    // The button comes back before the message, which waits for the child's click.
+    if (QWidget *button = control(FilmButton))
+        button->setEnabled(true);
+    m_context.messages.show(Messages::Icon::Error, QString(),
+                            Messages::joinLines({QStringLiteral("De film over de maansverduistering kan niet afgespeeld worden:"),
+                                                 QFileInfo(path).absoluteFilePath(), QString(),
+                                                 QStringLiteral("Het bestand ontbreekt of is beschadigd. Het programma gaat gewoon verder.")}));
+}

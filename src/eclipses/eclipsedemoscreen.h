@@ -1,0 +1,38 @@
+#pragma once
+
+#include "eclipseanimation.h"
+#include "shell/screen.h"
+
+#include <memory>
+
+class FilmPlayer;
+
+// The last eclipse screen: two demonstrations side by side. "toon het eens" under the
+// solar eclipse steps through the eclipse frames on the animation timer; "toon het eens"
+// under the lunar eclipse plays the film in its box. Both may run at once.
+class EclipseDemoScreen : public Screen
+{
+    Q_OBJECT
+public:
+    EclipseDemoScreen(const ScreenDefinition &definition, ScreenContext &context);
+    ~EclipseDemoScreen() override;
+
+    const EclipseAnimation &animation() const { return m_animation; }
+    // The film player, made at the first click on the film's button; null before.
+    FilmPlayer *filmPlayer() const { return m_player.get(); }
+
+protected:
+    void loadStep() override;
+    void clicked(const QString &control) override;
+    void timerTicked(const QString &timer) override;
+
+private:
+    void startAnimation();
+    void stepAnimation();
+    void playFilm();
+    void filmStateChanged(int state);
+    void filmFailed(const QString &path);
+
+    EclipseAnimation m_animation;
+    std::unique_ptr<FilmPlayer> m_player;
+};

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "filmplayer.h"
+
+#include <QMediaPlayer>
+
+class QAudioOutput;
+class QVideoWidget;
+
+// Plays the film with QMediaPlayer in a QVideoWidget that fills the given box. The
+// widget shows only while a film plays, so that the box is empty before and after.
+class VideoFilmPlayer : public FilmPlayer
+{
+    Q_OBJECT
+public:
+    explicit VideoFilmPlayer(QWidget *box);
+    ~VideoFilmPlayer() override;
+
+    void setFileName(const QString &path) override { m_fileName = path; }
+    void start() override;
+    void halt() override;
+    int playState() const override { return m_state; }
+    QWidget *view() const override;
+
+    // The Qt player underneath, for tests that speed the film up.
+    QMediaPlayer &mediaPlayer() { return m_player; }
+
+private:
+    void setState(int state);
+    void playLoadedFilm();
+    void fail();
+    void followPlayer(QMediaPlayer::PlaybackState state);
+
+    QMediaPlayer m_player;
+    QAudioOutput *m_audio = nullptr;
+    QVideoWidget *m_video = nullptr;
+    QString m_fileName;
+    int m_state = Stopped;
+    bool m_failed = false;
+    bool m_playWhenLoaded = false;
+};
