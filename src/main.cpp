@@ -1,9 +1,12 @@
+#include "shell/displayscale.h"
 #include "shell/runtime.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
+    // The scale has to be known before the application object exists.
+    DisplayScale::applyBeforeApplication();
     QApplication application(argc, argv);
     application.setApplicationName(QStringLiteral("Korvalinde"));
     // Hidden screens stay loaded: the program ends when the navigator says the last screen closed.
