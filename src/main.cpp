@@ -1,3 +1,4 @@
+#include "shell/displayscale.h"
 #include "shell/runtime.h"
 
 #include <QApplication>
@@ -8,6 +9,8 @@ int main(int argc, char *argv[])
     // them reliably. It must be chosen before the application object exists.
     if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"))
         qputenv("QT_MEDIA_BACKEND", "ffmpeg");
+    // The scale has to be known before the application object exists.
+    DisplayScale::applyBeforeApplication();
     QApplication application(argc, argv);
     application.setApplicationName(QStringLiteral("Korvalinde"));
     // Hidden screens stay loaded: the program ends when the navigator says the last screen closed.

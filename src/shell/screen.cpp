@@ -2,20 +2,29 @@
 
 #include "assetpath.h"
 #include "clock.h"
+#include "contentstore.h"
 #include "controlbuilder.h"
+#include "controls/focusframe.h"
 #include "controls/picturebox.h"
 #include "controls/pointertarget.h"
+#include "controls/textlabel.h"
 #include "navigator.h"
 #include "pictureloader.h"
+#include "readingorder.h"
 #include "units.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QScreen>
+#include <climits>
 
 Screen::Screen(const ScreenDefinition &definition, ScreenContext &context)
-    : QWidget(nullptr), m_context(context), m_definition(definition)
+    : QWidget(nullptr), m_context(context), m_definition(definition), m_area(new QWidget(this))
 {
     setAttribute(Qt::WA_DeleteOnClose, false);
     setObjectName(definition.name);
@@ -24,10 +33,20 @@ Screen::Screen(const ScreenDefinition &definition, ScreenContext &context)
     setMouseTracking(true);
     // Tool tips show even when no window manager has made the screen the active window.
     setAttribute(Qt::WA_AlwaysShowToolTips);
+    const bool maximised = definition.window.type == WindowDefinition::Type::Maximised;
+    // Around the design area a maximised screen is black; a smaller window is all design area.
     QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, definition.background);
+    palette.setColor(QPalette::Window, maximised ? QColor(Qt::black) : definition.background);
     setPalette(palette);
     setAutoFillBackground(true);
+    palette.setColor(QPalette::Window, definition.background);
+    m_area->setObjectName(QStringLiteral("designArea"));
+    m_area->setPalette(palette);
+    m_area->setAutoFillBackground(true);
+    m_area->setMouseTracking(true);
+    // A click on the bare screen takes the focus away from the controls; Tab never stops here.
+    m_area->setFocusPolicy(Qt::ClickFocus);
+    m_area->installEventFilter(this);
 
     Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint;
     if (definition.window.type != WindowDefinition::Type::Dialog)
@@ -37,9 +56,29 @@ Screen::Screen(const ScreenDefinition &definition, ScreenContext &context)
         setFixedSize(Units::pixels(definition.window.widthTwips), Units::pixels(definition.window.heightTwips));
 
     buildControls();
+    new FocusFrame(m_area);
+    updateFocusOrder();
+    placeArea();
 }
 
 Screen::~Screen() = default;
+
+void Screen::placeArea()
+{
+    if (m_definition.window.type != WindowDefinition::Type::Maximised) {
+        m_area->setGeometry(rect());
+        return;
+    }
+    QRect design = Units::designArea();
+    // An odd difference leaves the extra pixel on the right and at the bottom.
+    design.moveTopLeft(QPoint((width() - design.width()) / 2, (height() - design.height()) / 2));
+    m_area->setGeometry(design);
+}
+
+void Screen::resizeEvent(QResizeEvent *)
+{
+    placeArea();
+}
 
 void Screen::buildControls()
 {
@@ -49,7 +88,7 @@ void Screen::buildControls()
             m_timers.insert(definition.name, builder.timer(definition));
             continue;
         }
-        QWidget *parent = definition.parent.isEmpty() ? this : m_controls.value(definition.parent);
+        QWidget *parent = definition.parent.isEmpty() ? m_area : m_controls.value(definition.parent);
         QWidget *widget = builder.widget(definition, parent);
         widget->setObjectName(definition.name);
         m_controls.insert(definition.name, widget);
@@ -77,9 +116,105 @@ void Screen::connectControl(const QString &name, QWidget *widget)
     if (auto *target = qobject_cast<PointerTarget *>(widget)) {
         connect(target, &PointerTarget::clicked, this, [this, name] { clickControl(name); });
         connect(target, &PointerTarget::pointerMoved, this, [this, name](QPoint p) { movePointerOver(name, p); });
+        if (reactsToClicks(*m_definition.control(name)))
+            makeClickable(name);
     } else if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
         connect(button, &QAbstractButton::clicked, this, [this, name] { clickControl(name); });
+        // Enter clicks a button as Space does.
+        button->installEventFilter(this);
+    } else if (auto *box = qobject_cast<QPlainTextEdit *>(widget)) {
+        // Tab leaves a text of several lines instead of typing a tab into it.
+        box->setTabChangesFocus(true);
     }
+}
+
+bool Screen::reactsToClicks(const ControlDefinition &definition) const
+{
+    return definition.json.contains(QStringLiteral("action")) || definition.json.contains(QStringLiteral("tooltip"))
+           || !m_definition.linksFrom(definition.name, LinkDefinition::Event::Click).isEmpty();
+}
+
+void Screen::makeClickable(const QString &name)
+{
+    auto *target = controlAs<PointerTarget>(name);
+    if (!target)
+        return;
+    target->setClickable(true);
+    if (!target->spokenName().isEmpty())
+        return;
+    // A hot spot without tool tip or text is named after the screen it leads to.
+    for (const LinkDefinition *link : m_definition.linksFrom(name, LinkDefinition::Event::Click)) {
+        try {
+            const QString caption = m_context.content.screen(link->target).caption;
+            const QString subject = caption.mid(caption.lastIndexOf(QLatin1String(" - ")) + 3).simplified();
+            if (!subject.isEmpty()) {
+                target->setAccessibleName(subject);
+                return;
+            }
+        } catch (const DefinitionError &) {
+            // The link reports its broken target when it is followed.
+        }
+    }
+}
+
+void Screen::updateFocusOrder()
+{
+    QList<QWidget *> focusable;
+    QList<QRect> boxes;
+    const QList<QWidget *> widgets = m_area->findChildren<QWidget *>();
+    for (QWidget *widget : widgets) {
+        if (widget->isWindow() || !(widget->focusPolicy() & Qt::TabFocus))
+            continue;
+        focusable.append(widget);
+        boxes.append(QRect(widget->mapTo(m_area, QPoint(0, 0)), widget->size()));
+    }
+    QWidget *previous = m_area;
+    for (int index : ReadingOrder::sort(boxes)) {
+        QWidget::setTabOrder(previous, focusable.at(index));
+        previous = focusable.at(index);
+    }
+    // A text box without a tool tip is named by the caption above it or on its left.
+    for (QWidget *widget : std::as_const(focusable)) {
+        if (!widget->accessibleName().isEmpty() || qobject_cast<PointerTarget *>(widget) || qobject_cast<QAbstractButton *>(widget))
+            continue;
+        const QRect box(widget->mapTo(m_area, QPoint(0, 0)), widget->size());
+        const TextLabel *nearest = nullptr;
+        int nearestDistance = Units::pixels(1200);
+        for (QWidget *control : std::as_const(m_controls)) {
+            auto *label = qobject_cast<TextLabel *>(control);
+            if (!label || label->text().trimmed().isEmpty() || control->parentWidget() != widget->parentWidget())
+                continue;
+            const QRect caption = label->geometry();
+            const bool above = caption.bottom() <= box.top() + 4 && caption.left() < box.right() && caption.right() > box.left();
+            const bool before = caption.right() <= box.left() + 4 && caption.top() < box.bottom() && caption.bottom() > box.top();
+            const int distance = above ? box.top() - caption.bottom() : before ? box.left() - caption.right() : INT_MAX;
+            if ((above || before) && distance < nearestDistance) {
+                nearest = label;
+                nearestDistance = distance;
+            }
+        }
+        if (nearest)
+            widget->setAccessibleName(nearest->text().trimmed());
+    }
+}
+
+void Screen::adoptStrayWidgets()
+{
+    // A widget that a screen kind made on the window itself goes into the design area,
+    // where its place counts from the layout's corner like every control's.
+    const QObjectList children = this->children();
+    for (QObject *child : children) {
+        auto *widget = qobject_cast<QWidget *>(child);
+        if (!widget || widget == m_area || widget->isWindow())
+            continue;
+        const bool hidden = widget->testAttribute(Qt::WA_WState_ExplicitShowHide) && widget->testAttribute(Qt::WA_WState_Hidden);
+        const QRect place = widget->geometry();
+        widget->setParent(m_area);
+        widget->setGeometry(place);
+        widget->setVisible(!hidden);
+    }
+    if (auto *frame = m_area->findChild<FocusFrame *>(QString(), Qt::FindDirectChildrenOnly))
+        frame->raise();
 }
 
 Screen::HandlerScope::~HandlerScope()
@@ -152,6 +287,10 @@ QImage Screen::loadPicture(const QStringList &pieces, QSize size)
 
 void Screen::present()
 {
+    adoptStrayWidgets();
+    updateFocusOrder();
+    // The keyboard starts on the bare screen: Enter does nothing until Tab has chosen a control.
+    m_area->setFocus(Qt::OtherFocusReason);
     if (m_definition.window.type == WindowDefinition::Type::Maximised) {
         // Without a window manager showMaximized() keeps the window small: set the size first.
         if (QScreen *display = QGuiApplication::primaryScreen())
@@ -224,5 +363,23 @@ QPoint Screen::screenPosition(const QString &control, QPoint position) const
 
 void Screen::mouseMoveEvent(QMouseEvent *event)
 {
-    movePointerOver(QString(), event->position().toPoint());
+    // Places count from the design area's corner, also for moves over the black around it.
+    movePointerOver(QString(), event->position().toPoint() - m_area->pos());
+}
+
+bool Screen::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_area && event->type() == QEvent::MouseMove) {
+        movePointerOver(QString(), static_cast<QMouseEvent *>(event)->position().toPoint());
+        return false;
+    }
+    if (event->type() == QEvent::KeyPress) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        auto *button = qobject_cast<QAbstractButton *>(watched);
+        if (button && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && !key->isAutoRepeat()) {
+            button->click();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }

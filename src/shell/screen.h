@@ -32,6 +32,16 @@ public:
     void closeAndDispose();
     bool isClosed() const { return m_closed; }
 
+    // The design area: the layout's extent, centred in the window with black around it.
+    // Controls lie in it at their layout places; a screen kind puts widgets of its own here.
+    QWidget *area() const { return m_area; }
+
+    // Lets the control take the keyboard focus and be clicked with Enter or Space: for
+    // controls that a screen kind makes react to clicks beyond those of the definitions.
+    void makeClickable(const QString &name);
+    // Puts every control that takes the focus into reading order for Tab and Shift+Tab.
+    void updateFocusOrder();
+
     QWidget *control(const QString &name) const { return m_controls.value(name); }
     template<typename T>
     T *controlAs(const QString &name) const { return qobject_cast<T *>(control(name)); }
@@ -68,6 +78,8 @@ protected:
     QImage loadPicture(const QStringList &pieces, QSize size = {});
 
     void mouseMoveEvent(QMouseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
     ScreenContext &m_context;
 
@@ -85,8 +97,12 @@ private:
 
     void buildControls();
     void connectControl(const QString &name, QWidget *widget);
+    bool reactsToClicks(const ControlDefinition &definition) const;
+    void placeArea();
+    void adoptStrayWidgets();
 
     const ScreenDefinition &m_definition;
+    QWidget *m_area;
     QHash<QString, QWidget *> m_controls;
     QHash<QString, ClockTimer *> m_timers;
     bool m_loaded = false;

@@ -10,6 +10,9 @@
 namespace Units {
 
 constexpr int TwipsPerPixel = 15;
+// The extent of the screens' layouts in twips: the design area that is scaled to the display.
+constexpr int DesignWidthTwips = 12015;
+constexpr int DesignHeightTwips = 8415;
 
 inline int pixels(int twips) { return qRound(twips / double(TwipsPerPixel)); }
 inline QPoint pixels(QPoint twips) { return {pixels(twips.x()), pixels(twips.y())}; }
@@ -17,6 +20,8 @@ inline QRect pixels(const QRect &twips)
 {
     return QRect(pixels(twips.x()), pixels(twips.y()), pixels(twips.width()), pixels(twips.height()));
 }
+// The design area in logical pixels, from the top-left corner: 801 x 561.
+inline QRect designArea() { return pixels(QRect(0, 0, DesignWidthTwips, DesignHeightTwips)); }
 // 15.75 pt is 21 px.
 inline int fontPixels(double points) { return qRound(points * 96.0 / 72.0); }
 

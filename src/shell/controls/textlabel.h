@@ -13,6 +13,7 @@ public:
 
     void setText(const QString &text);
     QString text() const { return m_text; }
+    QString visibleText() const override { return m_text; }
     void setColor(const QColor &color);
     QColor color() const { return m_color; }
     void setBackground(const QColor &background); // invalid colour: transparent

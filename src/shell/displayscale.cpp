@@ -1,0 +1,75 @@
+#include "displayscale.h"
+
+#include "displayprobe.h"
+#include "units.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QtGlobal>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+constexpr double SmallestScale = 0.25;
+constexpr double LargestScale = 8.0;
+}
+
+double DisplayScale::fitting(QSize available, QSize design)
+{
+    if (available.isEmpty() || design.isEmpty())
+        return 1.0;
+    const double fit = std::min(double(available.width()) / design.width(), double(available.height()) / design.height());
+    return std::clamp(std::floor(fit * 1000.0) / 1000.0, SmallestScale, LargestScale);
+}
+
+std::optional<double> DisplayScale::parseOverride(const QByteArray &value)
+{
+    bool ok = false;
+    const double scale = value.trimmed().toDouble(&ok);
+    if (!ok || !(scale >= SmallestScale && scale <= LargestScale))
+        return std::nullopt;
+    return scale;
+}
+
+bool DisplayScale::qtScaleRequested(const Environment &environment)
+{
+    for (const char *name : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_ENABLE_HIGHDPI_SCALING", "QT_USE_PHYSICAL_DPI"})
+        if (!environment(name).isEmpty())
+            return true;
+    return false;
+}
+
+std::optional<double> DisplayScale::decide(const Environment &environment, std::optional<QSize> available, QSize design)
+{
+    if (const std::optional<double> override = parseOverride(environment("KORVALINDE_SCALE")))
+        return override;
+    if (qtScaleRequested(environment) || !available)
+        return std::nullopt;
+    return fitting(*available, design);
+}
+
+void DisplayScale::applyBeforeApplication()
+{
+    const Environment environment = [](const char *name) { return qgetenv(name); };
+    const QSize design = Units::designArea().size();
+    std::optional<QSize> available;
+    if (!parseOverride(environment("KORVALINDE_SCALE")) && !qtScaleRequested(environment)) {
+        available = DisplayProbe::availableSize();
+        if (!available) {
+            // Not an X display that answers directly: ask Qt, at the cost of a short-lived application.
+            int argc = 1;
+            char name[] = "korvalinde";
+            char *argv[] = {name, nullptr};
+            QGuiApplication probe(argc, argv);
+            if (QScreen *screen = QGuiApplication::primaryScreen())
+                available = screen->availableGeometry().size() * screen->devicePixelRatio();
+        }
+    }
+    const std::optional<double> scale = decide(environment, available, design);
+    if (!scale)
+        return;
+    // Our factor replaces the one Qt would take from the display's DPI, so it is not applied twice.
+    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    qputenv("QT_SCALE_FACTOR", QByteArray::number(*scale, 'g', 6));
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+}
