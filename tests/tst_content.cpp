@@ -3,6 +3,8 @@
 #include "support/testruntime.h"
 
 #include <QFile>
+#include <QRegularExpression>
+#include <QTextLayout>
 #include <QTemporaryDir>
 
 // Reads a tab-separated table of tests/data, skipping the heading line.
@@ -88,6 +90,39 @@ private slots:
                     problems << QStringLiteral("%1.%2 needs %3 px, has %4").arg(name, label->objectName()).arg(label->requiredHeight()).arg(label->height());
                 else if (!wraps && label->requiredWidth() > label->width() + 1)
                     problems << QStringLiteral("%1.%2 is %3 px wide, has %4").arg(name, label->objectName()).arg(label->requiredWidth()).arg(label->width());
+            }
+            close(screen);
+        }
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+    }
+
+    // A number never breaks over two lines: "2 000 km" must not wrap into "2" and "000 km".
+    void numbersStayOnOneLine()
+    {
+        static const QRegularExpression endsInNumber(QStringLiteral("\\d\\s*$"));
+        static const QRegularExpression startsWithNumberPart(QStringLiteral("^(\\d|km\\b|°C|%)"));
+        QStringList problems;
+        for (const QString &name : m_run->runtime.content().screenNames()) {
+            Screen *screen = open(name);
+            QVERIFY2(screen, qPrintable(name));
+            for (TextLabel *label : screen->findChildren<TextLabel *>()) {
+                QTextLayout layout(label->text(), label->font());
+                QTextOption option;
+                option.setWrapMode(QTextOption::WordWrap);
+                layout.setTextOption(option);
+                layout.beginLayout();
+                int previousEnd = 0;
+                for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+                    line.setLineWidth(label->width());
+                    const QString before = label->text().left(line.textStart());
+                    if (line.textStart() > 0 && before.contains(endsInNumber)
+                        && label->text().mid(line.textStart()).contains(startsWithNumberPart))
+                        problems << QStringLiteral("%1.%2: \"%3 / %4\"").arg(name, label->objectName(),
+                                                                           label->text().mid(previousEnd, line.textStart() - previousEnd).right(12),
+                                                                           label->text().mid(line.textStart(), 8));
+                    previousEnd = line.textStart();
+                }
+                layout.endLayout();
             }
             close(screen);
         }

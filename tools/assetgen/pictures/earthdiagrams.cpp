@@ -69,14 +69,16 @@ Artifact magnetism(const AssetRequest &request, AssetContext &ctx)
     }
     p.restore();
     bodyAt(p, ctx, QStringLiteral("earth"), c, r, 25, 160);
-    // A bar magnet drawn into the Earth: north part red, south part blue.
+    // A bar magnet drawn into the Earth, magnetic north red, magnetic south blue. The
+    // Earth's magnet has its south pole in the geographic north: that is why it pulls
+    // the north end of a compass needle there.
     p.save();
     p.translate(c);
     p.rotate(11);
     p.setPen(QPen(QColor(255, 255, 255, 160), 1.5));
-    p.setBrush(QColor(220, 50, 40, 190));
-    p.drawRect(QRectF(-r * 0.13, -r * 0.75, r * 0.26, r * 0.75));
     p.setBrush(QColor(50, 90, 220, 190));
+    p.drawRect(QRectF(-r * 0.13, -r * 0.75, r * 0.26, r * 0.75));
+    p.setBrush(QColor(220, 50, 40, 190));
     p.drawRect(QRectF(-r * 0.13, 0, r * 0.26, r * 0.75));
     p.restore();
     p.end();
