@@ -152,6 +152,7 @@ private slots:
     void levelAndSoundClicks()
     {
         MenuRun m;
+        QCOMPARE(m.menu->focusWidget(), m.menu->control("txtNaam"));
         QCOMPARE(m.text("txtOnderwijs"), QStringLiteral("2"));
         QVERIFY(m.menu->controlAs<QRadioButton>("opt2")->isChecked());
         m.click("opt1");
