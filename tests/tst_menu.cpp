@@ -152,6 +152,7 @@ private slots:
     void levelAndSoundClicks()
     {
         MenuRun m;
+        QCOMPARE(m.menu->focusWidget(), m.menu->control("txtNaam"));
         QCOMPARE(m.text("txtOnderwijs"), QStringLiteral("2"));
         QVERIFY(m.menu->controlAs<QRadioButton>("opt2")->isChecked());
         m.click("opt1");
@@ -276,6 +277,7 @@ private slots:
         QTest::newRow("a name as typed") << "Ans De Wilde" << "Ans De Wilde";
         QTest::newRow("blanks only are a name") << "   " << "   ";
         QTest::newRow("blanks kept") << " Jan " << " Jan ";
+        QTest::newRow("a long name") << "Anne-Sophie Vandenberghe" << "Anne-Sophie Vandenberghe";
     }
     void farewellThanksByName()
     {
@@ -287,7 +289,9 @@ private slots:
         Screen *farewell = m.run.front();
         QVERIFY(farewell && farewell->screenName() == "frmEinde");
         QCOMPARE(m.run.navigator().loadedSharedInstance("frmEinde"), farewell);
-        QCOMPARE(farewell->controlAs<TextLabel>("lblNaam")->text(), shown);
+        auto *name = farewell->controlAs<TextLabel>("lblNaam");
+        QCOMPARE(name->text(), shown);
+        QVERIFY2(name->width() >= name->requiredWidth(), "the whole name is shown");
         QCOMPARE(farewell->controlAs<TextLabel>("Label2")->text(), QStringLiteral("Bedankt,  "));
         // The menu is closed, and with it the music.
         QVERIFY(!m.run.navigator().loadedScreens().contains(m.menu));

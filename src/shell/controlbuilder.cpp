@@ -141,6 +141,8 @@ QWidget *ControlBuilder::textBox(const ControlDefinition &control, QWidget *pare
         box->setReadOnly(fields.flag(QStringLiteral("readonly"), false));
         const bool scroll = fields.choice(QStringLiteral("scrollbar"), {"none", "vertical"}, QStringLiteral("none")) == QLatin1String("vertical");
         box->setVerticalScrollBarPolicy(scroll ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+        // The lines wrap at the box's width, so a sideways scroll bar has nothing to show.
+        box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         styleInput(box, fields);
         return box;
     }

@@ -44,7 +44,9 @@ MenuScreen::MenuScreen(const ScreenDefinition &definition, ScreenContext &contex
 
 MenuScreen::~MenuScreen()
 {
-    releasePlayer();
+    // A closed menu has let its player go already; the run may be gone by the time it is deleted.
+    if (!isClosed())
+        releasePlayer();
 }
 
 void MenuScreen::loadStep()
