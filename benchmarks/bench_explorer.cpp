@@ -64,14 +64,18 @@ Figures chooserMoves(Runtime &runtime)
     for (int round = 0; round < 5; ++round) {
         Screen *chooser = runtime.navigator().openFresh(QStringLiteral("frmPlaneten1"));
         QApplication::processEvents();
+        chooser->repaint(); // the screen's first painting is not part of a pointer move
         for (int body = 1; body <= 10; ++body) {
             QWidget *hotSpot = chooser->control(QStringLiteral("lbl%1").arg(body, 2, 10, QLatin1Char('0')));
             const QPointF inside(hotSpot->width() / 2, hotSpot->height() / 2);
             QMouseEvent move(QEvent::MouseMove, inside, hotSpot->mapToGlobal(inside), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+            QWidget *name = chooser->control(QStringLiteral("lblNaam"));
+            const QRect nameBefore = name->geometry();
             QElapsedTimer timer;
             timer.start();
             QApplication::sendEvent(hotSpot, &move);
-            chooser->repaint();
+            // What the move changed: the name where it was and where it is, and the photo.
+            chooser->repaint(QRegion(nameBefore) + name->geometry() + chooser->control(QStringLiteral("imgPlaneet"))->geometry());
             figures.ms.append(timer.nsecsElapsed() / 1e6);
         }
         runtime.navigator().close(chooser);
