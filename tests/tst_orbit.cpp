@@ -5,6 +5,7 @@
 #include "shell/controls/picturebox.h"
 #include "shell/controls/textlabel.h"
 #include "shell/pictureloader.h"
+#include "shell/units.h"
 #include "support/testruntime.h"
 
 #include <QApplication>
@@ -208,6 +209,19 @@ private slots:
         const QImage shown = canvas.grab().toImage();
         QCOMPARE(shown.pixelColor(shown.rect().center()), QColor(Qt::black));
         QVERIFY2(run.messages().all().isEmpty(), qPrintable(run.messageLog()));
+    }
+
+    void numbersGrowToTheLeftBesideTheirUnits()
+    {
+        TestRuntime run(QStringLiteral(KORVALINDE_DIST_DIR));
+        Screen *orbit = run.navigator().openFresh(QStringLiteral("frmMercurius3b"));
+        auto *days = orbit->controlAs<TextLabel>("lblDagen");
+        const int rightEdge = Units::pixels(1800 + 225);
+        run.clock().advance(300 * countTick(7));
+        QCOMPARE(days->text(), QStringLiteral("45,55"));
+        QVERIFY2(days->width() >= days->fontMetrics().horizontalAdvance(days->text()), "the whole number shows");
+        QCOMPARE(days->geometry().right() + 1, rightEdge);
+        QVERIFY(days->geometry().right() < orbit->control("Label1")->x());
     }
 
     void firstTickShowsTheUnnumberedFrameThenFrameOne()
