@@ -6,6 +6,7 @@
 #include "shell/controls/textlabel.h"
 #include "shell/pictureloader.h"
 #include "shell/units.h"
+#include "shell/clock.h"
 #include "support/testruntime.h"
 
 #include <QApplication>
@@ -222,6 +223,21 @@ private slots:
         QVERIFY2(days->width() >= days->fontMetrics().horizontalAdvance(days->text()), "the whole number shows");
         QCOMPARE(days->geometry().right() + 1, rightEdge);
         QVERIFY(days->geometry().right() < orbit->control("Label1")->x());
+    }
+
+    void unitsShowWholeAsTheyChange()
+    {
+        TestRuntime run(QStringLiteral(KORVALINDE_DIST_DIR));
+        Screen *orbit = run.navigator().openFresh(QStringLiteral("frmAarde3b"));
+        auto *unit = orbit->controlAs<TextLabel>("lblDagen2");
+        auto *years = orbit->controlAs<TextLabel>("lblJaren2");
+        run.clock().advance(300 * countTick(2)); // "dag", then "dagen"
+        QCOMPARE(unit->text(), QStringLiteral("dagen"));
+        QVERIFY2(unit->width() >= unit->fontMetrics().horizontalAdvance(unit->text()), "the whole unit shows");
+        orbit->timer("tmrRoteren2")->setEnabled(false); // the globe plays no part in two years of counting
+        run.clock().advance(300 * 9 * 730);
+        QCOMPARE(years->text(), QStringLiteral("jaren"));
+        QVERIFY2(years->width() >= years->fontMetrics().horizontalAdvance(years->text()), "the whole unit shows");
     }
 
     void firstTickShowsTheUnnumberedFrameThenFrameOne()

@@ -82,8 +82,12 @@ OrbitScreen::OrbitScreen(const ScreenDefinition &definition, ScreenContext &cont
         throw DefinitionError(definition.file, QStringLiteral("controls.") + Canvas, QStringLiteral("an orbit screen needs its 3D canvas"));
     m_globe = std::make_unique<GlobePlace>(*control(Canvas), *canvas);
 
-    // The numbers grow to the left as they get longer, so that they stay right beside
-    // their units instead of running into them.
+    // Counters and units are sized to their text on one line as it changes ("dag" to
+    // "dagen", "jaar" to "jaren"); the numbers grow to the left, so that they stay right
+    // beside their units instead of running into them.
+    for (const QString &name : {DayUnit, YearUnit})
+        if (auto *label = controlAs<TextLabel>(name))
+            label->setWordWrap(false);
     const QStringList numbers = {DayNumber, YearNumber, HourNumber, m_countsRotationDays ? DayUnit : QString()};
     for (const QString &name : numbers) {
         auto *label = controlAs<TextLabel>(name);
