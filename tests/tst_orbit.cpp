@@ -6,7 +6,6 @@
 #include "shell/controls/textlabel.h"
 #include "shell/pictureloader.h"
 #include "shell/units.h"
-#include "shell/clock.h"
 #include "support/testruntime.h"
 
 #include <QApplication>
@@ -230,12 +229,12 @@ private slots:
         TestRuntime run(QStringLiteral(KORVALINDE_DIST_DIR));
         Screen *orbit = run.navigator().openFresh(QStringLiteral("frmAarde3b"));
         auto *unit = orbit->controlAs<TextLabel>("lblDagen2");
-        auto *years = orbit->controlAs<TextLabel>("lblJaren2");
         run.clock().advance(300 * countTick(2)); // "dag", then "dagen"
         QCOMPARE(unit->text(), QStringLiteral("dagen"));
         QVERIFY2(unit->width() >= unit->fontMetrics().horizontalAdvance(unit->text()), "the whole unit shows");
-        orbit->timer("tmrRoteren2")->setEnabled(false); // the globe plays no part in two years of counting
-        run.clock().advance(300 * 9 * 730);
+        Screen *sun = run.navigator().openFresh(QStringLiteral("frmZon3b"));
+        auto *years = sun->controlAs<TextLabel>("lblJaren2");
+        run.clock().advance(300 * countTick(28)); // two years of 27-day turns
         QCOMPARE(years->text(), QStringLiteral("jaren"));
         QVERIFY2(years->width() >= years->fontMetrics().horizontalAdvance(years->text()), "the whole unit shows");
     }
