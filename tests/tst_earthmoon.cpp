@@ -201,6 +201,13 @@ private slots:
         button->setFocus();
         button->click();
         QCOMPARE(QApplication::focusWidget(), &screen->globe().canvas());
+        // A click on the globe gives it the focus too.
+        button->setFocus();
+        GlobeCanvas &canvas = screen->globe().canvas();
+        QCOMPARE(screen->childAt(canvas.mapTo(screen, QPoint(300, 300))), &canvas);
+        QTest::mouseClick(&canvas, Qt::LeftButton, {}, QPoint(300, 300));
+        QCOMPARE(QApplication::focusWidget(), &screen->globe().canvas());
+        QVERIFY2(run.messages().all().size() == 1, qPrintable(run.messageLog())); // only the direction message
     }
 };
 

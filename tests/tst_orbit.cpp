@@ -5,6 +5,7 @@
 #include "shell/controls/picturebox.h"
 #include "shell/controls/textlabel.h"
 #include "shell/pictureloader.h"
+#include "shell/units.h"
 #include "support/testruntime.h"
 
 #include <QApplication>
@@ -208,6 +209,34 @@ private slots:
         const QImage shown = canvas.grab().toImage();
         QCOMPARE(shown.pixelColor(shown.rect().center()), QColor(Qt::black));
         QVERIFY2(run.messages().all().isEmpty(), qPrintable(run.messageLog()));
+    }
+
+    void numbersGrowToTheLeftBesideTheirUnits()
+    {
+        TestRuntime run(QStringLiteral(KORVALINDE_DIST_DIR));
+        Screen *orbit = run.navigator().openFresh(QStringLiteral("frmMercurius3b"));
+        auto *days = orbit->controlAs<TextLabel>("lblDagen");
+        const int rightEdge = Units::pixels(1800 + 225);
+        run.clock().advance(300 * countTick(7));
+        QCOMPARE(days->text(), QStringLiteral("45,55"));
+        QVERIFY2(days->width() >= days->fontMetrics().horizontalAdvance(days->text()), "the whole number shows");
+        QCOMPARE(days->geometry().right() + 1, rightEdge);
+        QVERIFY(days->geometry().right() < orbit->control("Label1")->x());
+    }
+
+    void unitsShowWholeAsTheyChange()
+    {
+        TestRuntime run(QStringLiteral(KORVALINDE_DIST_DIR));
+        Screen *orbit = run.navigator().openFresh(QStringLiteral("frmAarde3b"));
+        auto *unit = orbit->controlAs<TextLabel>("lblDagen2");
+        run.clock().advance(300 * countTick(2)); // "dag", then "dagen"
+        QCOMPARE(unit->text(), QStringLiteral("dagen"));
+        QVERIFY2(unit->width() >= unit->fontMetrics().horizontalAdvance(unit->text()), "the whole unit shows");
+        Screen *sun = run.navigator().openFresh(QStringLiteral("frmZon3b"));
+        auto *years = sun->controlAs<TextLabel>("lblJaren2");
+        run.clock().advance(300 * countTick(28)); // two years of 27-day turns
+        QCOMPARE(years->text(), QStringLiteral("jaren"));
+        QVERIFY2(years->width() >= years->fontMetrics().horizontalAdvance(years->text()), "the whole unit shows");
     }
 
     void firstTickShowsTheUnnumberedFrameThenFrameOne()

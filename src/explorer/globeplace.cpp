@@ -18,7 +18,8 @@ GlobeCanvas *canvasFilling(QWidget &place)
     auto *canvas = new GlobeCanvas(&place);
     canvas->setObjectName(place.objectName() + QStringLiteral("Canvas"));
     layout->addWidget(canvas);
-    // The place lets the pointer through; the canvas takes the keyboard.
+    // A click on the globe gives it the keyboard focus, for the arrow keys.
+    place.setAttribute(Qt::WA_TransparentForMouseEvents, false);
     place.setFocusProxy(canvas);
     return canvas;
 }

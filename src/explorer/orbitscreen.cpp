@@ -6,6 +6,7 @@
 #include "shell/controls/picturebox.h"
 #include "shell/controls/textlabel.h"
 #include "shell/pictureloader.h"
+#include "shell/units.h"
 
 namespace {
 const QString FrameTimer = QStringLiteral("tmrRoteren");
@@ -80,6 +81,30 @@ OrbitScreen::OrbitScreen(const ScreenDefinition &definition, ScreenContext &cont
     if (!canvas || !control(Canvas))
         throw DefinitionError(definition.file, QStringLiteral("controls.") + Canvas, QStringLiteral("an orbit screen needs its 3D canvas"));
     m_globe = std::make_unique<GlobePlace>(*control(Canvas), *canvas);
+
+    // Counters and units are sized to their text on one line as it changes ("dag" to
+    // "dagen", "jaar" to "jaren"); the numbers grow to the left, so that they stay right
+    // beside their units instead of running into them.
+    for (const QString &name : {DayUnit, YearUnit})
+        if (auto *label = controlAs<TextLabel>(name))
+            label->setWordWrap(false);
+    const QStringList numbers = {DayNumber, YearNumber, HourNumber, m_countsRotationDays ? DayUnit : QString()};
+    for (const QString &name : numbers) {
+        auto *label = controlAs<TextLabel>(name);
+        if (!label)
+            continue;
+        const QRect box = Units::pixels(definition.control(name)->rect);
+        m_numberRightEdges.insert(name, box.x() + box.width());
+        label->setWordWrap(false);
+        keepRightEdge(name);
+    }
+}
+
+void OrbitScreen::keepRightEdge(const QString &name)
+{
+    auto *label = controlAs<TextLabel>(name);
+    if (label && m_numberRightEdges.contains(name))
+        label->move(m_numberRightEdges.value(name) - label->width(), label->y());
 }
 
 OrbitScreen::~OrbitScreen() = default;
@@ -125,8 +150,10 @@ void OrbitScreen::showCaptions()
 {
     const OrbitCaptions &captions = m_counter.captions();
     const auto write = [this](const QString &name, const QString &text) {
-        if (auto *label = controlAs<TextLabel>(name); label && label->text() != text)
+        if (auto *label = controlAs<TextLabel>(name); label && label->text() != text) {
             label->setText(text);
+            keepRightEdge(name);
+        }
     };
     write(DayNumber, captions.days);
     write(YearNumber, captions.years);

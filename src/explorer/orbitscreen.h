@@ -29,10 +29,12 @@ protected:
 private:
     void showNextFrame();
     void showCaptions();
+    void keepRightEdge(const QString &label);
 
     QString m_frames; // the frame files' path up to the frame number
     OrbitCounter m_counter;
     bool m_countsRotationDays; // the day-unit label shows the rotation-day figure instead
     std::unique_ptr<GlobePlace> m_globe;
     bool m_frameMissingReported = false;
+    QHash<QString, int> m_numberRightEdges; // pixels, of the number labels
 };

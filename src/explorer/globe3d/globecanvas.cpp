@@ -20,8 +20,13 @@ void GlobeCanvas::updateScene()
     if (!m_renderer.isStarted())
         return;
     const qreal ratio = devicePixelRatioF();
-    m_picture = m_renderer.render(m_scene, (QSizeF(size()) * ratio).toSize());
+    const QSize pixels = (QSizeF(size()) * ratio).toSize();
+    // The picture's memory is used again for every frame.
+    if (m_picture.size() != pixels)
+        m_picture = QImage(pixels, QImage::Format_RGB32);
     m_picture.setDevicePixelRatio(ratio);
+    if (!m_renderer.render(m_scene, m_picture))
+        m_picture = QImage();
     update();
 }
 
@@ -31,7 +36,7 @@ void GlobeCanvas::paintEvent(QPaintEvent *)
     if (m_picture.isNull())
         painter.fillRect(rect(), Qt::black);
     else
-        painter.drawImage(rect(), m_picture);
+        painter.drawImage(QPointF(0, 0), m_picture);
 }
 
 int GlobeCanvas::keyCodeOf(int qtKey)

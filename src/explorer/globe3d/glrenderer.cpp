@@ -12,6 +12,10 @@
 #include <QOpenGLShaderProgram>
 #include <QOpenGLTexture>
 
+#ifndef GL_BGRA
+#define GL_BGRA 0x80E1
+#endif
+
 namespace {
 
 const char *VertexShader = R"(
@@ -81,6 +85,7 @@ void GlRenderer::release()
         m_uploads.clear();
         m_program.reset();
         m_framebuffer.reset();
+        m_resolved.reset();
         m_context->doneCurrent();
     } else {
         // Without a current context the objects cannot be deleted in OpenGL; let them go.
@@ -90,6 +95,7 @@ void GlRenderer::release()
         m_uploads.clear();
         (void)m_program.release();
         (void)m_framebuffer.release();
+        (void)m_resolved.release();
     }
     m_surface.reset();
     m_context.reset();
@@ -168,7 +174,7 @@ GlRenderer::Upload &GlRenderer::uploadOf(const MeshBuilder &mesh)
         // Row 0 of the picture goes to t = 0, as the mesh's v counts from the picture's top.
         upload->texture = std::make_unique<QOpenGLTexture>(QOpenGLTexture::Target2D);
         upload->texture->setData(mesh.texture().convertToFormat(QImage::Format_RGBA8888), QOpenGLTexture::GenerateMipMaps);
-        upload->texture->setMinificationFilter(QOpenGLTexture::LinearMipMapLinear);
+        upload->texture->setMinificationFilter(QOpenGLTexture::LinearMipMapNearest);
         upload->texture->setMagnificationFilter(QOpenGLTexture::Linear);
         upload->texture->setWrapMode(QOpenGLTexture::DirectionS, QOpenGLTexture::Repeat);
         upload->texture->setWrapMode(QOpenGLTexture::DirectionT, QOpenGLTexture::ClampToEdge);
@@ -176,19 +182,26 @@ GlRenderer::Upload &GlRenderer::uploadOf(const MeshBuilder &mesh)
     return *upload;
 }
 
-QImage GlRenderer::render(const Scene3D &scene, QSize size)
+bool GlRenderer::render(const Scene3D &scene, QImage &picture)
 {
+    const QSize size = picture.size();
     if (size.isEmpty() || !makeCurrent())
-        return {};
-    if (!m_framebuffer || m_framebuffer->size() != size) {
+        return false;
+    // Small canvases are drawn with smoothed edges; on a large one that costs too much
+    // processor time with software OpenGL.
+    const int samples = qint64(size.width()) * size.height() <= SmoothedPixelLimit ? 4 : 0;
+    if (!m_framebuffer || m_framebuffer->size() != size || m_framebuffer->format().samples() != samples) {
         QOpenGLFramebufferObjectFormat format;
         format.setAttachment(QOpenGLFramebufferObject::Depth);
-        format.setSamples(4);
+        format.setSamples(samples);
         m_framebuffer = std::make_unique<QOpenGLFramebufferObject>(size, format);
+        m_resolved.reset();
+        if (samples > 0)
+            m_resolved = std::make_unique<QOpenGLFramebufferObject>(size);
     }
-    if (!m_framebuffer->isValid() || !m_framebuffer->bind()) {
+    if (!m_framebuffer->isValid() || (m_resolved && !m_resolved->isValid()) || !m_framebuffer->bind()) {
         m_context->doneCurrent();
-        return {};
+        return false;
     }
 
     QOpenGLFunctions *gl = m_context->functions();
@@ -202,7 +215,11 @@ QImage GlRenderer::render(const Scene3D &scene, QSize size)
     m_program->bind();
     m_program->setUniformValue("surface", 0);
     m_program->setUniformValue("ambient", scene.ambientLight());
-    const QMatrix4x4 view = viewProjection(scene, size);
+    // Drawn upside down, so that the rows read back from OpenGL (bottom row first) come
+    // out in the picture's order without a copy.
+    QMatrix4x4 upsideDown;
+    upsideDown.scale(1, -1, 1);
+    const QMatrix4x4 view = upsideDown * viewProjection(scene, size);
     for (const auto &frame : scene.frames()) {
         m_program->setUniformValue("transform", view * frame->toWorld());
         for (const MeshBuilder *mesh : frame->visuals()) {
@@ -224,8 +241,14 @@ QImage GlRenderer::render(const Scene3D &scene, QSize size)
         }
     }
     m_program->release();
-    QImage image = m_framebuffer->toImage();
-    m_framebuffer->release();
+    if (m_resolved) {
+        QOpenGLFramebufferObject::blitFramebuffer(m_resolved.get(), m_framebuffer.get());
+        m_resolved->bind();
+    }
+    // Blue, green, red, alpha bytes are the picture's 32-bit pixels on this little-endian system.
+    gl->glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    gl->glReadPixels(0, 0, size.width(), size.height(), GL_BGRA, GL_UNSIGNED_BYTE, picture.bits());
+    QOpenGLFramebufferObject::bindDefault();
     m_context->doneCurrent();
-    return image;
+    return true;
 }

@@ -25,8 +25,12 @@ public:
     // Creates the context, the surface and the shader; false when OpenGL is not available.
     bool start();
     bool isStarted() const { return m_started; }
-    // The scene drawn at size pixels (the canvas's size times its device pixel ratio).
-    QImage render(const Scene3D &scene, QSize size);
+    // Draws the scene into picture, a Format_RGB32 picture of the size wanted (the canvas's
+    // size times its device pixel ratio); false when nothing could be drawn.
+    bool render(const Scene3D &scene, QImage &picture);
+
+    // Canvases of at most this many pixels get smoothed edges.
+    static constexpr qint64 SmoothedPixelLimit = 400 * 400;
 
 private:
     struct Upload;
@@ -37,6 +41,7 @@ private:
     std::unique_ptr<QOpenGLContext> m_context;
     std::unique_ptr<QOffscreenSurface> m_surface;
     std::unique_ptr<QOpenGLFramebufferObject> m_framebuffer;
+    std::unique_ptr<QOpenGLFramebufferObject> m_resolved; // the smoothed picture, read back from here
     std::unique_ptr<QOpenGLShaderProgram> m_program;
     std::vector<std::unique_ptr<Upload>> m_uploads;
     bool m_started = false;
