@@ -309,6 +309,12 @@ private slots:
         QVERIFY2(!player->view()->isVisible(), "the box is empty again after the film");
         QVERIFY2(e.run.messages().all().isEmpty(), qPrintable(e.run.messageLog()));
         QVERIFY(states.size() >= 2);
+
+        // The same film plays again at the next click.
+        e.screen->clickControl(QStringLiteral("cmdTonen2"));
+        QVERIFY(!e.button("cmdTonen2")->isEnabled());
+        QTRY_COMPARE_WITH_TIMEOUT(player->playState(), int(FilmPlayer::Playing), 10000);
+        QVERIFY(player->mediaPlayer().position() < 5000);
     }
 
     void leavingDuringTheFilmStopsItWithTheScreen()

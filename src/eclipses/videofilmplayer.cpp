@@ -74,7 +74,8 @@ void VideoFilmPlayer::playLoadedFilm()
         fail();
         return;
     }
-    m_video->show();
+    if (m_video)
+        m_video->show();
     m_player.play();
 }
 
@@ -104,7 +105,7 @@ void VideoFilmPlayer::followPlayer(QMediaPlayer::PlaybackState state)
 
 void VideoFilmPlayer::setState(int state)
 {
-    if (state == Stopped)
+    if (state == Stopped && m_video)
         m_video->hide();
     if (state == m_state)
         return;

@@ -3,6 +3,7 @@
 #include "filmplayer.h"
 
 #include <QMediaPlayer>
+#include <QPointer>
 
 class QAudioOutput;
 class QVideoWidget;
@@ -33,7 +34,7 @@ private:
 
     QMediaPlayer m_player;
     QAudioOutput *m_audio = nullptr;
-    QVideoWidget *m_video = nullptr;
+    QPointer<QVideoWidget> m_video; // belongs to the box, which may go first
     QString m_fileName;
     int m_state = Stopped;
     bool m_failed = false;
