@@ -87,6 +87,8 @@ void TestAssets::everyPictureDecodes()
     QVERIFY2(QFile::exists(distPath(name)), qPrintable(name + QStringLiteral(" is missing")));
     if (name.endsWith(QLatin1String(".X")))
         return; // checked by sphereMeshHasNormalsAndWrappingTexture
+    if (name.endsWith(QLatin1String(".txt")))
+        return; // the word list, checked by the glossary's tests
     QImageReader reader(distPath(name));
     const QByteArray expected = name.endsWith(QLatin1String(".jpg")) ? "jpeg"
                                 : name.endsWith(QLatin1String(".gif")) ? "gif" : "bmp";

@@ -1,5 +1,7 @@
 #include "screenregistry.h"
 
+#include "glossary/glossaryhelpscreen.h"
+#include "glossary/glossaryscreen.h"
 #include "introductionscreen.h"
 #include "introscreen.h"
 #include "screen.h"
@@ -31,8 +33,8 @@ const std::vector<Entry> &entries()
         {"earthrotation", make<Screen>()},
         {"eclipsedemo", make<Screen>()},
         {"farewell", make<Screen>()},
-        {"glossary", make<Screen>()},
-        {"glossaryhelp", make<Screen>()},
+        {"glossary", make<GlossaryScreen>()},
+        {"glossaryhelp", make<GlossaryHelpScreen>()},
         {"intro", make<IntroScreen>()},
         {"introduction", make<IntroductionScreen>()},
         {"magnifier", make<Screen>()},

@@ -20,6 +20,7 @@
 #include "pictures/starskies.h"
 #include "pictures/sundiagrams.h"
 #include "pictures/sunscenes.h"
+#include "wordlist/glossarywords.h"
 
 RecipeBook RecipeBook::standard()
 {
@@ -44,5 +45,6 @@ RecipeBook RecipeBook::standard()
     StarSkies::addTo(book);
     SunDiagrams::addTo(book);
     SunScenes::addTo(book);
+    GlossaryWords::addTo(book);
     return book;
 }
