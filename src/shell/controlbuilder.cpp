@@ -141,6 +141,8 @@ QWidget *ControlBuilder::textBox(const ControlDefinition &control, QWidget *pare
         box->setReadOnly(fields.flag(QStringLiteral("readonly"), false));
         const bool scroll = fields.choice(QStringLiteral("scrollbar"), {"none", "vertical"}, QStringLiteral("none")) == QLatin1String("vertical");
         box->setVerticalScrollBarPolicy(scroll ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+        // Lines wrap at the box's width, so there is nothing to scroll sideways.
+        box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         styleInput(box, fields);
         return box;
     }
