@@ -402,6 +402,24 @@ private slots:
         QVERIFY(nothingShown(glossary));
     }
 
+    void hugeLineShownCutShort()
+    {
+        const QByteArray huge(20 * 1024 * 1024, 'x');
+        writeWordList("aarde|planeet\r\n" + huge + "|" + huge + "\r\nzon|ster\r\n");
+        TestRuntime run(QStringLiteral(KORVALINDE_DIST_DIR));
+        Screen *glossary = openGlossary(run);
+        ListBox *list = combo(glossary)->list();
+        QCOMPARE(list->count(), 3);
+        QVERIFY2(list->model()->index(1, 0).data().toString().size() < 1000, "a list row shows the start of the word");
+        clickWord(glossary, 1);
+        QTest::keyClick(typingLine(glossary), Qt::Key_Return);
+        QVERIFY(meaningBox(glossary)->isVisible());
+        const QString shown = meaningBox(glossary)->toPlainText();
+        QVERIFY2(shown.startsWith("xxxx") && shown.size() < 10000, "the meaning box shows the start of the meaning");
+        clickWord(glossary, 2);
+        QCOMPARE(meaningBox(glossary)->toPlainText(), QStringLiteral("ster"));
+    }
+
     void bigWordListStaysReachable()
     {
         QByteArray bytes;
