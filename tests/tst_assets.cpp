@@ -90,6 +90,8 @@ void TestAssets::everyPictureDecodes()
         return; // checked by sphereMeshHasNormalsAndWrappingTexture
     if (name.endsWith(QLatin1String(".mpeg")))
         return; // checked by lunarEclipseFilmIsAnMpeg1SystemStream
+    if (name.endsWith(QLatin1String(".txt")))
+        return; // the word list, checked by the glossary's tests
     QImageReader reader(distPath(name));
     const QByteArray expected = name.endsWith(QLatin1String(".jpg")) ? "jpeg"
                                 : name.endsWith(QLatin1String(".gif")) ? "gif" : "bmp";

@@ -5,6 +5,7 @@
 #include "controls/commandbutton.h"
 #include "controls/framebox.h"
 #include "controls/linewidget.h"
+#include "controls/listbox.h"
 #include "controls/picturebox.h"
 #include "controls/shapewidget.h"
 #include "controls/simplecombo.h"
@@ -13,7 +14,6 @@
 #include "units.h"
 
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -183,14 +183,17 @@ QWidget *ControlBuilder::frame(const ControlDefinition &control, QWidget *parent
 
 QWidget *ControlBuilder::combo(const ControlDefinition &control, QWidget *parent)
 {
+    const DefinitionFields fields = control.fields();
     auto *combo = new SimpleCombo(parent);
-    styleInput(combo, control.fields());
+    fields.choice(QStringLiteral("root"), {"program", "current"}, QStringLiteral("program"));
+    combo->typingLine()->setText(fields.string(QStringLiteral("text")));
+    styleInput(combo, fields);
     return combo;
 }
 
 QWidget *ControlBuilder::list(const ControlDefinition &control, QWidget *parent)
 {
-    auto *list = new QListWidget(parent);
+    auto *list = new ListBox(parent);
     styleInput(list, control.fields());
     return list;
 }

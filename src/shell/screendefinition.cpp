@@ -18,7 +18,7 @@ const QMap<QString, QStringList> &typeKeys()
         {"command", {"text", "font", "color", "background"}},
         {"option", {"text", "checked", "font", "color", "background"}},
         {"frame", {"text", "font", "color", "background", "border"}},
-        {"combo", {"text", "font", "color", "background"}},
+        {"combo", {"text", "font", "color", "background", "file", "root"}},
         {"list", {"font", "color", "background"}},
         {"timer", {"interval", "enabled"}},
         {"canvas3d", {"texture", "mesh", "axis"}},

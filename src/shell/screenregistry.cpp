@@ -9,6 +9,8 @@
 #include "explorer/orbitscreen.h"
 #include "explorer/topicmenuscreen.h"
 #include "farewellscreen.h"
+#include "glossary/glossaryhelpscreen.h"
+#include "glossary/glossaryscreen.h"
 #include "introscreen.h"
 #include "menuscreen.h"
 #include "screen.h"
@@ -41,8 +43,8 @@ const std::vector<Entry> &entries()
         {"earthrotation", make<EarthRotationScreen>()},
         {"eclipsedemo", make<EclipseDemoScreen>()},
         {"farewell", make<FarewellScreen>()},
-        {"glossary", make<Screen>()},
-        {"glossaryhelp", make<Screen>()},
+        {"glossary", make<GlossaryScreen>()},
+        {"glossaryhelp", make<GlossaryHelpScreen>()},
         {"intro", make<IntroScreen>()},
         {"introduction", make<IntroductionScreen>()},
         {"magnifier", make<MagnifierScreen>()},

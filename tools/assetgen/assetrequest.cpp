@@ -2,6 +2,12 @@
 
 #include <QFileInfo>
 
+QString AssetRequest::sourceFile() const
+{
+    const QString source = text(QStringLiteral("source"));
+    return source.isEmpty() ? QString() : QStringLiteral(ASSETGEN_SOURCE_ROOT "/") + source;
+}
+
 QString AssetRequest::text(const QString &key, const QString &fallback) const
 {
     return params.value(key, fallback);

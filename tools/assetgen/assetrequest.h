@@ -26,8 +26,10 @@ public:
     QColor color(const QString &key, const QColor &fallback = Qt::black) const;
     // Comma-separated numbers, such as "sun=60,180".
     QList<double> numbers(const QString &key) const;
-    // The lower-case extension of the output file: "jpg", "gif", "bmp" or "x".
+    // The lower-case extension of the output file: "jpg", "gif", "bmp", "x" or "txt".
     QString extension() const;
     // The file name without folder and extension: "mars01".
     QString baseName() const;
+    // The source file named by "source=", a path under the repository's root; empty without one.
+    QString sourceFile() const;
 };

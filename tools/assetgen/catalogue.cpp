@@ -17,7 +17,9 @@ bool Catalogue::load(const QString &fileName, QString *error)
 bool Catalogue::parse(const QString &text, QString *error)
 {
     static const QRegularExpression blanks(QStringLiteral("\\s+"));
-    static const QRegularExpression safePath(QStringLiteral("^[A-Za-z0-9]+/[A-Za-z0-9-]+\\.(jpg|gif|bmp|X|mpeg)$"));
+    static const QRegularExpression safePath(QStringLiteral("^[A-Za-z0-9]+/[A-Za-z0-9-]+\\.(jpg|gif|bmp|X|mpeg|txt)$"));
+    // A source text lies in the repository's own folders, never above them.
+    static const QRegularExpression safeSource(QStringLiteral("^[A-Za-z0-9]+(/[A-Za-z0-9-]+)*\\.txt$"));
     m_entries.clear();
     QSet<QString> seen;
     const QStringList lines = text.split(QLatin1Char('\n'));
@@ -53,6 +55,8 @@ bool Catalogue::parse(const QString &text, QString *error)
                 return fail(QStringLiteral("\"%1\" is not key=value").arg(words[w]));
             request.params.insert(words[w].left(eq), words[w].mid(eq + 1));
         }
+        if (request.has(QStringLiteral("source")) && !safeSource.match(request.text(QStringLiteral("source"))).hasMatch())
+            return fail(QStringLiteral("bad source file \"%1\"").arg(request.text(QStringLiteral("source"))));
         m_entries.append(request);
     }
     return true;

@@ -51,8 +51,15 @@ int Generator::run(const Options &options)
     QList<AssetRequest> todo;
     QHash<QString, QString> prints;
     for (const AssetRequest &request : catalogue.entries()) {
+        // A file made from a source text changes with that text too.
+        QByteArray sourceText;
+        if (!request.sourceFile().isEmpty()) {
+            QFile source(request.sourceFile());
+            if (source.open(QIODevice::ReadOnly))
+                sourceText = source.readAll();
+        }
         const QString print = QString::fromLatin1(
-            QCryptographicHash::hash((codeVersion() + QLatin1Char('\n') + request.line).toUtf8(),
+            QCryptographicHash::hash((codeVersion() + QLatin1Char('\n') + request.line).toUtf8() + sourceText,
                                      QCryptographicHash::Sha1)
                 .toHex());
         prints.insert(request.path, print);

@@ -2,6 +2,8 @@
 # generator knows when its drawing code has changed. Run with -DSOURCE_DIR= -DOUTPUT=.
 file(GLOB_RECURSE sources ${SOURCE_DIR}/*.cpp ${SOURCE_DIR}/*.h)
 list(SORT sources)
+# Files from outside the generator's folder that it compiles in.
+list(APPEND sources ${EXTRA_SOURCES})
 set(all "")
 foreach(source ${sources})
   file(SHA1 ${source} hash)

@@ -21,6 +21,7 @@
 #include "pictures/starskies.h"
 #include "pictures/sundiagrams.h"
 #include "pictures/sunscenes.h"
+#include "wordlist/glossarywords.h"
 
 RecipeBook RecipeBook::standard()
 {
@@ -46,5 +47,6 @@ RecipeBook RecipeBook::standard()
     StarSkies::addTo(book);
     SunDiagrams::addTo(book);
     SunScenes::addTo(book);
+    GlossaryWords::addTo(book);
     return book;
 }

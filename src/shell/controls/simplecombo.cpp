@@ -1,11 +1,12 @@
 #include "simplecombo.h"
 
+#include "listbox.h"
+
+#include <QKeyEvent>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QVBoxLayout>
 
-SimpleCombo::SimpleCombo(QWidget *parent)
-    : QWidget(parent), m_line(new QLineEdit(this)), m_list(new QListWidget(this))
+SimpleCombo::SimpleCombo(QWidget *parent) : QWidget(parent), m_line(new QLineEdit(this)), m_list(new ListBox(this))
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -13,27 +14,48 @@ SimpleCombo::SimpleCombo(QWidget *parent)
     layout->addWidget(m_line);
     layout->addWidget(m_list, 1);
     setFocusProxy(m_line);
+    m_line->installEventFilter(this);
     connect(m_line, &QLineEdit::textChanged, this, [this](const QString &text) {
         markFirstMatch(text);
         emit textChanged(text);
     });
-    connect(m_list, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (row >= 0 && m_list->hasFocus())
-            emit entryChosen(row);
-    });
-    connect(m_list, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) { emit entryChosen(m_list->row(item)); });
+    connect(m_line, &QLineEdit::returnPressed, this, &SimpleCombo::returnPressed);
+    connect(m_list, &ListBox::entryChosen, this, &SimpleCombo::choose);
+}
+
+void SimpleCombo::setEntries(const QStringList &entries)
+{
+    m_list->setEntries(entries);
+}
+
+bool SimpleCombo::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_line && event->type() == QEvent::KeyPress)
+        return m_list->navigate(static_cast<QKeyEvent *>(event));
+    return QWidget::eventFilter(watched, event);
 }
 
 void SimpleCombo::markFirstMatch(const QString &text)
 {
-    if (text.isEmpty())
-        return;
-    for (int row = 0; row < m_list->count(); ++row) {
-        if (m_list->item(row)->text().startsWith(text, Qt::CaseInsensitive)) {
-            const QSignalBlocker blocker(m_list);
-            m_list->setCurrentRow(row);
-            m_list->scrollToItem(m_list->item(row), QAbstractItemView::PositionAtTop);
-            return;
+    int match = -1;
+    if (!text.isEmpty()) {
+        const QStringList &entries = m_list->entries();
+        for (qsizetype row = 0; row < entries.size(); ++row) {
+            if (entries[row].startsWith(text, Qt::CaseInsensitive)) {
+                match = int(row);
+                break;
+            }
         }
     }
+    const QSignalBlocker blocker(m_list);
+    m_list->setCurrentRow(match, ListBox::PositionAtTop);
+}
+
+void SimpleCombo::choose(int row)
+{
+    {
+        const QSignalBlocker blocker(m_line);
+        m_line->setText(m_list->entry(row));
+    }
+    emit entryChosen(row);
 }

@@ -1,0 +1,134 @@
+#include "glossaryscreen.h"
+
+#include "wordlist.h"
+
+#include "shell/assetpath.h"
+#include "shell/controls/listbox.h"
+#include "shell/controls/simplecombo.h"
+#include "shell/messages.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+namespace {
+
+const QString WordsControl = QStringLiteral("cboZoek");
+const QString MeaningsControl = QStringLiteral("lstKolom2");
+const QString MeaningBox = QStringLiteral("txtZoek1");
+const QString SearchButton = QStringLiteral("cmdZoek");
+const QStringList Prompt = {QStringLiteral("lblZoek"), QStringLiteral("lblZoek2")};
+
+// A meaning is one line for a child; a longer one is shown cut short, so that a broken
+// word list with a line of megabytes cannot stall the screen.
+constexpr qsizetype LongestMeaningShown = 4000;
+
+} // namespace
+
+SimpleCombo *GlossaryScreen::words() const
+{
+    return controlAs<SimpleCombo>(WordsControl);
+}
+
+ListBox *GlossaryScreen::meanings() const
+{
+    return controlAs<ListBox>(MeaningsControl);
+}
+
+void GlossaryScreen::loadStep()
+{
+    Screen::loadStep();
+    if (!words() || !meanings())
+        return;
+    readWordList();
+    connect(words(), &SimpleCombo::textChanged, this, [this] { typingChanged(); });
+    connect(words(), &SimpleCombo::entryChosen, this, [this](int row) { wordChosen(row); });
+    connect(words(), &SimpleCombo::returnPressed, this, [this] {
+        // Enter does what "ZOEKEN" does, once the button is there to press.
+        if (QWidget *button = control(SearchButton); button && button->isVisible() && button->isEnabled())
+            clickControl(SearchButton);
+    });
+    words()->setFocus();
+}
+
+void GlossaryScreen::readWordList()
+{
+    const ControlDefinition *definition = this->definition().control(WordsControl);
+    const QString file = definition->json.value(QStringLiteral("file")).toString();
+    const bool current = definition->json.value(QStringLiteral("root")).toString() == QLatin1String("current");
+    const QString path = current ? AssetPaths::underCurrent({file}) : m_context.paths.underProgram({file});
+    const WordList list = WordList::read(path);
+    words()->setEntries(list.words());
+    meanings()->setEntries(list.meanings());
+    if (list.status() == WordList::Status::Read)
+        return;
+    const QString why = list.status() == WordList::Status::Missing
+                            ? QStringLiteral("Het bestand ontbreekt.")
+                            : QStringLiteral("Het bestand kan niet gelezen worden.");
+    m_context.messages.show(Messages::Icon::Error, QString(),
+                            Messages::joinLines({QStringLiteral("De woordenlijst kan niet geopend worden:"),
+                                                 QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()), QString(),
+                                                 why + QStringLiteral(" De lijst blijft leeg; het programma gaat gewoon verder.")}));
+}
+
+void GlossaryScreen::clicked(const QString &control)
+{
+    if (control == SearchButton)
+        showMeaning();
+    else
+        Screen::clicked(control);
+}
+
+void GlossaryScreen::typingChanged()
+{
+    if (auto *box = controlAs<QPlainTextEdit>(MeaningBox)) {
+        box->clear();
+        box->hide();
+    }
+    for (const QString &name : Prompt)
+        if (QWidget *label = control(name))
+            label->hide();
+    if (QWidget *button = control(SearchButton)) {
+        button->setEnabled(false);
+        button->hide();
+    }
+}
+
+void GlossaryScreen::wordChosen(int row)
+{
+    meanings()->setCurrentRow(row);
+    QString meaning = meanings()->entry(row);
+    if (meaning.size() > LongestMeaningShown)
+        meaning = meaning.first(LongestMeaningShown) + QChar(0x2026);
+    if (auto *box = controlAs<QPlainTextEdit>(MeaningBox))
+        box->setPlainText(meaning);
+    for (const QString &name : Prompt)
+        if (QWidget *label = control(name))
+            label->show();
+    if (QWidget *button = control(SearchButton)) {
+        button->setEnabled(true);
+        button->show();
+    }
+    if (!meaning.isEmpty())
+        return;
+    m_context.messages.show(Messages::Icon::Warning, QStringLiteral("Sorry vriendje !"),
+                            QStringLiteral("Er is blijkbaar iets niet in orde ! Klik even op de knop 'HELP MIJ' om te "
+                                           "kijken wat het probleem kan zijn ! "));
+    if (isClosed())
+        return;
+    QLineEdit *line = words()->typingLine();
+    // Emptying the typing line is a text change; a word that was itself empty left the
+    // line empty already, and the screen still goes back to nothing chosen.
+    if (line->text().isEmpty())
+        typingChanged();
+    else
+        line->clear();
+    words()->setFocus();
+}
+
+void GlossaryScreen::showMeaning()
+{
+    if (QWidget *box = control(MeaningBox))
+        box->show();
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "shell/screen.h"
+
+class ListBox;
+class SimpleCombo;
+
+// The glossary: a word list whose words the child looks up by typing their first letters
+// or by picking them, with the meaning of the chosen word shown on request. It reads its
+// word list when it loads; shown again without having been closed, it keeps its state.
+class GlossaryScreen : public Screen
+{
+    Q_OBJECT
+public:
+    using Screen::Screen;
+
+protected:
+    void loadStep() override;
+    void clicked(const QString &control) override;
+
+private:
+    void readWordList();
+    void typingChanged();
+    void wordChosen(int row);
+    void showMeaning();
+
+    SimpleCombo *words() const;
+    ListBox *meanings() const;
+};
