@@ -72,3 +72,11 @@ QString AssetRequest::baseName() const
 {
     return QFileInfo(path).completeBaseName();
 }
+
+QString AssetRequest::sourceFile() const
+{
+    const QString source = text(QStringLiteral("source"));
+    if (source.isEmpty() || source.startsWith(QLatin1Char('/')) || source.split(QLatin1Char('/')).contains(QStringLiteral("..")))
+        return {};
+    return sourceFolder + QLatin1Char('/') + source;
+}

@@ -15,6 +15,7 @@ public:
     QString recipe;
     QMap<QString, QString> params;
     QString line;   // the whole catalogue line, part of the picture's fingerprint
+    QString sourceFolder; // the catalogue's folder: a "source=" file lies under it
 
     QString text(const QString &key, const QString &fallback = {}) const;
     double number(const QString &key, double fallback = 0) const;
@@ -30,4 +31,7 @@ public:
     QString extension() const;
     // The file name without folder and extension: "mars01".
     QString baseName() const;
+    // The full path of the "source=" file (a data file the recipe reads, such as a tune's
+    // notes), empty when the line names none or names one outside the catalogue's folder.
+    QString sourceFile() const;
 };

@@ -1,6 +1,7 @@
 #include "catalogue.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSet>
 
@@ -11,13 +12,18 @@ bool Catalogue::load(const QString &fileName, QString *error)
         *error = QStringLiteral("cannot read %1: %2").arg(fileName, file.errorString());
         return false;
     }
-    return parse(QString::fromUtf8(file.readAll()), error);
+    if (!parse(QString::fromUtf8(file.readAll()), error))
+        return false;
+    const QString folder = QFileInfo(fileName).absolutePath();
+    for (AssetRequest &request : m_entries)
+        request.sourceFolder = folder;
+    return true;
 }
 
 bool Catalogue::parse(const QString &text, QString *error)
 {
     static const QRegularExpression blanks(QStringLiteral("\\s+"));
-    static const QRegularExpression safePath(QStringLiteral("^[A-Za-z0-9]+/[A-Za-z0-9-]+\\.(jpg|gif|bmp|X)$"));
+    static const QRegularExpression safePath(QStringLiteral("^[A-Za-z0-9]+/[A-Za-z0-9-]+\\.(jpg|gif|bmp|X|mid)$"));
     m_entries.clear();
     QSet<QString> seen;
     const QStringList lines = text.split(QLatin1Char('\n'));

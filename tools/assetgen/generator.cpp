@@ -51,8 +51,15 @@ int Generator::run(const Options &options)
     QList<AssetRequest> todo;
     QHash<QString, QString> prints;
     for (const AssetRequest &request : catalogue.entries()) {
+        // A file made from a data file (a tune's notes) is made again when that file changes.
+        QByteArray source;
+        if (!request.sourceFile().isEmpty()) {
+            QFile file(request.sourceFile());
+            if (file.open(QIODevice::ReadOnly))
+                source = file.readAll();
+        }
         const QString print = QString::fromLatin1(
-            QCryptographicHash::hash((codeVersion() + QLatin1Char('\n') + request.line).toUtf8(),
+            QCryptographicHash::hash((codeVersion() + QLatin1Char('\n') + request.line).toUtf8() + source,
                                      QCryptographicHash::Sha1)
                 .toHex());
         prints.insert(request.path, print);

@@ -1,6 +1,7 @@
 #include "recipebook.h"
 
 #include "mesh/spheremesh.h"
+#include "music/tunerecipe.h"
 #include "pictures/bodygroups.h"
 #include "pictures/crosssection.h"
 #include "pictures/earthdiagrams.h"
@@ -44,5 +45,6 @@ RecipeBook RecipeBook::standard()
     StarSkies::addTo(book);
     SunDiagrams::addTo(book);
     SunScenes::addTo(book);
+    TuneRecipe::addTo(book);
     return book;
 }
