@@ -333,6 +333,10 @@ void TestMusic::unplayableFilePlaysNothing_data()
     QTest::newRow("header only") << "header.mid" << scale(8).left(14);
     QTest::newRow("truncated track") << "cut.mid" << scale(8).left(40);
     QTest::newRow("track length beyond the end") << "long.mid" << scale(8).replace(18, 4, QByteArray("\x7f\xff\xff\xff", 4));
+    QByteArray endless = scale(8);
+    endless.chop(4); // no end-of-track event
+    endless.replace(18, 4, QByteArray("\x00\x00\x00", 3) + char(endless.size() - 22));
+    QTest::newRow("track without its end") << "endless.mid" << endless;
     QTest::newRow("a folder") << "folder" << QByteArray("folder");
 }
 

@@ -1,5 +1,6 @@
 #include "fluidsynthplayer.h"
 
+#include "midifilecheck.h"
 #include "shell/clock.h"
 
 #include <QDir>
@@ -50,14 +51,14 @@ fluid_settings_t *makeSettings()
     return settings;
 }
 
-// Reads a tune file whole; empty unless it is a Standard MIDI File.
+// Reads a tune file whole; empty unless it is a whole Standard MIDI File.
 QByteArray readTune(const QString &path)
 {
     QFile file(path);
     if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
         return {};
     const QByteArray bytes = file.readAll();
-    return bytes.startsWith("MThd") && bytes.size() > 14 ? bytes : QByteArray();
+    return MidiFileCheck::isPlayable(bytes) ? bytes : QByteArray();
 }
 
 bool alsaHasPlaybackDevice()
