@@ -48,6 +48,7 @@ int main(int argc, char *argv[])
     QElapsedTimer opening;
     opening.start();
     FluidSynthPlayer player(clock);
+    const qint64 makeMs = opening.elapsed();
     Muziek::StartMuziek(player);
     const qint64 openMs = opening.elapsed();
     if (player.playState() != MediaPlayer::Playing) {
@@ -66,7 +67,8 @@ int main(int argc, char *argv[])
 
     std::printf("music: %s, soundfont %s\n", player.hasAudioOutput() ? "sound card" : "silent clock (no audio output)",
                 qPrintable(player.soundFont()));
-    std::printf("music: player made and tune started in %lld ms\n", static_cast<long long>(openMs));
+    std::printf("music: player made (soundfont loaded, audio output tried) in %lld ms, tune started after %lld ms\n",
+                static_cast<long long>(makeMs), static_cast<long long>(openMs));
     std::printf("music: %.0f s playing: processor %.2f%% of one core (goal under 3%%)\n", elapsed, 100.0 * cpu / elapsed);
     std::printf("music: resident memory %.1f MB now, %.1f MB at most, %.1f MB before the player (goal under 150 MB)\n",
                 residentMb("VmRSS:"), residentMb("VmHWM:"), rssBefore);
