@@ -114,6 +114,7 @@ private slots:
     void newFileStartsFromItsBeginning();
     void unplayableFilePlaysNothing_data();
     void unplayableFilePlaysNothing();
+    void missingSoundFontFallsBack();
 
     // ---- the tunes themselves
     void everyTuneIsAMidiFileThatPlays_data();
@@ -370,6 +371,32 @@ void TestMusic::unplayableFilePlaysNothing()
     Muziek::MuziekAanUit(player);
     QCOMPARE(player.playState(), int(MediaPlayer::Stopped));
     QVERIFY(QApplication::topLevelWidgets().isEmpty());
+}
+
+void TestMusic::missingSoundFontFallsBack()
+{
+    const QString fallback = FluidSynthPlayer::programOptions().soundFonts.last();
+    if (!QFile::exists(fallback))
+        QSKIP("the default soundfont is not installed");
+    QTemporaryDir dir;
+    const QString tune = writeFile(dir, QStringLiteral("tune.mid"), scale(8));
+    ManualClock clock;
+    FluidSynthPlayer::Options options = silentOptions(false);
+    options.soundFonts = {dir.filePath(QStringLiteral("missing.sf2")), fallback};
+    FluidSynthPlayer player(clock, options);
+    QCOMPARE(player.soundFont(), fallback);
+    player.setFileName(tune);
+    player.start();
+    QCOMPARE(player.playState(), int(MediaPlayer::Playing));
+
+    // No soundfont at all: the music stays off, and nothing breaks.
+    options.soundFonts = {dir.filePath(QStringLiteral("missing.sf2"))};
+    FluidSynthPlayer silent(clock, options);
+    QVERIFY(silent.soundFont().isEmpty());
+    silent.setFileName(tune);
+    Muziek::MuziekAanUit(silent);
+    clock.advance(1000);
+    QCOMPARE(silent.playState(), int(MediaPlayer::Stopped));
 }
 
 void TestMusic::everyTuneIsAMidiFileThatPlays_data()

@@ -73,7 +73,7 @@ FluidSynthPlayer::Options FluidSynthPlayer::programOptions()
     Options options;
     options.soundFonts = {QStringLiteral("/usr/share/sounds/sf2/FluidR3_GM.sf2"),
                           QStringLiteral("/usr/share/sounds/sf2/default-GM.sf2")};
-    options.gains = {1.0, 1.6};
+    options.gains = {1.0, 1.2};
     return options;
 }
 
