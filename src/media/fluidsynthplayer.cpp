@@ -217,6 +217,10 @@ void FluidSynthPlayer::renderSilently()
         return;
     }
     const qint64 due = (m_clock.elapsedMs() - m_silentStartMs) * SampleRate / 1000;
+    // After a long stall (a suspended machine) the tune goes on from where it was rather
+    // than rendering all the missed time at once.
+    if (due - m_silentSamples > SampleRate)
+        m_silentSamples = due - SampleRate;
     m_scratch.resize(RenderChunkFrames * 2 * int(sizeof(qint16)));
     while (m_silentSamples < due && fluid_player_get_status(m_player) == FLUID_PLAYER_PLAYING) {
         const int frames = int(qMin<qint64>(RenderChunkFrames, due - m_silentSamples));
