@@ -1,3 +1,4 @@
+#include "media/fluidsynthplayer.h"
 #include "shell/displayscale.h"
 #include "shell/runtime.h"
 
@@ -19,6 +20,10 @@ int main(int argc, char *argv[])
     Runtime runtime(std::make_unique<SystemClock>(), std::make_unique<MessageBoxes>(), AssetPaths());
     QObject::connect(&runtime.navigator(), &Navigator::lastScreenClosed, &application, &QApplication::quit,
                      Qt::QueuedConnection);
+    // The menu makes the one background music player when it loads.
+    runtime.context().makeMusicPlayer = [&runtime] {
+        return std::unique_ptr<MediaPlayer>(std::make_unique<FluidSynthPlayer>(runtime.clock()));
+    };
     runtime.start();
     return application.exec();
 }

@@ -92,6 +92,15 @@ void TestAssets::everyPictureDecodes()
         return; // checked by lunarEclipseFilmIsAnMpeg1SystemStream
     if (name.endsWith(QLatin1String(".txt")))
         return; // the word list, checked by the glossary's tests
+    if (name.endsWith(QLatin1String(".mid"))) {
+        // Played and measured by tst_music; here only: a Standard MIDI File of several tracks.
+        QFile tune(distPath(name));
+        QVERIFY(tune.open(QIODevice::ReadOnly));
+        const QByteArray header = tune.read(14);
+        QVERIFY2(header.startsWith("MThd") && header.at(9) == 1 && header.at(11) >= 2,
+                 qPrintable(name + QStringLiteral(" is not a format-1 MIDI file with tracks")));
+        return;
+    }
     QImageReader reader(distPath(name));
     const QByteArray expected = name.endsWith(QLatin1String(".jpg")) ? "jpeg"
                                 : name.endsWith(QLatin1String(".gif")) ? "gif" : "bmp";

@@ -78,3 +78,4 @@ QString AssetRequest::baseName() const
 {
     return QFileInfo(path).completeBaseName();
 }
+

@@ -1,6 +1,7 @@
 #include "catalogue.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSet>
 
@@ -17,7 +18,7 @@ bool Catalogue::load(const QString &fileName, QString *error)
 bool Catalogue::parse(const QString &text, QString *error)
 {
     static const QRegularExpression blanks(QStringLiteral("\\s+"));
-    static const QRegularExpression safePath(QStringLiteral("^[A-Za-z0-9]+/[A-Za-z0-9-]+\\.(jpg|gif|bmp|X|mpeg|txt)$"));
+    static const QRegularExpression safePath(QStringLiteral("^[A-Za-z0-9]+/[A-Za-z0-9-]+\\.(jpg|gif|bmp|X|mpeg|txt|mid)$"));
     // A source text lies in the repository's own folders, never above them.
     static const QRegularExpression safeSource(QStringLiteral("^[A-Za-z0-9]+(/[A-Za-z0-9-]+)*\\.txt$"));
     m_entries.clear();

@@ -2,6 +2,7 @@
 
 #include "film/lunareclipsefilm.h"
 #include "mesh/spheremesh.h"
+#include "music/tunerecipe.h"
 #include "pictures/bodygroups.h"
 #include "pictures/crosssection.h"
 #include "pictures/earthdiagrams.h"
@@ -48,5 +49,6 @@ RecipeBook RecipeBook::standard()
     SunDiagrams::addTo(book);
     SunScenes::addTo(book);
     GlossaryWords::addTo(book);
+    TuneRecipe::addTo(book);
     return book;
 }

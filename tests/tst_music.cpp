@@ -1,0 +1,461 @@
+#include "media/fluidsynthplayer.h"
+#include "media/music.h"
+#include "shell/assetpath.h"
+#include "shell/clock.h"
+#include "support/testmain.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cmath>
+
+namespace {
+
+// A player that records what the module asks of it; the test sets its play state.
+class FakePlayer : public MediaPlayer
+{
+public:
+    void setFileName(const QString &path) override { log << QStringLiteral("file ") + path; }
+    void start() override
+    {
+        log << QStringLiteral("start");
+        state = stateAfterStart;
+    }
+    void halt() override
+    {
+        log << QStringLiteral("halt");
+        state = Stopped;
+    }
+    int playState() const override { return state; }
+
+    QStringList log;
+    int state = Stopped;
+    int stateAfterStart = Playing;
+};
+
+// Moves into a folder for the life of the object and back out after.
+struct CurrentDirectory
+{
+    explicit CurrentDirectory(const QString &path) : previous(QDir::currentPath()) { QDir::setCurrent(path); }
+    ~CurrentDirectory() { QDir::setCurrent(previous); }
+    QString previous;
+};
+
+void appendBigEndian(QByteArray &out, quint32 value, int bytes)
+{
+    for (int i = bytes - 1; i >= 0; --i)
+        out.append(char((value >> (8 * i)) & 0xff));
+}
+
+// A Standard MIDI File of one track at 120 quarter notes a minute: `quarters` piano notes
+// of half a second each.
+QByteArray scale(int quarters)
+{
+    QByteArray track;
+    for (int i = 0; i < quarters; ++i) {
+        track.append("\x00\x90", 2);
+        track.append(char(60 + i % 12));
+        track.append(char(90));
+        track.append("\x83\x60\x80", 3); // 480 ticks later: note off
+        track.append(char(60 + i % 12));
+        track.append(char(0));
+    }
+    track.append("\x00\xff\x2f\x00", 4);
+    QByteArray file("MThd");
+    appendBigEndian(file, 6, 4);
+    appendBigEndian(file, 0, 2);
+    appendBigEndian(file, 1, 2);
+    appendBigEndian(file, 480, 2);
+    file.append("MTrk");
+    appendBigEndian(file, quint32(track.size()), 4);
+    return file + track;
+}
+
+QString writeFile(const QTemporaryDir &dir, const QString &name, const QByteArray &bytes)
+{
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        return {};
+    return path;
+}
+
+FluidSynthPlayer::Options silentOptions(bool loop)
+{
+    FluidSynthPlayer::Options options = FluidSynthPlayer::programOptions();
+    options.audioOutput = false;
+    options.loop = loop;
+    return options;
+}
+
+} // namespace
+
+class TestMusic : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // ---- the music module, with a fake player
+    void startTuneLiesUnderTheCurrentDirectory();
+    void switchActsOnThePlayState_data();
+    void switchActsOnThePlayState();
+    void offOnOneScreenOnOnAnotherResumesTheSamePlayer();
+    void busyPlayerIgnoresTheSwitchALaterClickWorks();
+    void endedTuneStartsAgain();
+    void chosenTunePlaysFromItsFile_data();
+    void chosenTunePlaysFromItsFile();
+    void sameTuneTwiceRestartsIt();
+
+    // ---- the FluidSynth player on the silent clock
+    void playsHaltsAndResumes();
+    void endedTuneReadsStoppedAndStartsAgain();
+    void loopingTuneKeepsPlaying();
+    void newFileStartsFromItsBeginning();
+    void unplayableFilePlaysNothing_data();
+    void unplayableFilePlaysNothing();
+    void missingSoundFontFallsBack();
+
+    // ---- the tunes themselves
+    void everyTuneIsAMidiFileThatPlays_data();
+    void everyTuneIsAMidiFileThatPlays();
+    void startTuneSoundsForAtLeastAMinute();
+};
+
+void TestMusic::startTuneLiesUnderTheCurrentDirectory()
+{
+    // The program's folder (build/dist, where the tests run) is not the current directory here.
+    QTemporaryDir elsewhere;
+    QVERIFY(elsewhere.isValid());
+    CurrentDirectory inside(elsewhere.path());
+    FakePlayer player;
+    Muziek::StartMuziek(player);
+    const QString expected = QDir::cleanPath(elsewhere.path()) + QStringLiteral("/Geluid/cooleys.mid");
+    QCOMPARE(player.log, QStringList({QStringLiteral("file ") + expected, QStringLiteral("start")}));
+    QVERIFY(AssetPaths::currentDirectory() != QCoreApplication::applicationDirPath());
+}
+
+void TestMusic::switchActsOnThePlayState_data()
+{
+    QTest::addColumn<int>("before");
+    QTest::addColumn<QStringList>("calls");
+    QTest::addColumn<int>("after");
+    QTest::newRow("playing: halt") << 2 << QStringList{QStringLiteral("halt")} << 0;
+    QTest::newRow("stopped: start") << 0 << QStringList{QStringLiteral("start")} << 2;
+    QTest::newRow("opening a file: nothing") << 1 << QStringList() << 1;
+    QTest::newRow("paused: nothing") << 3 << QStringList() << 3;
+    QTest::newRow("unknown: nothing") << -1 << QStringList() << -1;
+}
+
+void TestMusic::switchActsOnThePlayState()
+{
+    QFETCH(int, before);
+    QFETCH(QStringList, calls);
+    QFETCH(int, after);
+    FakePlayer player;
+    player.state = before;
+    Muziek::MuziekAanUit(player);
+    QCOMPARE(player.log, calls);
+    QCOMPARE(player.playState(), after);
+}
+
+void TestMusic::offOnOneScreenOnOnAnotherResumesTheSamePlayer()
+{
+    FakePlayer player;
+    Muziek::StartMuziek(player);
+    // Each screen's music button reaches the one player of the menu.
+    const auto musicButton = [&player] { Muziek::MuziekAanUit(player); };
+    musicButton(); // on a planet page
+    QCOMPARE(player.playState(), int(MediaPlayer::Stopped));
+    musicButton(); // on the glossary
+    QCOMPARE(player.playState(), int(MediaPlayer::Playing));
+    QCOMPARE(player.log.mid(1), QStringList({"start", "halt", "start"}));
+}
+
+void TestMusic::busyPlayerIgnoresTheSwitchALaterClickWorks()
+{
+    FakePlayer player;
+    player.stateAfterStart = 1; // still opening the file
+    Muziek::StartMuziek(player);
+    player.log.clear();
+    Muziek::MuziekAanUit(player);
+    QVERIFY2(player.log.isEmpty(), qPrintable(player.log.join(QLatin1Char(','))));
+    player.state = MediaPlayer::Playing; // the file has opened
+    Muziek::MuziekAanUit(player);
+    QCOMPARE(player.log, QStringList{QStringLiteral("halt")});
+}
+
+void TestMusic::endedTuneStartsAgain()
+{
+    FakePlayer player;
+    Muziek::StartMuziek(player);
+    player.state = MediaPlayer::Stopped; // the tune reached its end
+    player.log.clear();
+    Muziek::MuziekAanUit(player);
+    QCOMPARE(player.log, QStringList{QStringLiteral("start")});
+}
+
+void TestMusic::chosenTunePlaysFromItsFile_data()
+{
+    QTest::addColumn<int>("tune");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("1 Iers deuntje 1") << 1 << "wilucome.mid";
+    QTest::newRow("2 kleine symfonie") << 2 << "ballet.mid";
+    QTest::newRow("3 Iers deuntje 3") << 3 << "highreel.mid";
+    QTest::newRow("4 piano-muziek") << 4 << "furelise2.mid";
+    QTest::newRow("5 even dansen") << 5 << "duits.mid";
+    QTest::newRow("6 regendansje") << 6 << "singingrain.mid";
+    QTest::newRow("7 Iers deuntje 2") << 7 << "pipeswed.mid";
+    QTest::newRow("8 spannend") << 8 << "mission.mid";
+    QTest::newRow("0 plays nothing") << 0 << QString();
+    QTest::newRow("9 plays nothing") << 9 << QString();
+}
+
+void TestMusic::chosenTunePlaysFromItsFile()
+{
+    QFETCH(int, tune);
+    QFETCH(QString, file);
+    FakePlayer player;
+    player.state = MediaPlayer::Playing;
+    Muziek::SpeelDeuntje(player, tune);
+    if (file.isEmpty()) {
+        QVERIFY(player.log.isEmpty());
+        QCOMPARE(player.playState(), int(MediaPlayer::Playing));
+        return;
+    }
+    const QString path = QDir::cleanPath(QDir::currentPath()) + QStringLiteral("/Geluid/") + file;
+    QCOMPARE(player.log, QStringList({QStringLiteral("halt"), QStringLiteral("file ") + path, QStringLiteral("start")}));
+}
+
+void TestMusic::sameTuneTwiceRestartsIt()
+{
+    FakePlayer player;
+    Muziek::SpeelDeuntje(player, 3);
+    player.log.clear();
+    Muziek::SpeelDeuntje(player, 3);
+    // A new file name after a halt: the player starts the tune from its beginning (checked
+    // with the real player in newFileStartsFromItsBeginning).
+    QCOMPARE(player.log.size(), 3);
+    QCOMPARE(player.log.at(0), QStringLiteral("halt"));
+    QVERIFY(player.log.at(1).endsWith(QLatin1String("/highreel.mid")));
+    QCOMPARE(player.log.at(2), QStringLiteral("start"));
+}
+
+void TestMusic::playsHaltsAndResumes()
+{
+    QTemporaryDir dir;
+    const QString tune = writeFile(dir, QStringLiteral("tune.mid"), scale(20));
+    ManualClock clock;
+    FluidSynthPlayer player(clock, silentOptions(false));
+    if (player.soundFont().isEmpty())
+        QSKIP("no General MIDI soundfont installed");
+    QVERIFY(!player.hasAudioOutput());
+    QCOMPARE(player.playState(), int(MediaPlayer::Stopped));
+    player.setFileName(tune);
+    player.start();
+    QCOMPARE(player.playState(), int(MediaPlayer::Playing));
+    clock.advance(3000);
+    QCOMPARE(player.playState(), int(MediaPlayer::Playing));
+    const int tick = player.currentTick();
+    QVERIFY2(tick > 2000 && tick < 3500, qPrintable(QString::number(tick))); // 960 ticks a second
+    player.halt();
+    QCOMPARE(player.playState(), int(MediaPlayer::Stopped));
+    clock.advance(5000); // halted: the tune does not move on
+    player.start();
+    QCOMPARE(player.playState(), int(MediaPlayer::Playing));
+    clock.advance(200);
+    QVERIFY2(player.currentTick() >= tick, "switching on again resumes where the tune was halted");
+    QVERIFY2(player.currentTick() < tick + 500, qPrintable(QString::number(player.currentTick())));
+}
+
+void TestMusic::endedTuneReadsStoppedAndStartsAgain()
+{
+    QTemporaryDir dir;
+    const QString tune = writeFile(dir, QStringLiteral("short.mid"), scale(4)); // 2 s
+    ManualClock clock;
+    FluidSynthPlayer player(clock, silentOptions(false));
+    if (player.soundFont().isEmpty())
+        QSKIP("no General MIDI soundfont installed");
+    player.setFileName(tune);
+    player.start();
+    clock.advance(1000);
+    QCOMPARE(player.playState(), int(MediaPlayer::Playing));
+    clock.advance(10000);
+    QCOMPARE(player.playState(), int(MediaPlayer::Stopped));
+    Muziek::MuziekAanUit(player);
+    QCOMPARE(player.playState(), int(MediaPlayer::Playing));
+    clock.advance(500);
+    QVERIFY2(player.currentTick() < 960, "an ended tune starts again from its beginning");
+}
+
+void TestMusic::loopingTuneKeepsPlaying()
+{
+    QTemporaryDir dir;
+    const QString tune = writeFile(dir, QStringLiteral("short.mid"), scale(4));
+    ManualClock clock;
+    FluidSynthPlayer player(clock, silentOptions(true));
+    if (player.soundFont().isEmpty())
+        QSKIP("no General MIDI soundfont installed");
+    player.setFileName(tune);
+    player.start();
+    clock.advance(20000);
+    QCOMPARE(player.playState(), int(MediaPlayer::Playing));
+    player.halt();
+    QCOMPARE(player.playState(), int(MediaPlayer::Stopped));
+}
+
+void TestMusic::newFileStartsFromItsBeginning()
+{
+    QTemporaryDir dir;
+    const QString tune = writeFile(dir, QStringLiteral("tune.mid"), scale(20));
+    ManualClock clock;
+    FluidSynthPlayer player(clock, silentOptions(false));
+    if (player.soundFont().isEmpty())
+        QSKIP("no General MIDI soundfont installed");
+    player.setFileName(tune);
+    player.start();
+    clock.advance(4000);
+    QVERIFY(player.currentTick() > 3000);
+    // The menu's O.K. button with the same tune: halt, the same file again, start.
+    player.halt();
+    player.setFileName(tune);
+    player.start();
+    clock.advance(200);
+    QVERIFY2(player.currentTick() < 500, qPrintable(QString::number(player.currentTick())));
+}
+
+void TestMusic::unplayableFilePlaysNothing_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("missing") << QString() << QByteArray();
+    QTest::newRow("empty") << "empty.mid" << QByteArray();
+    QTest::newRow("text") << "text.mid" << QByteArray("not a tune at all\n");
+    QTest::newRow("header only") << "header.mid" << scale(8).left(14);
+    QTest::newRow("truncated track") << "cut.mid" << scale(8).left(40);
+    QTest::newRow("track length beyond the end") << "long.mid" << scale(8).replace(18, 4, QByteArray("\x7f\xff\xff\xff", 4));
+    QByteArray endless = scale(8);
+    endless.chop(4); // no end-of-track event
+    endless.replace(18, 4, QByteArray("\x00\x00\x00", 3) + char(endless.size() - 22));
+    QTest::newRow("track without its end") << "endless.mid" << endless;
+    QTest::newRow("a folder") << "folder" << QByteArray("folder");
+}
+
+void TestMusic::unplayableFilePlaysNothing()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QTemporaryDir dir;
+    QString path = dir.filePath(QStringLiteral("missing.mid"));
+    if (name == QLatin1String("folder")) {
+        QVERIFY(QDir(dir.path()).mkdir(name));
+        path = dir.filePath(name);
+    } else if (!name.isEmpty()) {
+        path = writeFile(dir, name, bytes);
+        QVERIFY(!path.isEmpty() || bytes.isEmpty());
+        if (bytes.isEmpty()) {
+            QFile empty(dir.filePath(name));
+            QVERIFY(empty.open(QIODevice::WriteOnly));
+            path = empty.fileName();
+        }
+    }
+    ManualClock clock;
+    FluidSynthPlayer player(clock, silentOptions(false));
+    player.setFileName(path);
+    player.start();
+    clock.advance(500);
+    QCOMPARE(player.playState(), int(MediaPlayer::Stopped));
+    // The switch may be pressed again and again: nothing breaks, nothing is shown.
+    Muziek::MuziekAanUit(player);
+    clock.advance(500);
+    Muziek::MuziekAanUit(player);
+    QCOMPARE(player.playState(), int(MediaPlayer::Stopped));
+    QVERIFY(QApplication::topLevelWidgets().isEmpty());
+}
+
+void TestMusic::missingSoundFontFallsBack()
+{
+    const QString fallback = FluidSynthPlayer::programOptions().soundFonts.last();
+    if (!QFile::exists(fallback))
+        QSKIP("the default soundfont is not installed");
+    QTemporaryDir dir;
+    const QString tune = writeFile(dir, QStringLiteral("tune.mid"), scale(8));
+    ManualClock clock;
+    FluidSynthPlayer::Options options = silentOptions(false);
+    options.soundFonts = {dir.filePath(QStringLiteral("missing.sf2")), fallback};
+    FluidSynthPlayer player(clock, options);
+    QCOMPARE(player.soundFont(), fallback);
+    player.setFileName(tune);
+    player.start();
+    QCOMPARE(player.playState(), int(MediaPlayer::Playing));
+
+    // No soundfont at all: the music stays off, and nothing breaks.
+    options.soundFonts = {dir.filePath(QStringLiteral("missing.sf2"))};
+    FluidSynthPlayer silent(clock, options);
+    QVERIFY(silent.soundFont().isEmpty());
+    silent.setFileName(tune);
+    Muziek::MuziekAanUit(silent);
+    clock.advance(1000);
+    QCOMPARE(silent.playState(), int(MediaPlayer::Stopped));
+}
+
+void TestMusic::everyTuneIsAMidiFileThatPlays_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::newRow("start tune") << QStringLiteral("cooleys.mid");
+    for (int tune = 1; tune <= 8; ++tune)
+        QTest::newRow(qPrintable(Muziek::tunePiece(tune).mid(1))) << Muziek::tunePiece(tune).mid(1);
+}
+
+void TestMusic::everyTuneIsAMidiFileThatPlays()
+{
+    QFETCH(QString, file);
+    const QString path = QStringLiteral(KORVALINDE_DIST_DIR "/Geluid/") + file;
+    QFile tune(path);
+    QVERIFY2(tune.open(QIODevice::ReadOnly), qPrintable(path + QStringLiteral(" is missing")));
+    QVERIFY2(tune.read(4) == "MThd", "not a Standard MIDI File");
+    ManualClock clock;
+    FluidSynthPlayer player(clock, silentOptions(false));
+    if (player.soundFont().isEmpty())
+        QSKIP("no General MIDI soundfont installed");
+    player.setFileName(path);
+    player.start();
+    clock.advance(2000);
+    QCOMPARE(player.playState(), int(MediaPlayer::Playing));
+    QVERIFY(player.currentTick() > 0);
+}
+
+void TestMusic::startTuneSoundsForAtLeastAMinute()
+{
+    const FluidSynthPlayer::Options options = FluidSynthPlayer::programOptions();
+    QString soundFont;
+    double gain = 0;
+    for (int i = 0; i < options.soundFonts.size() && soundFont.isEmpty(); ++i) {
+        if (QFile::exists(options.soundFonts.at(i))) {
+            soundFont = options.soundFonts.at(i);
+            gain = options.gains.value(i);
+        }
+    }
+    if (soundFont.isEmpty())
+        QSKIP("no General MIDI soundfont installed");
+    const QByteArray samples
+        = FluidSynthPlayer::renderFile(QStringLiteral(KORVALINDE_DIST_DIR "/Geluid/cooleys.mid"), soundFont, gain);
+    const auto *values = reinterpret_cast<const qint16 *>(samples.constData());
+    const qsizetype count = samples.size() / qsizetype(sizeof(qint16));
+    const double seconds = double(count) / 2 / FluidSynthPlayer::SampleRate;
+    QVERIFY2(seconds >= 60, qPrintable(QStringLiteral("%1 s").arg(seconds)));
+    double sum = 0;
+    int peak = 0, clipped = 0;
+    for (qsizetype i = 0; i < count; ++i) {
+        sum += double(values[i]) * values[i];
+        peak = std::max(peak, std::abs(int(values[i])));
+        clipped += std::abs(int(values[i])) >= 32767;
+    }
+    const double rmsDb = 20 * std::log10(std::sqrt(sum / count) / 32768.0);
+    QVERIFY2(rmsDb > -30, qPrintable(QStringLiteral("too quiet: %1 dBFS").arg(rmsDb)));
+    QVERIFY2(rmsDb < -8, qPrintable(QStringLiteral("too loud: %1 dBFS").arg(rmsDb)));
+    QVERIFY2(clipped < count / 10000, qPrintable(QStringLiteral("%1 samples clipped").arg(clipped)));
+}
+
+KORVALINDE_OFFSCREEN_TEST_MAIN(TestMusic)
+#include "tst_music.moc"
