@@ -67,7 +67,8 @@ protected:
     bool followLinks(const QString &control, LinkDefinition::Event event);
     // Loads the picture of a picture control from its definition's file.
     void loadPictureOf(const QString &control);
-    // Reads a picture under the program's folder; a missing file gives a message.
+    // Reads a picture under the program's folder; a missing file gives a message. A size
+    // (in the layout's pixels) decodes it at that size in the display's pixels.
     QImage loadPicture(const QStringList &pieces, QSize size = {});
 
     void mouseMoveEvent(QMouseEvent *event) override;
