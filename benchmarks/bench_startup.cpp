@@ -1,6 +1,8 @@
 // From process start to the splash screen painted: the benchmark starts itself as a child
 // that runs the program's start-up and reports its first paint of the splash screen.
 
+#include "shell/displayprobe.h"
+#include "shell/displayscale.h"
 #include "shell/runtime.h"
 #include "shell/screen.h"
 
@@ -16,7 +18,10 @@ class FirstPaint : public QObject
 public:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Paint && watched->objectName() == QLatin1String(Runtime::FirstScreen)) {
+        auto *widget = qobject_cast<QWidget *>(watched);
+        if (event->type() == QEvent::Paint && widget && widget->window()->objectName() == QLatin1String(Runtime::FirstScreen)
+            && !m_reported) {
+            m_reported = true;
             // Report after this paint has been handled.
             QMetaObject::invokeMethod(qApp, [] {
                 printf("painted\n");
@@ -26,10 +31,15 @@ public:
         }
         return false;
     }
+
+private:
+    bool m_reported = false;
 };
 
 int child(int argc, char *argv[])
 {
+    // As the program starts: the display's scale is chosen before the application object.
+    DisplayScale::applyBeforeApplication();
     QApplication application(argc, argv);
     FirstPaint watcher;
     application.installEventFilter(&watcher);
@@ -65,5 +75,17 @@ int main(int argc, char *argv[])
     std::sort(times.begin(), times.end());
     printf("startup, process start to splash painted: median %.0f ms (runs: %.0f .. %.0f ms)\n", times.at(2), times.first(),
            times.last());
+    // The part of it spent asking the X server for the display's size.
+    QList<double> probes;
+    for (int run = 0; run < 5; ++run) {
+        QElapsedTimer timer;
+        timer.start();
+        const std::optional<QSize> size = DisplayProbe::availableSize();
+        probes.append(timer.nsecsElapsed() / 1e6);
+        if (!size)
+            break;
+    }
+    std::sort(probes.begin(), probes.end());
+    printf("startup, reading the display's size before Qt starts: median %.1f ms\n", probes.at(probes.size() / 2));
     return 0;
 }
