@@ -59,6 +59,13 @@ int main(int argc, char *argv[])
         printf("startup: no display, skipped\n");
         return 0;
     }
+    // The part of the start-up spent asking the X server for the display's size, once per
+    // process as in the program (a second connection right after the first waits for the
+    // server to let go of the first, which the program never does).
+    QElapsedTimer probeTimer;
+    probeTimer.start();
+    DisplayProbe::availableSize();
+    const double probeMs = probeTimer.nsecsElapsed() / 1e6;
     QList<double> times;
     for (int run = 0; run < 5; ++run) {
         QProcess process;
@@ -75,17 +82,6 @@ int main(int argc, char *argv[])
     std::sort(times.begin(), times.end());
     printf("startup, process start to splash painted: median %.0f ms (runs: %.0f .. %.0f ms)\n", times.at(2), times.first(),
            times.last());
-    // The part of it spent asking the X server for the display's size.
-    QList<double> probes;
-    for (int run = 0; run < 5; ++run) {
-        QElapsedTimer timer;
-        timer.start();
-        const std::optional<QSize> size = DisplayProbe::availableSize();
-        probes.append(timer.nsecsElapsed() / 1e6);
-        if (!size)
-            break;
-    }
-    std::sort(probes.begin(), probes.end());
-    printf("startup, reading the display's size before Qt starts: median %.1f ms\n", probes.at(probes.size() / 2));
+    printf("startup, reading the display's size before Qt starts: %.1f ms\n", probeMs);
     return 0;
 }
