@@ -83,6 +83,26 @@ private slots:
                  qPrintable(QStringLiteral("%1 high at design size, %2 at scale 2").arg(designHeight).arg(scaledHeight)));
     }
 
+    void widgetsOfAScreenKindLieInTheDesignArea()
+    {
+        QTemporaryDir folder;
+        TestRuntime run(folder.path());
+        run.navigator().showShared("frmMenu")->hide();
+        Screen *screen = run.navigator().openFresh("frmKijken4");
+        QVERIFY(screen);
+        // A widget made on the window itself, at a layout place, as a globe or a film would be.
+        auto *stray = new QWidget(screen);
+        stray->setGeometry(10, 20, 30, 40);
+        auto *hiddenStray = new QWidget(screen);
+        hiddenStray->hide();
+        screen->present();
+        QCOMPARE(stray->parentWidget(), screen->area());
+        QCOMPARE(stray->geometry(), QRect(10, 20, 30, 40));
+        QVERIFY(stray->isVisible());
+        QCOMPARE(hiddenStray->parentWidget(), screen->area());
+        QVERIFY(hiddenStray->isHidden());
+    }
+
     void picturesKeepTheirDesignSize()
     {
         QWidget area;
