@@ -1,6 +1,9 @@
 // From a click on continue to the next screen fully painted, for every continue and back
 // button of the map, pictures read from disk on every load. Run from the program's folder.
+// At the design's size unless KORVALINDE_SCALE says otherwise (scripts/benchmarks.sh runs it
+// at 1 and at 2, the latter on a display large enough for twice the design area).
 
+#include "shell/displayscale.h"
 #include "shell/navigator.h"
 #include "shell/runtime.h"
 #include "shell/screen.h"
@@ -12,6 +15,8 @@
 
 int main(int argc, char *argv[])
 {
+    if (!qEnvironmentVariableIsEmpty("KORVALINDE_SCALE"))
+        DisplayScale::applyBeforeApplication();
     QApplication application(argc, argv);
     if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
         printf("pages: no display, skipped\n");
@@ -56,7 +61,7 @@ int main(int argc, char *argv[])
     }
     std::sort(steps.begin(), steps.end(), [](const Step &a, const Step &b) { return a.ms < b.ms; });
     const Step &slowest = steps.last();
-    printf("pages, click to next screen painted over %lld steps: median %.1f ms, slowest %.1f ms (%s), goal: slowest under 50 ms\n",
-           (long long)steps.size(), steps.at(steps.size() / 2).ms, slowest.ms, qPrintable(slowest.from));
+    printf("pages at scale %g, click to next screen painted over %lld steps: median %.1f ms, slowest %.1f ms (%s), goal: slowest under 50 ms\n",
+           application.devicePixelRatio(), (long long)steps.size(), steps.at(steps.size() / 2).ms, slowest.ms, qPrintable(slowest.from));
     return 0;
 }

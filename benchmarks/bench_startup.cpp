@@ -1,6 +1,8 @@
 // From process start to the splash screen painted: the benchmark starts itself as a child
 // that runs the program's start-up and reports its first paint of the splash screen.
 
+#include "shell/displayprobe.h"
+#include "shell/displayscale.h"
 #include "shell/runtime.h"
 #include "shell/screen.h"
 
@@ -16,7 +18,10 @@ class FirstPaint : public QObject
 public:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Paint && watched->objectName() == QLatin1String(Runtime::FirstScreen)) {
+        auto *widget = qobject_cast<QWidget *>(watched);
+        if (event->type() == QEvent::Paint && widget && widget->window()->objectName() == QLatin1String(Runtime::FirstScreen)
+            && !m_reported) {
+            m_reported = true;
             // Report after this paint has been handled.
             QMetaObject::invokeMethod(qApp, [] {
                 printf("painted\n");
@@ -26,10 +31,15 @@ public:
         }
         return false;
     }
+
+private:
+    bool m_reported = false;
 };
 
 int child(int argc, char *argv[])
 {
+    // As the program starts: the display's scale is chosen before the application object.
+    DisplayScale::applyBeforeApplication();
     QApplication application(argc, argv);
     FirstPaint watcher;
     application.installEventFilter(&watcher);
@@ -49,6 +59,13 @@ int main(int argc, char *argv[])
         printf("startup: no display, skipped\n");
         return 0;
     }
+    // The part of the start-up spent asking the X server for the display's size, once per
+    // process as in the program (a second connection right after the first waits for the
+    // server to let go of the first, which the program never does).
+    QElapsedTimer probeTimer;
+    probeTimer.start();
+    DisplayProbe::availableSize();
+    const double probeMs = probeTimer.nsecsElapsed() / 1e6;
     QList<double> times;
     for (int run = 0; run < 5; ++run) {
         QProcess process;
@@ -65,5 +82,6 @@ int main(int argc, char *argv[])
     std::sort(times.begin(), times.end());
     printf("startup, process start to splash painted: median %.0f ms (runs: %.0f .. %.0f ms)\n", times.at(2), times.first(),
            times.last());
+    printf("startup, reading the display's size before Qt starts: %.1f ms\n", probeMs);
     return 0;
 }

@@ -67,7 +67,7 @@ QJsonObject ContentStore::textStyle(const ControlDefinition &control) const
     return style;
 }
 
-QImage ContentStore::picture(const QString &name, QSize size) const
+QImage ContentStore::picture(const QString &name, QSize size, qreal ratio) const
 {
     const QString path = m_root + QStringLiteral("/pictures/") + name;
     if (name.endsWith(QLatin1String(".svg"))) {
@@ -76,15 +76,19 @@ QImage ContentStore::picture(const QString &name, QSize size) const
             return {};
         if (size.isEmpty())
             size = renderer.defaultSize();
-        QImage image(size, QImage::Format_ARGB32_Premultiplied);
+        QImage image((QSizeF(size) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
-        QPainter painter(&image);
-        renderer.render(&painter);
+        {
+            QPainter painter(&image);
+            renderer.render(&painter);
+        }
+        image.setDevicePixelRatio(ratio);
         return image;
     }
     QImageReader reader(path);
     QImage image = reader.read();
     if (!size.isEmpty() && !image.isNull())
-        image = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        image = image.scaled((QSizeF(size) * ratio).toSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    image.setDevicePixelRatio(ratio);
     return image;
 }

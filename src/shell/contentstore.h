@@ -22,8 +22,9 @@ public:
     // The text style of that name merged with the control's own overrides.
     QJsonObject textStyle(const ControlDefinition &control) const;
 
-    // A picture of pictures/, rendered at the given size (its own size when empty).
-    QImage picture(const QString &name, QSize size = {}) const;
+    // A picture of pictures/, rendered at the given size (its own size when empty), with
+    // ratio display pixels to each of its pixels so that it stays sharp on a scaled display.
+    QImage picture(const QString &name, QSize size = {}, qreal ratio = 1.0) const;
 
 private:
     QString m_root;

@@ -101,7 +101,7 @@ QWidget *ControlBuilder::picture(const ControlDefinition &control, QWidget *pare
     fields.choice(QStringLiteral("root"), {"program", "current"}, QStringLiteral("program"));
     const QString image = fields.string(QStringLiteral("image"));
     if (!image.isEmpty()) {
-        const QImage art = m_context.content.picture(image, picture->size());
+        const QImage art = m_context.content.picture(image, picture->size(), picture->devicePixelRatioF());
         if (art.isNull())
             fields.fail(QStringLiteral("image"), QStringLiteral("names no picture of the definitions"));
         picture->setPicture(art);

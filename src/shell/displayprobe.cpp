@@ -21,20 +21,21 @@ Reply<T> reply(T *value)
     return Reply<T>(value, &std::free);
 }
 
-xcb_atom_t atom(xcb_connection_t *connection, const char *name)
+xcb_intern_atom_cookie_t askAtom(xcb_connection_t *connection, const char *name)
 {
-    const auto answer = reply(xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 1, uint16_t(strlen(name)), name), nullptr));
+    return xcb_intern_atom(connection, 1, uint16_t(strlen(name)), name);
+}
+
+xcb_atom_t atom(xcb_connection_t *connection, xcb_intern_atom_cookie_t cookie)
+{
+    const auto answer = reply(xcb_intern_atom_reply(connection, cookie, nullptr));
     return answer ? answer->atom : XCB_ATOM_NONE;
 }
 
-// The 32-bit values of a CARDINAL property of the root window.
-QList<quint32> cardinals(xcb_connection_t *connection, xcb_window_t root, const char *name)
+// The 32-bit values of a CARDINAL property of the root window, asked for beforehand.
+QList<quint32> cardinals(xcb_connection_t *connection, xcb_get_property_cookie_t cookie)
 {
-    const xcb_atom_t property = atom(connection, name);
-    if (property == XCB_ATOM_NONE)
-        return {};
-    const auto answer = reply(xcb_get_property_reply(
-        connection, xcb_get_property(connection, 0, root, property, XCB_ATOM_CARDINAL, 0, 1024), nullptr));
+    const auto answer = reply(xcb_get_property_reply(connection, cookie, nullptr));
     if (!answer || answer->format != 32)
         return {};
     const auto *values = static_cast<const quint32 *>(xcb_get_property_value(answer.get()));
@@ -42,45 +43,51 @@ QList<quint32> cardinals(xcb_connection_t *connection, xcb_window_t root, const 
     return QList<quint32>(values, values + count);
 }
 
-QRect crtcRect(xcb_connection_t *connection, xcb_randr_crtc_t crtc)
+xcb_get_property_cookie_t askCardinals(xcb_connection_t *connection, xcb_window_t root, xcb_atom_t property)
 {
-    if (crtc == XCB_NONE)
-        return {};
-    const auto info = reply(xcb_randr_get_crtc_info_reply(connection, xcb_randr_get_crtc_info(connection, crtc, XCB_CURRENT_TIME), nullptr));
-    return info ? QRect(info->x, info->y, info->width, info->height) : QRect();
+    return xcb_get_property(connection, 0, root, property, XCB_ATOM_CARDINAL, 0, 1024);
 }
 
-// The primary output's place on the root window, or the first lit output's, as Qt picks its primary screen.
+// The primary output's place on the root window, or the first lit output's, as Qt picks its
+// primary screen. Requests go out in batches, so that only a few round trips are waited for.
 QRect primaryMonitor(xcb_connection_t *connection, xcb_window_t root)
 {
     const xcb_query_extension_reply_t *extension = xcb_get_extension_data(connection, &xcb_randr_id);
     if (!extension || !extension->present)
         return {};
-    const auto version = reply(xcb_randr_query_version_reply(connection, xcb_randr_query_version(connection, 1, 3), nullptr));
-    if (!version || (version->major_version == 1 && version->minor_version < 3))
-        return {};
-    const auto primary = reply(xcb_randr_get_output_primary_reply(connection, xcb_randr_get_output_primary(connection, root), nullptr));
-    const auto resources = reply(xcb_randr_get_screen_resources_current_reply(
-        connection, xcb_randr_get_screen_resources_current(connection, root), nullptr));
-    if (!resources)
+    const auto versionCookie = xcb_randr_query_version(connection, 1, 3);
+    const auto primaryCookie = xcb_randr_get_output_primary(connection, root);
+    const auto resourcesCookie = xcb_randr_get_screen_resources_current(connection, root);
+    const auto version = reply(xcb_randr_query_version_reply(connection, versionCookie, nullptr));
+    const auto primary = reply(xcb_randr_get_output_primary_reply(connection, primaryCookie, nullptr));
+    const auto resources = reply(xcb_randr_get_screen_resources_current_reply(connection, resourcesCookie, nullptr));
+    if (!version || (version->major_version == 1 && version->minor_version < 3) || !resources)
         return {};
     const xcb_randr_output_t *outputs = xcb_randr_get_screen_resources_current_outputs(resources.get());
     const int count = xcb_randr_get_screen_resources_current_outputs_length(resources.get());
-    QRect first;
+    QList<xcb_randr_get_output_info_cookie_t> outputCookies;
+    for (int i = 0; i < count; ++i)
+        outputCookies.append(xcb_randr_get_output_info(connection, outputs[i], resources->config_timestamp));
+    QList<std::pair<bool, xcb_randr_get_crtc_info_cookie_t>> crtcCookies; // (primary, cookie) of each lit output
     for (int i = 0; i < count; ++i) {
-        const auto output = reply(xcb_randr_get_output_info_reply(
-            connection, xcb_randr_get_output_info(connection, outputs[i], resources->config_timestamp), nullptr));
-        if (!output || output->connection != XCB_RANDR_CONNECTION_CONNECTED)
+        const auto output = reply(xcb_randr_get_output_info_reply(connection, outputCookies.at(i), nullptr));
+        if (!output || output->connection != XCB_RANDR_CONNECTION_CONNECTED || output->crtc == XCB_NONE)
             continue;
-        const QRect place = crtcRect(connection, output->crtc);
+        crtcCookies.append({primary && outputs[i] == primary->output, xcb_randr_get_crtc_info(connection, output->crtc, XCB_CURRENT_TIME)});
+    }
+    QRect first;
+    QRect chosen;
+    for (const auto &[isPrimary, cookie] : crtcCookies) {
+        const auto info = reply(xcb_randr_get_crtc_info_reply(connection, cookie, nullptr));
+        const QRect place = info ? QRect(info->x, info->y, info->width, info->height) : QRect();
         if (place.isEmpty())
             continue;
-        if (primary && outputs[i] == primary->output)
-            return place;
+        if (isPrimary && chosen.isEmpty())
+            chosen = place;
         if (first.isEmpty())
             first = place;
     }
-    return first;
+    return chosen.isEmpty() ? first : chosen;
 }
 
 } // namespace
@@ -102,13 +109,24 @@ std::optional<QSize> DisplayProbe::availableSize()
         return std::nullopt;
     const xcb_screen_t *screen = screens.data;
 
+    // Everything that needs no answer first goes out at once.
+    xcb_prefetch_extension_data(connection, &xcb_randr_id);
+    const auto workAreaAtom = askAtom(connection, "_NET_WORKAREA");
+    const auto desktopAtom = askAtom(connection, "_NET_CURRENT_DESKTOP");
+    const xcb_atom_t workAreaProperty = atom(connection, workAreaAtom);
+    const xcb_atom_t desktopProperty = atom(connection, desktopAtom);
+    // Without a window manager the properties do not even have names.
+    const xcb_get_property_cookie_t none{0};
+    const auto workAreaCookie = workAreaProperty == XCB_ATOM_NONE ? none : askCardinals(connection, screen->root, workAreaProperty);
+    const auto desktopCookie = desktopProperty == XCB_ATOM_NONE ? none : askCardinals(connection, screen->root, desktopProperty);
+
     QRect monitor = primaryMonitor(connection, screen->root);
     if (monitor.isEmpty())
         monitor = QRect(0, 0, screen->width_in_pixels, screen->height_in_pixels);
 
     // The work area leaves out the desktop's panels; it is given per desktop.
-    const QList<quint32> workAreas = cardinals(connection, screen->root, "_NET_WORKAREA");
-    const QList<quint32> current = cardinals(connection, screen->root, "_NET_CURRENT_DESKTOP");
+    const QList<quint32> workAreas = workAreaProperty == XCB_ATOM_NONE ? QList<quint32>() : cardinals(connection, workAreaCookie);
+    const QList<quint32> current = desktopProperty == XCB_ATOM_NONE ? QList<quint32>() : cardinals(connection, desktopCookie);
     const int desktop = current.isEmpty() ? 0 : int(current.first());
     if (workAreas.size() >= 4 * (desktop + 1)) {
         const qsizetype at = 4 * desktop;

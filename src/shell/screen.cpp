@@ -15,6 +15,8 @@
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
+#include <QButtonGroup>
+#include <QRadioButton>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -93,6 +95,18 @@ void Screen::buildControls()
         widget->setObjectName(definition.name);
         m_controls.insert(definition.name, widget);
         connectControl(definition.name, widget);
+    }
+    // Option buttons form one group per frame (or the screen): with Qt's own grouping the
+    // arrow keys would wander from the level's buttons into those of the music frame.
+    QHash<QWidget *, QButtonGroup *> optionGroups;
+    for (QWidget *control : std::as_const(m_controls)) {
+        auto *option = qobject_cast<QRadioButton *>(control);
+        if (!option)
+            continue;
+        QButtonGroup *&group = optionGroups[option->parentWidget()];
+        if (!group)
+            group = new QButtonGroup(this);
+        group->addButton(option);
     }
     // Pointers come from hidden picture controls, so they are set once every control exists.
     for (const ControlDefinition &definition : m_definition.controls) {
@@ -277,12 +291,14 @@ void Screen::loadPictureOf(const QString &name)
     const QString file = definition->json.value(QStringLiteral("file")).toString();
     const bool current = definition->json.value(QStringLiteral("root")).toString() == QLatin1String("current");
     const QString path = current ? AssetPaths::underCurrent({file}) : m_context.paths.underProgram({file});
-    picture->setPicture(PictureLoader::load(path, m_context.messages, picture->stretch() ? picture->size() : QSize()));
+    // A stretched picture is decoded at the size it is shown at, in the display's pixels.
+    const QSize shown = picture->stretch() ? (QSizeF(picture->size()) * devicePixelRatioF()).toSize() : QSize();
+    picture->setPicture(PictureLoader::load(path, m_context.messages, shown));
 }
 
 QImage Screen::loadPicture(const QStringList &pieces, QSize size)
 {
-    return PictureLoader::load(m_context.paths.underProgram(pieces), m_context.messages, size);
+    return PictureLoader::load(m_context.paths.underProgram(pieces), m_context.messages, (QSizeF(size) * devicePixelRatioF()).toSize());
 }
 
 void Screen::present()

@@ -74,7 +74,8 @@ protected:
     QString controlAt(QPoint position) const;
     // Where a pointer move over a control (or over the bare screen, control empty) took place, on the screen.
     QPoint screenPosition(const QString &control, QPoint position) const;
-    // Reads a picture under the program's folder; a missing file gives a message.
+    // Reads a picture under the program's folder; a missing file gives a message. A size
+    // (in the layout's pixels) decodes it at that size in the display's pixels.
     QImage loadPicture(const QStringList &pieces, QSize size = {});
 
     void mouseMoveEvent(QMouseEvent *event) override;

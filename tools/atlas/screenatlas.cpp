@@ -11,7 +11,7 @@
 #include <QRegularExpression>
 
 namespace {
-const QSize DesignArea(Units::pixels(12015), Units::pixels(8415));
+const QSize DesignArea = Units::designArea().size();
 }
 
 QString ScreenAtlas::section(const QString &screen)

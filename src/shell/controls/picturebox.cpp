@@ -51,18 +51,35 @@ void PictureBox::updateShown()
     m_scaled = QImage();
     // An opaque picture that fills the box hides whatever lies beneath, which then need not be painted.
     const bool opaque = m_source ? m_sourceOpaque
-                                 : !m_picture.isNull() && (m_stretch || m_picture.size() == size()) && !m_picture.hasAlphaChannel();
+                                 : !m_picture.isNull() && (m_stretch || designSize(m_picture) == size()) && !m_picture.hasAlphaChannel();
     setAttribute(Qt::WA_OpaquePaintEvent, opaque);
     update();
+}
+
+QSize PictureBox::designSize(const QImage &picture)
+{
+    return picture.deviceIndependentSize().toSize();
 }
 
 const QImage &PictureBox::shown() const
 {
     const QImage full = picture();
-    if (full.isNull() || !m_stretch || full.size() == size() || size().isEmpty())
+    // Drawn at the box's size when stretched, else at the picture's design size; in either
+    // case with the display's own pixels, smoothly scaled once when they differ.
+    const QSize logical = m_stretch ? size() : designSize(full);
+    if (full.isNull() || logical.isEmpty())
         return m_picture;
-    if (m_scaled.isNull())
-        m_scaled = full.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const qreal ratio = devicePixelRatioF();
+    const QSize device = (QSizeF(logical) * ratio).toSize();
+    if (full.size() == device) {
+        if (!qFuzzyCompare(m_picture.devicePixelRatio(), ratio))
+            m_picture.setDevicePixelRatio(ratio);
+        return m_picture;
+    }
+    if (m_scaled.isNull() || !qFuzzyCompare(m_scaled.devicePixelRatio(), ratio)) {
+        m_scaled = full.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        m_scaled.setDevicePixelRatio(ratio);
+    }
     return m_scaled;
 }
 
@@ -77,7 +94,7 @@ void PictureBox::paintEvent(QPaintEvent *)
     QPainter painter(this);
     const QImage &picture = shown();
     if (!picture.isNull())
-        painter.drawImage(0, 0, picture);
+        painter.drawImage(QPointF(0, 0), picture);
     if (m_border) {
         painter.setPen(QPen(Qt::black, 1));
         painter.drawRect(rect().adjusted(0, 0, -1, -1));

@@ -4,8 +4,8 @@
 #include "pointertarget.h"
 #include <functional>
 
-// A picture control: shows a picture stretched to its box or at its own size from the
-// top-left corner, optionally with a thin border. Without a picture it is transparent
+// A picture control: shows a picture stretched to its box or at its design size from the
+// top-left corner, drawn with the display's own pixels, optionally with a thin border. Without a picture it is transparent
 // and still takes the pointer (a hot spot or a switch-off area).
 class PictureBox : public PointerTarget
 {
@@ -25,6 +25,10 @@ public:
     void setStretch(bool stretch);
     bool stretch() const { return m_stretch; }
     void setBorder(bool border);
+
+    // The size a picture is shown at when it is not stretched: its pixels at its own pixel
+    // ratio, so that a picture made at twice its size keeps its design size.
+    static QSize designSize(const QImage &picture);
 
 
 protected:

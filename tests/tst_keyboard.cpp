@@ -1,0 +1,192 @@
+#include "shell/controls/focusframe.h"
+#include "shell/controls/pointertarget.h"
+#include "support/testmain.h"
+#include "support/testruntime.h"
+
+#include <QAccessible>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+// Every clickable control of a screen can be reached with Tab in reading order, is framed
+// while it has the focus, is clicked with Enter or Space, and has a name and a role for
+// screen readers.
+class TestKeyboard : public QObject
+{
+    Q_OBJECT
+
+    static Screen *shown(TestRuntime &run, const QString &name)
+    {
+        if (name != QLatin1String("frmMenu"))
+            run.navigator().showShared(QStringLiteral("frmMenu"))->hide();
+        Screen *screen = name == QLatin1String("frmMenu") ? run.navigator().showShared(name) : run.navigator().openFresh(name);
+        if (screen && !QTest::qWaitForWindowActive(screen))
+            return nullptr;
+        return screen;
+    }
+
+    // The names of the controls that Tab (or Shift+Tab) visits, from the bare screen on.
+    static QStringList walk(Screen *screen, int presses, Qt::Key key = Qt::Key_Tab)
+    {
+        QStringList visited;
+        for (int i = 0; i < presses; ++i) {
+            QWidget *focus = QApplication::focusWidget();
+            QTest::keyClick(focus ? focus : screen, key, key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+            focus = QApplication::focusWidget();
+            visited << (focus ? focus->objectName() : QString());
+        }
+        return visited;
+    }
+
+    // Contrast ratio of two colours, as readability guidelines count it.
+    static double contrast(const QColor &a, const QColor &b)
+    {
+        const auto luminance = [](const QColor &c) {
+            const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+            return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+        };
+        const double la = luminance(a), lb = luminance(b);
+        return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+    }
+
+    // The best contrast against the background among the pixels of the frame's rings.
+    static double frameContrast(Screen *screen, const QColor &background)
+    {
+        auto *frame = screen->area()->findChild<FocusFrame *>();
+        if (!frame || !frame->isVisible())
+            return 0;
+        const QImage shot = screen->area()->grab().toImage();
+        double best = 0;
+        const QRect box = frame->geometry();
+        for (int x = box.left(); x <= box.right(); ++x)
+            for (int y : {box.top(), box.top() + 1, box.top() + 2, box.top() + 3})
+                best = std::max(best, contrast(shot.pixelColor(x, y), background));
+        return best;
+    }
+
+private slots:
+    void menuInReadingOrder()
+    {
+        QTemporaryDir folder;
+        TestRuntime run(folder.path());
+        Screen *menu = shown(run, "frmMenu");
+        QVERIFY(menu);
+        QVERIFY2(!QApplication::focusWidget() || QApplication::focusWidget() == menu->area(), "no control has the focus at first");
+        const QStringList order = walk(menu, 8);
+        // The level's option buttons are one stop, as in every toolkit; the arrow keys choose within.
+        QCOMPARE(order, (QStringList{"img02", "lbl02", "img03", "lbl03", "img04", "lbl04", "txtNaam", "opt1"}));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("opt2"));
+        // The chrome row follows, and Shift+Tab goes back the same way.
+        QCOMPARE(walk(menu, 2), (QStringList{"imgInfo", "imgMuziek2"}));
+        QCOMPARE(walk(menu, 3, Qt::Key_Backtab), (QStringList{"imgInfo", "opt2", "txtNaam"}));
+    }
+
+    void menuKeysDoWhatClicksDo()
+    {
+        QTemporaryDir folder;
+        TestRuntime run(folder.path());
+        Screen *menu = shown(run, "frmMenu");
+        QVERIFY(menu);
+        // Typing in the name box keeps its meaning: a blank is typed, not a click.
+        auto *name = menu->controlAs<QLineEdit>("txtNaam");
+        name->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(name, "Lotte Peeters");
+        QCOMPARE(name->text(), QStringLiteral("Lotte Peeters"));
+        // Space and Enter choose an option button.
+        auto *primary = menu->controlAs<QRadioButton>("opt1");
+        auto *secondary = menu->controlAs<QRadioButton>("opt2");
+        primary->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(primary, Qt::Key_Space);
+        QVERIFY(primary->isChecked());
+        secondary->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(secondary, Qt::Key_Return);
+        QVERIFY(secondary->isChecked());
+        // The tune options of the music frame are a group of their own.
+        menu->controlAs<QRadioButton>("Option3")->click();
+        QVERIFY2(secondary->isChecked(), "choosing a tune keeps the school level");
+        // Enter on a menu entry opens its section, as a click does.
+        auto *entry = menu->controlAs<PointerTarget>("lbl02");
+        entry->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(entry, Qt::Key_Return);
+        QCOMPARE(run.frontName(), QStringLiteral("frmPlaneten1"));
+        QVERIFY(!menu->isVisible());
+    }
+
+    void topicMenu()
+    {
+        QTemporaryDir folder;
+        TestRuntime run(folder.path());
+        Screen *topics = shown(run, "frmMars3");
+        QVERIFY(topics);
+        QCOMPARE(walk(topics, 10), (QStringList{"lbl01", "lbl02", "lbl03", "lbl04", "lbl05", "lbl06", "lbl07", "imgMuziek",
+                                                "imgWoordenlijst", "imgVerder"}));
+        // Reaching a topic with the keyboard points at it: the screen hears a pointer move over it.
+        auto *second = topics->controlAs<PointerTarget>("lbl02");
+        QSignalSpy pointed(second, &PointerTarget::pointerMoved);
+        walk(topics, 1); // around to the first topic
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("lbl01"));
+        QCOMPARE(pointed.count(), 0);
+        walk(topics, 1);
+        QCOMPARE(pointed.count(), 1);
+        QVERIFY(second->rect().contains(pointed.first().first().toPoint()));
+        // The frame around a yellow topic on black stands out.
+        QVERIFY2(frameContrast(topics, Qt::black) >= 7, "a focus frame on black");
+        QTest::keyClick(second, Qt::Key_Space);
+        QCOMPARE(run.frontName(), QStringLiteral("frmMars3b"));
+    }
+
+    void chooser()
+    {
+        QTemporaryDir folder;
+        TestRuntime run(folder.path());
+        Screen *chooser = shown(run, "frmPlaneten1");
+        QVERIFY(chooser);
+        QCOMPARE(walk(chooser, 13), (QStringList{"lbl01", "lbl02", "lbl03", "lbl04", "lbl05", "lbl06", "lbl07", "lbl08", "lbl09",
+                                                 "lbl10", "imgHelp", "imgMuziek", "imgVerder"}));
+        // A hot spot has no text or tool tip: it is named after the body it opens.
+        auto *mars = chooser->controlAs<PointerTarget>("lbl05");
+        QAccessibleInterface *spot = QAccessible::queryAccessibleInterface(mars);
+        QVERIFY(spot);
+        QCOMPARE(spot->text(QAccessible::Name), QStringLiteral("MARS"));
+        QCOMPARE(spot->role(), QAccessible::Button);
+        QVERIFY(mars->focusPolicy() & Qt::TabFocus);
+        // Back from the chrome row to the hot spots with Shift+Tab; the frame follows the focus.
+        QCOMPARE(walk(chooser, 8, Qt::Key_Backtab).last(), QStringLiteral("lbl05"));
+        auto *frame = chooser->area()->findChild<FocusFrame *>();
+        QCOMPARE(frame->target(), mars);
+        QVERIFY(frame->geometry().contains(mars->geometry()));
+        QTest::keyClick(mars, Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(run.frontName(), QStringLiteral("frmMars1"));
+    }
+
+    void chromeRowForScreenReaders()
+    {
+        QTemporaryDir folder;
+        TestRuntime run(folder.path());
+        Screen *page = shown(run, "frmKijken4");
+        QVERIFY(page);
+        const QList<std::pair<QString, QString>> row = {{"imgMuziek", "MUZIEK : aan / uit"},
+                                                        {"imgWoordenlijst", "WOORDENLIJST : zoek een woord op"},
+                                                        {"imgVerder", "TERUG : naar het HOOFDMENU"}};
+        for (const auto &[control, name] : row) {
+            QAccessibleInterface *button = QAccessible::queryAccessibleInterface(page->control(control));
+            QVERIFY2(button, qPrintable(control));
+            QCOMPARE(button->text(QAccessible::Name), name);
+            QCOMPARE(button->role(), QAccessible::Button);
+            QVERIFY(button->actionInterface() && button->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        }
+        // The panel and the paragraphs are no buttons and take no focus.
+        QVERIFY(!(page->control("Shape2")->focusPolicy() & Qt::TabFocus));
+        // The frame around a chrome button stands out on the pale yellow panel.
+        page->control("imgWoordenlijst")->setFocus(Qt::TabFocusReason);
+        QVERIFY2(frameContrast(page, QColor(0xFF, 0xFF, 0xC0)) >= 7, "a focus frame on pale yellow");
+        // A screen reader's press is a click.
+        QAccessible::queryAccessibleInterface(page->control("imgVerder"))->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(run.frontName(), QStringLiteral("frmMenu"));
+    }
+};
+
+KORVALINDE_OFFSCREEN_TEST_MAIN(TestKeyboard)
+#include "tst_keyboard.moc"
