@@ -5,7 +5,13 @@
 #include "shell/contentstore.h"
 #include "support/testmain.h"
 
+#include <QFile>
 #include <QImageReader>
+#include <QLineF>
+#include <QRegularExpression>
+
+#include "../tools/assetgen/pictures/comparisonlayout.h"
+#include "../tools/assetgen/pictures/sectionlayers.h"
 
 
 namespace {
@@ -21,6 +27,39 @@ bool stretched(const ControlDefinition &control)
 {
     return control.type == QLatin1String("picture") && control.json.contains(QStringLiteral("file"))
         && control.json.value(QStringLiteral("stretch")).toBool(true);
+}
+
+// The catalogue line that makes a picture, as key=value pairs (with "recipe" and "size").
+QHash<QString, QString> catalogueEntry(const QString &file)
+{
+    QString path = file.mid(1);
+    path.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    QFile catalogue(QStringLiteral(KORVALINDE_SOURCE_DIR "/tools/assetgen/catalogue.txt"));
+    if (!catalogue.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    while (!catalogue.atEnd()) {
+        const QStringList words = QString::fromUtf8(catalogue.readLine()).simplified().split(QLatin1Char(' '));
+        if (words.size() < 2 || words[0] != path)
+            continue;
+        QHash<QString, QString> entry{{QStringLiteral("recipe"), words[1]}};
+        for (const QString &word : words.mid(2))
+            entry.insert(word.section(QLatin1Char('='), 0, 0), word.section(QLatin1Char('='), 1));
+        return entry;
+    }
+    return {};
+}
+
+QPointF twips(const QJsonValue &point)
+{
+    return QPointF(point.toArray().at(0).toDouble(), point.toArray().at(1).toDouble());
+}
+
+// How far a point lies from a box, in twips (0 inside).
+double distanceTo(const QRectF &box, QPointF point)
+{
+    const double dx = std::max({box.left() - point.x(), 0.0, point.x() - box.right()});
+    const double dy = std::max({box.top() - point.y(), 0.0, point.y() - box.bottom()});
+    return std::hypot(dx, dy);
 }
 
 } // namespace
@@ -59,6 +98,136 @@ private slots:
         }
         QVERIFY(checked > 200);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+    }
+
+    void connectorLinesEndInTheirPart_data()
+    {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("slot");
+        QTest::addColumn<QString>("parts"); // the parts the label may point at, "|" between
+        const QList<QStringList> rows{
+            {"frmZon3c", "lblCorona", "imgPlaneet", "corona"},
+            {"frmZon3c", "lblFotosfeer", "imgPlaneet", "fotosfeer"},
+            {"frmZon3c", "lblChromosfeer", "imgPlaneet", "chromosfeer"},
+            {"frmZon3c", "lblKern", "imgPlaneet", "kern"},
+            {"frmMercurius3c", "lblKern", "imgPlaneet", "kern"},
+            {"frmVenus3c", "lblMantel", "imgPlaneet", "mantel"},
+            {"frmVenus3c", "lblKern", "imgPlaneet", "kern"},
+            {"frmAarde3c", "lblKorst", "imgPlaneet", "korst"},
+            {"frmAarde3c", "lblMantel", "imgPlaneet", "mantel"},
+            {"frmAarde3c", "lblKern", "imgPlaneet", "binnenkern|buitenkern"},
+            {"frmMaan3c", "lblKorst", "imgPlaneet", "korst"},
+            {"frmMaan3c", "lblMantel", "imgPlaneet", "mantel"},
+            {"frmMaan3c", "lblKern", "imgPlaneet", "kern"},
+            {"frmMars3c", "lblKorst", "imgPlaneet", "korst"},
+            {"frmMars3c", "lblMantel", "imgPlaneet", "mantel"},
+            {"frmMars3c", "lblKern", "imgPlaneet", "kern"},
+            {"frmJupiter3c", "lblAtmosfeer", "imgPlaneet", "atmosfeer"},
+            {"frmJupiter3c", "lblMantel", "imgPlaneet", "metallische waterstof|vloeibare waterstof"},
+            {"frmJupiter3c", "lblKern", "imgPlaneet", "kern"},
+            {"frmSaturnus3c", "lblMantel", "imgPlaneet", "metallische waterstof|vloeibare waterstof"},
+            {"frmSaturnus3c", "lblKern", "imgPlaneet", "kern"},
+            {"frmUranus3c", "lblMantel", "imgPlaneet", "mantel"},
+            {"frmUranus3c", "lblKern", "imgPlaneet", "kern"},
+            {"frmNeptunus3c", "lblMantel", "imgPlaneet", "mantel"},
+            {"frmNeptunus3c", "lblKern", "imgPlaneet", "kern"},
+            {"frmPluto3c", "lblMantel1", "imgPlaneet", "korst"},
+            {"frmPluto3c", "lblMantel2", "imgPlaneet", "mantel"},
+            {"frmPluto3c", "lblKern", "imgPlaneet", "kern"},
+        };
+        for (const QStringList &row : rows)
+            QTest::addRow("%s %s", qPrintable(row[0]), qPrintable(row[1])) << row[0] << row[1] << row[2] << row[3];
+    }
+    // Every label that names a part of a cut-away picture has a line, and each of its lines
+    // ends, on the picture as it is drawn, inside that part.
+    void connectorLinesEndInTheirPart()
+    {
+        QFETCH(QString, screen);
+        QFETCH(QString, label);
+        QFETCH(QString, slot);
+        QFETCH(QString, parts);
+        ContentStore content;
+        const ScreenDefinition &definition = content.screen(screen);
+        const ControlDefinition *labelControl = definition.control(label);
+        const ControlDefinition *slotControl = definition.control(slot);
+        QVERIFY2(labelControl && slotControl, "label and picture are on the page");
+        const QString file = slotControl->json.value(QStringLiteral("file")).toString();
+        const QHash<QString, QString> entry = catalogueEntry(file);
+        QCOMPARE(entry.value(QStringLiteral("recipe")), QStringLiteral("section"));
+        const QSize picture = QImageReader(distPath(file)).size();
+        QVERIFY(picture.isValid());
+        const QPointF centre(picture.width() / 2.0, picture.height() / 2.0);
+        const double radius = entry.value(QStringLiteral("r"), QString::number(SectionLayers::defaultRadius)).toDouble()
+            * std::min(picture.width(), picture.height());
+        const QList<SectionLayers::Part> bodyParts = SectionLayers::partsOf(entry.value(QStringLiteral("body")));
+        const QRectF box = slotControl->rect;
+
+        int lines = 0;
+        for (const ControlDefinition &control : definition.controls) {
+            if (control.type != QLatin1String("line"))
+                continue;
+            QPointF near = twips(control.json.value(QStringLiteral("from")));
+            QPointF far = twips(control.json.value(QStringLiteral("to")));
+            if (distanceTo(labelControl->rect, far) < distanceTo(labelControl->rect, near))
+                std::swap(near, far);
+            if (distanceTo(labelControl->rect, near) > 240 || !box.contains(far))
+                continue;
+            ++lines;
+            const QPointF onPicture((far.x() - box.left()) * picture.width() / box.width(),
+                                    (far.y() - box.top()) * picture.height() / box.height());
+            const bool inside = std::any_of(bodyParts.cbegin(), bodyParts.cend(), [&](const SectionLayers::Part &part) {
+                return parts.split(QLatin1Char('|')).contains(part.name)
+                    && SectionLayers::contains(part, onPicture, centre, radius);
+            });
+            QVERIFY2(inside, qPrintable(QStringLiteral("%1 ends at %2,%3 twips, outside %4").arg(control.name).arg(far.x()).arg(far.y()).arg(parts)));
+        }
+        QVERIFY2(lines > 0, "the label has a line to its part");
+    }
+
+    // On the fact sheets' size comparisons, the line from each name ends on that body as
+    // the picture draws it: "de aarde" on the Earth, the other name on the other body.
+    void sizeComparisonLinesEndOnTheirBody()
+    {
+        ContentStore content;
+        int sheets = 0;
+        for (const QString &name : content.screenNames()) {
+            const ScreenDefinition &definition = content.screen(name);
+            const ControlDefinition *slot = definition.control(QStringLiteral("imgPlaneet2"));
+            if (!slot || catalogueEntry(slot->json.value(QStringLiteral("file")).toString()).value(QStringLiteral("recipe"))
+                             != QLatin1String("compare"))
+                continue;
+            ++sheets;
+            const QString file = slot->json.value(QStringLiteral("file")).toString();
+            const QString body = catalogueEntry(file).value(QStringLiteral("body"));
+            const QSize picture = QImageReader(distPath(file)).size();
+            const ComparisonLayout::Placement placement = ComparisonLayout::place(body, picture);
+            const QRectF box = slot->rect;
+            int lines = 0;
+            for (const ControlDefinition &line : definition.controls) {
+                if (line.type != QLatin1String("line"))
+                    continue;
+                const QPointF from = twips(line.json.value(QStringLiteral("from")));
+                const QPointF to = twips(line.json.value(QStringLiteral("to")));
+                // The label the line starts from: the nearest of the two coloured names.
+                const ControlDefinition *label = nullptr;
+                for (const ControlDefinition &control : definition.controls)
+                    if (control.type == QLatin1String("label") && control.json.contains(QStringLiteral("color"))
+                        && control.json.value(QStringLiteral("color")).toString() != QLatin1String("#FFFF00")
+                        && (!label || distanceTo(control.rect, from) < distanceTo(label->rect, from)))
+                        label = &control;
+                QVERIFY2(label && distanceTo(label->rect, from) < 240, qPrintable(name + "." + line.name + " starts at no name"));
+                const bool earth = label->json.value(QStringLiteral("text")).toString() == QLatin1String("de aarde");
+                const ComparisonLayout::Disc disc = earth ? placement.earth : placement.other;
+                const QPointF onPicture((to.x() - box.left()) * picture.width() / box.width(),
+                                        (to.y() - box.top()) * picture.height() / box.height());
+                QVERIFY2(box.contains(to) && QLineF(onPicture, disc.centre).length() < disc.radius - 1,
+                         qPrintable(QStringLiteral("%1.%2 from \"%3\" ends beside its body").arg(name, line.name, label->json.value(QStringLiteral("text")).toString())));
+                ++lines;
+            }
+            QVERIFY2(lines == 2, qPrintable(name + ": two lines, one for each body"));
+        }
+        QCOMPARE(sheets, 9);
     }
 };
 
