@@ -1,6 +1,6 @@
 // The pictures as the pages show them: a stretched picture keeps its proportions (so a
-// round body stays round), and every connector line of a cut-away picture ends in the
-// layer its label names.
+// round body stays round), and every connector line of every page ends in the part or
+// on the body its label names.
 
 #include "shell/contentstore.h"
 #include "support/testmain.h"
@@ -9,8 +9,11 @@
 #include <QImageReader>
 #include <QLineF>
 #include <QRegularExpression>
+#include <QSet>
 
+#include "../tools/assetgen/pictures/bodyplaces.h"
 #include "../tools/assetgen/pictures/comparisonlayout.h"
+#include "../tools/assetgen/pictures/eclipselayout.h"
 #include "../tools/assetgen/pictures/sectionlayers.h"
 
 
@@ -62,6 +65,112 @@ double distanceTo(const QRectF &box, QPointF point)
     return std::hypot(dx, dy);
 }
 
+// A point of the page as a pixel of the picture stretched into the box.
+QPointF onPicture(QPointF twipsPoint, const QRectF &box, QSize picture)
+{
+    return QPointF((twipsPoint.x() - box.left()) * picture.width() / box.width(),
+                   (twipsPoint.y() - box.top()) * picture.height() / box.height());
+}
+
+// The body a short label names ("de maan", "- de corona", "Pluto"), or nothing.
+QString bodyNamed(const QString &text)
+{
+    static const QHash<QString, QString> bodies{
+        {QStringLiteral("zon"), QStringLiteral("sun")},       {QStringLiteral("maan"), QStringLiteral("moon")},
+        {QStringLiteral("aarde"), QStringLiteral("earth")},   {QStringLiteral("venus"), QStringLiteral("venus")},
+        {QStringLiteral("pluto"), QStringLiteral("pluto")},   {QStringLiteral("charon"), QStringLiteral("charon")},
+        {QStringLiteral("corona"), QStringLiteral("corona")},
+        // Features of a close view: anywhere on the body's surface.
+        {QStringLiteral("hoogvlakte"), QStringLiteral("surface")}, {QStringLiteral("kraters"), QStringLiteral("surface")},
+    };
+    QString name = text.simplified().toLower();
+    name.remove(QRegularExpression(QStringLiteral("^(- )?(de )?")));
+    return bodies.value(name);
+}
+
+// The labelled bodies a picture draws, where the generator draws them (empty for recipes
+// whose parts live in other tables).
+QList<BodyPlaces::Body> bodiesOf(const QHash<QString, QString> &entry, QSize picture)
+{
+    const QString recipe = entry.value(QStringLiteral("recipe"));
+    QList<BodyPlaces::Body> bodies;
+    if (recipe == QLatin1String("eclipsegeometry")) {
+        const auto rows = EclipseLayout::rows(entry.value(QStringLiteral("kind"), QStringLiteral("solar")), picture);
+        for (const auto &[kind, row] : rows) {
+            const EclipseLayout::Bodies placed = EclipseLayout::place(kind, row.size());
+            for (const auto &[name, disc] : {std::pair{QStringLiteral("sun"), placed.sun},
+                                             std::pair{QStringLiteral("moon"), placed.moon},
+                                             std::pair{QStringLiteral("earth"), placed.earth}})
+                bodies.append({name, disc.centre + row.topLeft(), 0, disc.radius});
+        }
+    } else if (recipe == QLatin1String("group")) {
+        bodies = BodyPlaces::groupItems(entry.value(QStringLiteral("items")), picture);
+    } else if (recipe == QLatin1String("eveningsky")) {
+        bodies = {BodyPlaces::eveningVenus(picture), BodyPlaces::eveningMoon(picture)};
+    } else if (recipe == QLatin1String("coronaphoto")) {
+        bodies = {BodyPlaces::corona(picture)};
+    } else if (recipe == QLatin1String("globe")) {
+        const QPointF centre(entry.value(QStringLiteral("cx"), QStringLiteral("0.5")).toDouble() * picture.width(),
+                             entry.value(QStringLiteral("cy"), QStringLiteral("0.5")).toDouble() * picture.height());
+        bodies = {{QStringLiteral("surface"), centre, 0,
+                   entry.value(QStringLiteral("r"), QStringLiteral("0.42")).toDouble() * std::min(picture.width(), picture.height())}};
+    }
+    return bodies;
+}
+
+// Lines that point at nothing: drawn marks such as arrow heads.
+bool isMark(const QString &screen, const QString &line)
+{
+    // The arrow heads on the arcs of the seasons of Uranus.
+    return screen == QLatin1String("frmUranus3b2") && line.startsWith(QLatin1String("Line"));
+}
+
+// Pages whose lines join close-up photos to the place on the globe they show.
+QString locatorGlobe(const QString &screen)
+{
+    return screen == QLatin1String("frmMercurius3f2") ? QStringLiteral("imgPlaneet") : QString();
+}
+
+struct SectionRow
+{
+    const char *screen, *label, *slot, *parts; // parts the label may point at, "|" between
+};
+
+const QList<SectionRow> &sectionRows()
+{
+    static const QList<SectionRow> rows{
+        {"frmZon3c", "lblCorona", "imgPlaneet", "corona"},
+        {"frmZon3c", "lblFotosfeer", "imgPlaneet", "fotosfeer"},
+        {"frmZon3c", "lblChromosfeer", "imgPlaneet", "chromosfeer"},
+        {"frmZon3c", "lblKern", "imgPlaneet", "kern"},
+        {"frmMercurius3c", "lblKern", "imgPlaneet", "kern"},
+        {"frmVenus3c", "lblMantel", "imgPlaneet", "mantel"},
+        {"frmVenus3c", "lblKern", "imgPlaneet", "kern"},
+        {"frmAarde3c", "lblKorst", "imgPlaneet", "korst"},
+        {"frmAarde3c", "lblMantel", "imgPlaneet", "mantel"},
+        {"frmAarde3c", "lblKern", "imgPlaneet", "binnenkern|buitenkern"},
+        {"frmMaan3c", "lblKorst", "imgPlaneet", "korst"},
+        {"frmMaan3c", "lblMantel", "imgPlaneet", "mantel"},
+        {"frmMaan3c", "lblKern", "imgPlaneet", "kern"},
+        {"frmMars3c", "lblKorst", "imgPlaneet", "korst"},
+        {"frmMars3c", "lblMantel", "imgPlaneet", "mantel"},
+        {"frmMars3c", "lblKern", "imgPlaneet", "kern"},
+        {"frmJupiter3c", "lblAtmosfeer", "imgPlaneet", "atmosfeer"},
+        {"frmJupiter3c", "lblMantel", "imgPlaneet", "metallische waterstof|vloeibare waterstof"},
+        {"frmJupiter3c", "lblKern", "imgPlaneet", "kern"},
+        {"frmSaturnus3c", "lblMantel", "imgPlaneet", "metallische waterstof|vloeibare waterstof"},
+        {"frmSaturnus3c", "lblKern", "imgPlaneet", "kern"},
+        {"frmUranus3c", "lblMantel", "imgPlaneet", "mantel"},
+        {"frmUranus3c", "lblKern", "imgPlaneet", "kern"},
+        {"frmNeptunus3c", "lblMantel", "imgPlaneet", "mantel"},
+        {"frmNeptunus3c", "lblKern", "imgPlaneet", "kern"},
+        {"frmPluto3c", "lblMantel1", "imgPlaneet", "korst"},
+        {"frmPluto3c", "lblMantel2", "imgPlaneet", "mantel"},
+        {"frmPluto3c", "lblKern", "imgPlaneet", "kern"},
+    };
+    return rows;
+}
+
 } // namespace
 
 class TestDiagrams : public QObject
@@ -106,38 +215,9 @@ private slots:
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("slot");
         QTest::addColumn<QString>("parts"); // the parts the label may point at, "|" between
-        const QList<QStringList> rows{
-            {"frmZon3c", "lblCorona", "imgPlaneet", "corona"},
-            {"frmZon3c", "lblFotosfeer", "imgPlaneet", "fotosfeer"},
-            {"frmZon3c", "lblChromosfeer", "imgPlaneet", "chromosfeer"},
-            {"frmZon3c", "lblKern", "imgPlaneet", "kern"},
-            {"frmMercurius3c", "lblKern", "imgPlaneet", "kern"},
-            {"frmVenus3c", "lblMantel", "imgPlaneet", "mantel"},
-            {"frmVenus3c", "lblKern", "imgPlaneet", "kern"},
-            {"frmAarde3c", "lblKorst", "imgPlaneet", "korst"},
-            {"frmAarde3c", "lblMantel", "imgPlaneet", "mantel"},
-            {"frmAarde3c", "lblKern", "imgPlaneet", "binnenkern|buitenkern"},
-            {"frmMaan3c", "lblKorst", "imgPlaneet", "korst"},
-            {"frmMaan3c", "lblMantel", "imgPlaneet", "mantel"},
-            {"frmMaan3c", "lblKern", "imgPlaneet", "kern"},
-            {"frmMars3c", "lblKorst", "imgPlaneet", "korst"},
-            {"frmMars3c", "lblMantel", "imgPlaneet", "mantel"},
-            {"frmMars3c", "lblKern", "imgPlaneet", "kern"},
-            {"frmJupiter3c", "lblAtmosfeer", "imgPlaneet", "atmosfeer"},
-            {"frmJupiter3c", "lblMantel", "imgPlaneet", "metallische waterstof|vloeibare waterstof"},
-            {"frmJupiter3c", "lblKern", "imgPlaneet", "kern"},
-            {"frmSaturnus3c", "lblMantel", "imgPlaneet", "metallische waterstof|vloeibare waterstof"},
-            {"frmSaturnus3c", "lblKern", "imgPlaneet", "kern"},
-            {"frmUranus3c", "lblMantel", "imgPlaneet", "mantel"},
-            {"frmUranus3c", "lblKern", "imgPlaneet", "kern"},
-            {"frmNeptunus3c", "lblMantel", "imgPlaneet", "mantel"},
-            {"frmNeptunus3c", "lblKern", "imgPlaneet", "kern"},
-            {"frmPluto3c", "lblMantel1", "imgPlaneet", "korst"},
-            {"frmPluto3c", "lblMantel2", "imgPlaneet", "mantel"},
-            {"frmPluto3c", "lblKern", "imgPlaneet", "kern"},
-        };
-        for (const QStringList &row : rows)
-            QTest::addRow("%s %s", qPrintable(row[0]), qPrintable(row[1])) << row[0] << row[1] << row[2] << row[3];
+        for (const SectionRow &row : sectionRows())
+            QTest::addRow("%s %s", row.screen, row.label) << QString::fromLatin1(row.screen) << QString::fromLatin1(row.label)
+                                                          << QString::fromLatin1(row.slot) << QString::fromUtf8(row.parts);
     }
     // Every label that names a part of a cut-away picture has a line, and each of its lines
     // ends, on the picture as it is drawn, inside that part.
@@ -228,6 +308,123 @@ private slots:
             QVERIFY2(lines == 2, qPrintable(name + ": two lines, one for each body"));
         }
         QCOMPARE(sheets, 9);
+    }
+
+    // Every line of every page is checked: it is a drawn mark, joins a close-up to its
+    // globe, belongs to a cut-away or a size comparison (checked above), or ends on the
+    // body its label names. Every label that names a drawn body has a line or lies on it.
+    void everyLineEndsOnWhatItsLabelNames()
+    {
+        ContentStore content;
+        QStringList problems;
+        int lines = 0;
+        for (const QString &screen : content.screenNames()) {
+            const ScreenDefinition &definition = content.screen(screen);
+            QSet<QString> labelsWithLines;
+            for (const ControlDefinition &line : definition.controls) {
+                if (line.type != QLatin1String("line"))
+                    continue;
+                ++lines;
+                const QString where = screen + QLatin1Char('.') + line.name;
+                if (isMark(screen, line.name))
+                    continue;
+                QPointF near = twips(line.json.value(QStringLiteral("from")));
+                QPointF far = twips(line.json.value(QStringLiteral("to")));
+
+                if (const QString globe = locatorGlobe(screen); !globe.isEmpty()) {
+                    const ControlDefinition *slot = definition.control(globe);
+                    QVERIFY(slot);
+                    if (!QRectF(slot->rect).contains(far))
+                        std::swap(near, far);
+                    const QString file = slot->json.value(QStringLiteral("file")).toString();
+                    const QSize picture = QImageReader(distPath(file)).size();
+                    const QList<BodyPlaces::Body> bodies = bodiesOf(catalogueEntry(file), picture);
+                    const bool onGlobe = !bodies.isEmpty() && bodies.first().contains(onPicture(far, slot->rect, picture));
+                    const bool fromPhoto = std::any_of(definition.controls.cbegin(), definition.controls.cend(), [&](const ControlDefinition &c) {
+                        return c.type == QLatin1String("picture") && &c != slot && distanceTo(c.rect, near) < 60;
+                    });
+                    if (!onGlobe || !fromPhoto)
+                        problems << where + QStringLiteral(" does not join a close-up to a place on the globe");
+                    continue;
+                }
+
+                // The label: the nearest to either end; the other end lies in a picture.
+                const auto nearestLabel = [&](QPointF point) {
+                    const ControlDefinition *nearest = nullptr;
+                    for (const ControlDefinition &control : definition.controls)
+                        if (control.type == QLatin1String("label")
+                            && (!nearest || distanceTo(control.rect, point) < distanceTo(nearest->rect, point)))
+                            nearest = &control;
+                    return nearest;
+                };
+                const ControlDefinition *label = nearestLabel(near);
+                const ControlDefinition *labelAtOtherEnd = nearestLabel(far);
+                if (labelAtOtherEnd && (!label || distanceTo(labelAtOtherEnd->rect, far) < distanceTo(label->rect, near))) {
+                    std::swap(near, far);
+                    label = labelAtOtherEnd;
+                }
+                const ControlDefinition *slot = nullptr;
+                for (const ControlDefinition &control : definition.controls)
+                    if (control.type == QLatin1String("picture") && QRectF(control.rect).contains(far))
+                        slot = &control;
+                if (!label || distanceTo(label->rect, near) > 240 || !slot) {
+                    problems << where + QStringLiteral(" does not join a label to a picture");
+                    continue;
+                }
+                labelsWithLines.insert(label->name);
+                const QString file = slot->json.value(QStringLiteral("file")).toString();
+                const QHash<QString, QString> entry = catalogueEntry(file);
+                const QString recipe = entry.value(QStringLiteral("recipe"));
+                if (recipe == QLatin1String("compare"))
+                    continue; // sizeComparisonLinesEndOnTheirBody
+                if (recipe == QLatin1String("section")) {
+                    const bool listed = std::any_of(sectionRows().cbegin(), sectionRows().cend(), [&](const SectionRow &row) {
+                        return screen == QLatin1String(row.screen) && label->name == QLatin1String(row.label);
+                    });
+                    if (!listed)
+                        problems << where + QStringLiteral(" points into a cut-away from a label with no part");
+                    continue; // connectorLinesEndInTheirPart
+                }
+                const QString body = bodyNamed(label->json.value(QStringLiteral("text")).toString());
+                const QSize picture = QImageReader(distPath(file)).size();
+                const QList<BodyPlaces::Body> bodies = bodiesOf(entry, picture);
+                if (body.isEmpty() || bodies.isEmpty()) {
+                    problems << where + QStringLiteral(" from \"%1\" into %2: no known body").arg(label->json.value(QStringLiteral("text")).toString(), file);
+                    continue;
+                }
+                const QPointF end = onPicture(far, slot->rect, picture);
+                const bool onBody = std::any_of(bodies.cbegin(), bodies.cend(), [&](const BodyPlaces::Body &b) {
+                    return b.name == body && b.contains(end);
+                });
+                if (!onBody)
+                    problems << where + QStringLiteral(" from \"%1\" ends beside its body").arg(label->json.value(QStringLiteral("text")).toString());
+            }
+
+            // A label naming a body drawn on the page points at it or is written on it.
+            for (const ControlDefinition &label : definition.controls) {
+                const QString body = bodyNamed(label.json.value(QStringLiteral("text")).toString());
+                if (label.type != QLatin1String("label") || body.isEmpty() || labelsWithLines.contains(label.name))
+                    continue;
+                for (const ControlDefinition &slot : definition.controls) {
+                    if (slot.type != QLatin1String("picture") || !slot.json.contains(QStringLiteral("file")))
+                        continue;
+                    const QString file = slot.json.value(QStringLiteral("file")).toString();
+                    const QSize picture = QImageReader(distPath(file)).size();
+                    const QList<BodyPlaces::Body> bodies = bodiesOf(catalogueEntry(file), picture);
+                    const bool drawn = std::any_of(bodies.cbegin(), bodies.cend(), [&](const BodyPlaces::Body &b) { return b.name == body; });
+                    if (!drawn || body == QLatin1String("surface"))
+                        continue;
+                    const QPointF centre = onPicture(label.rect.center(), slot.rect, picture);
+                    const bool writtenOn = std::any_of(bodies.cbegin(), bodies.cend(), [&](const BodyPlaces::Body &b) {
+                        return b.name == body && b.contains(centre);
+                    });
+                    if (!writtenOn)
+                        problems << screen + QLatin1Char('.') + label.name + QStringLiteral(" names a body it has no line to");
+                }
+            }
+        }
+        QVERIFY(lines > 70);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     }
 };
 
