@@ -10,6 +10,7 @@
 #include <QLineF>
 #include <QRegularExpression>
 #include <QSet>
+#include <QtMath>
 
 #include "../tools/assetgen/pictures/bodyplaces.h"
 #include "../tools/assetgen/pictures/comparisonlayout.h"
@@ -123,6 +124,17 @@ bool isMark(const QString &screen, const QString &line)
 {
     // The arrow heads on the arcs of the seasons of Uranus.
     return screen == QLatin1String("frmUranus3b2") && line.startsWith(QLatin1String("Line"));
+}
+
+// Where a place (degrees) lies on a globe seen from above the given longitude and
+// latitude, as a share of its radius (x right, y down), and whether it faces the viewer.
+std::pair<QPointF, bool> projected(double lon, double lat, double viewLon, double viewLat)
+{
+    const double l = qDegreesToRadians(lon - viewLon), p = qDegreesToRadians(lat), p0 = qDegreesToRadians(viewLat);
+    const double x = std::cos(p) * std::sin(l);
+    const double y = std::cos(p0) * std::sin(p) - std::sin(p0) * std::cos(p) * std::cos(l);
+    const double towardsViewer = std::sin(p0) * std::sin(p) + std::cos(p0) * std::cos(p) * std::cos(l);
+    return {QPointF(x, -y), towardsViewer > 0.2};
 }
 
 // Pages whose lines join close-up photos to the place on the globe they show.
@@ -340,11 +352,25 @@ private slots:
                     const QSize picture = QImageReader(distPath(file)).size();
                     const QList<BodyPlaces::Body> bodies = bodiesOf(catalogueEntry(file), picture);
                     const bool onGlobe = !bodies.isEmpty() && bodies.first().contains(onPicture(far, slot->rect, picture));
-                    const bool fromPhoto = std::any_of(definition.controls.cbegin(), definition.controls.cend(), [&](const ControlDefinition &c) {
-                        return c.type == QLatin1String("picture") && &c != slot && distanceTo(c.rect, near) < 60;
-                    });
-                    if (!onGlobe || !fromPhoto)
-                        problems << where + QStringLiteral(" does not join a close-up to a place on the globe");
+                    // The close-up the line starts from shows a place that faces us on the
+                    // globe, and the line ends there.
+                    const ControlDefinition *photo = nullptr;
+                    for (const ControlDefinition &c : definition.controls)
+                        if (c.type == QLatin1String("picture") && &c != slot
+                            && (!photo || distanceTo(c.rect, near) < distanceTo(photo->rect, near)))
+                            photo = &c;
+                    if (!onGlobe || !photo || distanceTo(photo->rect, near) > 60) {
+                        problems << where + QStringLiteral(" does not join a close-up to the globe");
+                        continue;
+                    }
+                    const QHash<QString, QString> globeEntry = catalogueEntry(file);
+                    const QHash<QString, QString> photoEntry = catalogueEntry(photo->json.value(QStringLiteral("file")).toString());
+                    const auto [place, facing] = projected(photoEntry.value(QStringLiteral("lon")).toDouble(), photoEntry.value(QStringLiteral("lat")).toDouble(),
+                                                           globeEntry.value(QStringLiteral("lon")).toDouble(), globeEntry.value(QStringLiteral("lat")).toDouble());
+                    const BodyPlaces::Body &globeDisc = bodies.first();
+                    const QPointF expected = globeDisc.centre + place * globeDisc.outer;
+                    if (!facing || QLineF(expected, onPicture(far, slot->rect, picture)).length() > 0.08 * globeDisc.outer)
+                        problems << where + QStringLiteral(" ends away from the place its close-up shows");
                     continue;
                 }
 
