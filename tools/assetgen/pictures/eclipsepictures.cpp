@@ -159,9 +159,11 @@ void drawGeometry(QPainter &p, QSize band, const QString &kind, AssetContext &ct
         cone(p, earthC + QPointF(0, -earthR), earthC + QPointF(0, earthR), QPointF(w, h * 0.5 - earthR * 0.55),
              QPointF(w, h * 0.5 + earthR * 0.55), QColor(0, 0, 0, 200));
         place(p, ctx, QStringLiteral("earth"), earthC, earthR);
+        // The Moon off the middle of the core shadow, where it glows a copper red that
+        // still shows on the small diagram.
         p.drawImage(QPointF(moonC.x() - moonR - 3, moonC.y() - moonR - 3),
                     EclipseArt::shadowedMoon(ctx, QSize(int(2 * moonR) + 6, int(2 * moonR) + 6),
-                                             QPointF(moonR + 3, moonR + 3), moonR, QPointF(0, 0)));
+                                             QPointF(moonR + 3, moonR + 3), moonR, QPointF(0, -moonR * 1.8)));
     } else {
         const QPointF moonC = bodies.moon.centre, earthC = bodies.earth.centre;
         const double moonR = bodies.moon.radius, earthR = bodies.earth.radius;
