@@ -2,6 +2,7 @@
 
 #include "assetcontext.h"
 #include "assetrequest.h"
+#include "bodyplaces.h"
 #include "globeview.h"
 #include "recipebook.h"
 #include "rng.h"
@@ -24,7 +25,8 @@ struct Item {
 bool parseItems(const AssetRequest &request, QSize size, QList<Item> *items, QString *error)
 {
     const QList<double> sun = request.numbers(QStringLiteral("sun"));
-    const double scale = qMin(size.width(), size.height());
+    // Where each body goes comes from the table the tests check the pages' lines against.
+    const QList<BodyPlaces::Body> places = BodyPlaces::groupItems(request.text(QStringLiteral("items")), size);
     for (const QString &word : request.text(QStringLiteral("items")).split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
         const int at = word.indexOf(QLatin1Char('@'));
         const QStringList parts = word.mid(at + 1).split(QLatin1Char(','));
@@ -36,8 +38,8 @@ bool parseItems(const AssetRequest &request, QSize size, QList<Item> *items, QSt
         const QString body = word.left(at);
         item.saturn = body == QLatin1String("saturnrings");
         item.view.body = item.saturn ? QStringLiteral("saturn") : body;
-        item.centre = QPointF(parts[0].toDouble() * size.width(), parts[1].toDouble() * size.height());
-        item.radius = parts[2].toDouble() * scale;
+        item.centre = places.at(items->size()).centre;
+        item.radius = places.at(items->size()).outer;
         item.view.lon = parts.value(3).toDouble();
         item.view.lat = parts.value(4).toDouble();
         item.view.irregular = parts.value(5).toInt();

@@ -6,6 +6,7 @@
 #include "painterkit.h"
 #include "recipebook.h"
 #include "rng.h"
+#include "sectionlayers.h"
 #include "starfield.h"
 
 #include <QPainter>
@@ -22,8 +23,8 @@ struct Layer {
     QColor outerColor;
 };
 
-// From the centre out; the last layer reaches the surface.
-QList<Layer> layersOf(const QString &body)
+// The colours of the layers, from the centre out; the last layer reaches the surface.
+QList<Layer> coloursOf(const QString &body)
 {
     if (body == QLatin1String("earth"))
         return {{0.20, QColor(255, 250, 200), QColor(255, 220, 90)}, {0.55, QColor(255, 170, 40), QColor(235, 110, 20)},
@@ -34,7 +35,7 @@ QList<Layer> layersOf(const QString &body)
     if (body == QLatin1String("moon"))
         return {{0.22, QColor(255, 225, 130), QColor(230, 150, 50)}, {0.92, QColor(185, 110, 70), QColor(130, 90, 70)},
                 {1.0, QColor(170, 165, 160), QColor(140, 135, 130)}};
-    if (body == QLatin1String("mercury"))
+    if (body == QLatin1String("mercury") || body == QLatin1String("mercurygrey"))
         return {{0.83, QColor(255, 225, 140), QColor(215, 150, 70)}, {0.96, QColor(180, 90, 50), QColor(140, 80, 55)},
                 {1.0, QColor(150, 140, 130), QColor(120, 110, 100)}};
     if (body == QLatin1String("venus"))
@@ -56,6 +57,17 @@ QList<Layer> layersOf(const QString &body)
     // The Sun: core, radiative zone, convective zone.
     return {{0.25, QColor(255, 255, 235), QColor(255, 240, 160)}, {0.70, QColor(255, 205, 80), QColor(255, 160, 40)},
             {1.0, QColor(250, 130, 30), QColor(220, 90, 20)}};
+}
+
+// The layers with the radii of the shared table, so that the pictures and the pages'
+// connector lines agree.
+QList<Layer> layersOf(const QString &body)
+{
+    QList<Layer> layers = coloursOf(body);
+    const QList<SectionLayers::Part> parts = SectionLayers::partsOf(body);
+    for (qsizetype i = 0; i < layers.size() && i < parts.size(); ++i)
+        layers[i].outer = parts[i].outer;
+    return layers;
 }
 
 QString mapOf(const QString &body)
@@ -115,9 +127,10 @@ Artifact section(const AssetRequest &request, AssetContext &ctx)
 {
     const QSize size = request.size(QSize(560, 560));
     const QString body = request.text(QStringLiteral("body"), QStringLiteral("earth"));
-    const double radius = request.number(QStringLiteral("r"), 0.42) * qMin(size.width(), size.height());
+    const double radius = request.number(QStringLiteral("r"), SectionLayers::defaultRadius) * qMin(size.width(), size.height());
     const QPointF c(size.width() / 2.0, size.height() / 2.0);
-    const double from = request.number(QStringLiteral("from"), -35), span = request.number(QStringLiteral("span"), 115);
+    const double from = request.number(QStringLiteral("from"), SectionLayers::defaultFrom),
+                 span = request.number(QStringLiteral("span"), SectionLayers::defaultSpan);
     QImage image = ctx.starSky(size, request.path, 0.6);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);

@@ -3,6 +3,7 @@
 #include "assetcontext.h"
 #include "assetrequest.h"
 #include "eclipseart.h"
+#include "eclipselayout.h"
 #include "painterkit.h"
 #include "recipebook.h"
 #include "rng.h"
@@ -137,16 +138,17 @@ void cone(QPainter &p, QPointF a1, QPointF a2, QPointF b1, QPointF b2, const QCo
 void drawGeometry(QPainter &p, QSize band, const QString &kind, AssetContext &ctx)
 {
     const double w = band.width(), h = band.height();
-    const QPointF sunC(-w * 0.02, h * 0.5);
-    const double sunR = h * 0.42;
+    const EclipseLayout::Bodies bodies = EclipseLayout::place(kind, band);
+    const QPointF sunC = bodies.sun.centre;
+    const double sunR = bodies.sun.radius;
     PainterKit::sunGlow(p, sunC, sunR, 0.8);
     GlobeView sun;
     sun.body = QStringLiteral("sun");
     sun.emissive = true;
     p.drawImage(0, 0, ctx.globe(sun, band, sunC, sunR));
     if (kind == QLatin1String("lunar")) {
-        const QPointF earthC(w * 0.52, h * 0.5), moonC(w * 0.88, h * 0.5);
-        const double earthR = h * 0.16, moonR = h * 0.05;
+        const QPointF earthC = bodies.earth.centre, moonC = bodies.moon.centre;
+        const double earthR = bodies.earth.radius, moonR = bodies.moon.radius;
         // Sunlight passing the Earth above and below, and the shadow behind it.
         for (int i = -3; i <= 3; ++i) {
             if (i == 0)
@@ -157,12 +159,14 @@ void drawGeometry(QPainter &p, QSize band, const QString &kind, AssetContext &ct
         cone(p, earthC + QPointF(0, -earthR), earthC + QPointF(0, earthR), QPointF(w, h * 0.5 - earthR * 0.55),
              QPointF(w, h * 0.5 + earthR * 0.55), QColor(0, 0, 0, 200));
         place(p, ctx, QStringLiteral("earth"), earthC, earthR);
+        // The Moon off the middle of the core shadow, where it glows a copper red that
+        // still shows on the small diagram.
         p.drawImage(QPointF(moonC.x() - moonR - 3, moonC.y() - moonR - 3),
                     EclipseArt::shadowedMoon(ctx, QSize(int(2 * moonR) + 6, int(2 * moonR) + 6),
-                                             QPointF(moonR + 3, moonR + 3), moonR, QPointF(0, 0)));
+                                             QPointF(moonR + 3, moonR + 3), moonR, QPointF(0, -moonR * 1.8)));
     } else {
-        const QPointF moonC(w * (kind == QLatin1String("sizes") ? 0.64 : 0.58), h * 0.5), earthC(w * 0.87, h * 0.5);
-        const double moonR = h * 0.05, earthR = h * 0.2;
+        const QPointF moonC = bodies.moon.centre, earthC = bodies.earth.centre;
+        const double moonR = bodies.moon.radius, earthR = bodies.earth.radius;
         // Lines from the Sun's edges past the Moon's edges: the core shadow narrows to a point
         // on the Earth; the half shadow widens behind the Moon.
         const QPointF sunTop = sunC + QPointF(0, -sunR), sunBottom = sunC + QPointF(0, sunR);

@@ -126,9 +126,21 @@ QImage rock(QSize size, uint32_t seed, const QColor &tint)
     return map;
 }
 
+// A small moon whose craters lie half buried under a thick layer of dust: few, shallow
+// and soft-edged, as on Deimos.
+QImage dustyRock(QSize size, uint32_t seed, const QColor &tint)
+{
+    QImage map = mottled(size, tint, 0.16, seed, 3);
+    Rng rng(seed);
+    auto style = craters(40, 0.08, 0.12);
+    style.relief = 0.25;
+    CraterField::stamp(map, style, rng);
+    return map;
+}
+
 const QRegularExpression &rockPattern()
 {
-    static const QRegularExpression re(QStringLiteral("^rock-(\\d{1,6})-([0-9a-f]{6})$"));
+    static const QRegularExpression re(QStringLiteral("^(rock|dustyrock)-(\\d{1,6})-([0-9a-f]{6})$"));
     return re;
 }
 
@@ -165,7 +177,10 @@ QImage IcyMoonSynth::make(const QString &id, QSize size)
     if (id == QLatin1String("miranda"))
         return miranda(size);
     const auto match = rockPattern().match(id);
-    if (match.hasMatch())
-        return rock(size, match.captured(1).toUInt(), QColor(QLatin1Char('#') + match.captured(2)));
+    if (match.hasMatch()) {
+        const uint32_t seed = match.captured(2).toUInt();
+        const QColor tint(QLatin1Char('#') + match.captured(3));
+        return match.captured(1) == QLatin1String("dustyrock") ? dustyRock(size, seed, tint) : rock(size, seed, tint);
+    }
     return {};
 }

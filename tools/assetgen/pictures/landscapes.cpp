@@ -175,7 +175,8 @@ Artifact moonLand(const AssetRequest &request, AssetContext &ctx)
     earth.tilt = 30;
     earth.halo = QColor(127, 178, 255);
     globeAt(p, ctx, earth, QPointF(w * 0.78, h * 0.2), h * 0.08);
-    terrain(p, size, 0.52, 0.1, QColor(170, 166, 160), QColor(120, 116, 110), 41, 260);
+    // relief= raises the far mountains (the default 0.1 is a gently rolling horizon).
+    terrain(p, size, 0.52, request.number(QStringLiteral("relief"), 0.1), QColor(170, 166, 160), QColor(120, 116, 110), 41, 260);
     terrain(p, size, 0.66, 0.05, QColor(130, 126, 120), QColor(50, 48, 46), 42);
     craters(p, size, 0.68, 26, QColor(110, 106, 100), 43);
     p.end();

@@ -227,21 +227,18 @@ Artifact uranusSeasons(const AssetRequest &request, AssetContext &ctx)
     sun.emissive = true;
     globeAt(p, ctx, sun, sunC, h * 0.07);
     const double r = h * 0.062;
-    struct Spot {
-        QPointF c;
-        bool vertical; // axis up and down, north pole at the top; otherwise north to the left
-    };
-    const QList<Spot> spots{{QPointF(w * 0.513, h * 0.180), true},
-                            {QPointF(w * 0.100, h * 0.516), false},
-                            {QPointF(w * 0.921, h * 0.499), false},
-                            {QPointF(w * 0.513, h * 0.859), true}};
-    for (const Spot &s : spots) {
-        const QPointF toSun = sunC - s.c;
+    // The axis keeps its direction in space all the way round, lying almost in the plane
+    // of the orbit with the north pole to the right: at the left the north pole faces the
+    // Sun (solstice), at the right the south pole; at the top and bottom neither (equinox).
+    const QList<QPointF> spots{QPointF(w * 0.513, h * 0.180), QPointF(w * 0.100, h * 0.516), QPointF(w * 0.921, h * 0.499),
+                               QPointF(w * 0.513, h * 0.859)};
+    for (const QPointF &c : spots) {
+        const QPointF toSun = sunC - c;
         const double tilt = qRadiansToDegrees(std::atan2(-toSun.y(), toSun.x()));
-        uranusRings(p, s.c, r, !s.vertical, false);
-        globeAt(p, ctx, uranusView(s.vertical ? 0 : 90, 80, tilt), s.c, r);
-        uranusRings(p, s.c, r, !s.vertical, true);
-        axis(p, s.c, r, s.vertical ? QPointF(0, -1) : QPointF(-1, 0));
+        uranusRings(p, c, r, true, false);
+        globeAt(p, ctx, uranusView(-90, 80, tilt), c, r);
+        uranusRings(p, c, r, true, true);
+        axis(p, c, r, QPointF(1, 0));
     }
     p.end();
     return Artifact::picture(image);

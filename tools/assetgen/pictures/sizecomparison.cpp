@@ -1,5 +1,7 @@
 #include "sizecomparison.h"
 
+#include "comparisonlayout.h"
+
 #include "assetcontext.h"
 #include "assetrequest.h"
 #include "painterkit.h"
@@ -26,7 +28,7 @@ Artifact compare(const AssetRequest &request, AssetContext &ctx)
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
 
-    const double w = size.width(), h = size.height();
+    const double h = size.height();
     const bool earthSmaller = other > earth;
     GlobeView big, small;
     big.body = earthSmaller ? body : QStringLiteral("earth");
@@ -39,13 +41,12 @@ Artifact compare(const AssetRequest &request, AssetContext &ctx)
         v->lon = v->body == QLatin1String("earth") ? 10 : 0;
         v->lat = 10;
     }
-    const double ratio = std::min(other, earth) / std::max(other, earth);
-    double bigR;
-    QPointF bigC;
+    const ComparisonLayout::Placement placement = ComparisonLayout::place(body, size);
+    const ComparisonLayout::Disc bigDisc = earthSmaller ? placement.other : placement.earth;
+    const ComparisonLayout::Disc smallDisc = earthSmaller ? placement.earth : placement.other;
+    const double bigR = bigDisc.radius, smallR = smallDisc.radius;
+    const QPointF bigC = bigDisc.centre, smallC = smallDisc.centre;
     if (body == QLatin1String("sun")) {
-        // The Sun is too big to show whole: its edge fills the right of the picture.
-        bigR = h * 2.6;
-        bigC = QPointF(w * 0.62 + bigR, h * 0.5);
         // A narrow glow along the Sun's edge.
         const double reach = bigR + h * 0.08;
         QRadialGradient glow(bigC, reach);
@@ -54,15 +55,7 @@ Artifact compare(const AssetRequest &request, AssetContext &ctx)
         p.setPen(Qt::NoPen);
         p.setBrush(glow);
         p.drawEllipse(bigC, reach, reach);
-    } else if (body == QLatin1String("saturn")) {
-        bigR = w * 0.17;
-        bigC = QPointF(w * 0.60, h * 0.5);
-    } else {
-        bigR = std::min(h * 0.44, w * 0.3);
-        bigC = QPointF(w - bigR - w * 0.06, h * 0.5);
     }
-    const double smallR = std::max(1.5, bigR * ratio);
-    const QPointF smallC(std::max(smallR + w * 0.06, std::min(w * 0.2, bigC.x() - bigR - smallR - w * 0.06)), h * 0.5);
 
     if (body == QLatin1String("saturn")) {
         p.drawImage(0, 0, ctx.saturn(size, bigC, bigR * 2.27, -18, 13));
@@ -82,13 +75,7 @@ Artifact compare(const AssetRequest &request, AssetContext &ctx)
 
 double SizeComparison::radiusKm(const QString &body)
 {
-    static const QHash<QString, double> radii{
-        {QStringLiteral("sun"), 696000},    {QStringLiteral("mercury"), 2440}, {QStringLiteral("venus"), 6052},
-        {QStringLiteral("earth"), 6371},    {QStringLiteral("moon"), 1737},    {QStringLiteral("mars"), 3390},
-        {QStringLiteral("jupiter"), 69911}, {QStringLiteral("saturn"), 58232}, {QStringLiteral("uranus"), 25362},
-        {QStringLiteral("neptune"), 24622}, {QStringLiteral("pluto"), 1188},   {QStringLiteral("charon"), 606},
-    };
-    return radii.value(body, 0);
+    return ComparisonLayout::radiusKm(body);
 }
 
 void SizeComparison::addTo(RecipeBook &book)

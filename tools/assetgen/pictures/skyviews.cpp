@@ -2,6 +2,7 @@
 
 #include "assetcontext.h"
 #include "assetrequest.h"
+#include "bodyplaces.h"
 #include "instruments.h"
 #include "noise.h"
 #include "painterkit.h"
@@ -187,13 +188,14 @@ Artifact eveningSky(const AssetRequest &request, AssetContext &ctx)
         StarField::drawStar(p, QPointF(rng.range(0, w), rng.range(0, h * 0.4)), rng.range(3.5, 5.5), Qt::white, 0.7);
     // Venus, the brightest point of the evening sky, and below it the thin young Moon,
     // lit from the Sun under the horizon. The screen's labels point at both.
-    PainterKit::glowDot(p, QPointF(w * 0.775, h * 0.337), w * 0.009, QColor(255, 255, 240), 7);
+    PainterKit::glowDot(p, BodyPlaces::eveningVenus(size).centre, w * 0.009, QColor(255, 255, 240), 7);
     GlobeView moon;
     moon.body = QStringLiteral("moon");
     moon.phase = 118;
     moon.tilt = -60;
     moon.ambient = 0.22; // earthshine lights the dark part faintly
-    globeAt(p, ctx, moon, QPointF(w * 0.775, h * 0.55), w * 0.045);
+    const BodyPlaces::Body youngMoon = BodyPlaces::eveningMoon(size);
+    globeAt(p, ctx, moon, youngMoon.centre, youngMoon.outer);
     // Roofs and trees against the glow.
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(10, 10, 16));

@@ -2,6 +2,7 @@
 
 #include "assetcontext.h"
 #include "assetrequest.h"
+#include "bodyplaces.h"
 #include "noise.h"
 #include "painterkit.h"
 #include "recipebook.h"
@@ -177,7 +178,7 @@ Artifact coronaPhoto(const AssetRequest &request, AssetContext &)
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     const QPointF c(size.width() / 2.0, size.height() / 2.0);
-    const double r = size.width() * 0.16;
+    const double r = BodyPlaces::coronaMoonRadius(size);
     PainterKit::corona(p, c, r, 1717, 0.95);
     PainterKit::prominences(p, c, r, 5, 18);
     p.setPen(Qt::NoPen);

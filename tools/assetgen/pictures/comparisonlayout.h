@@ -1,0 +1,63 @@
+#pragma once
+
+// Where a size comparison picture draws its two bodies. The generator draws them here and
+// the tests check against it that the fact sheets' lines end on the body their label names.
+
+#include <QHash>
+#include <QPointF>
+#include <QSizeF>
+#include <QString>
+#include <algorithm>
+
+namespace ComparisonLayout {
+
+// Equatorial radius in kilometres of the bodies the program shows (0: unknown).
+inline double radiusKm(const QString &body)
+{
+    static const QHash<QString, double> radii{
+        {QStringLiteral("sun"), 696000},    {QStringLiteral("mercury"), 2440}, {QStringLiteral("venus"), 6052},
+        {QStringLiteral("earth"), 6371},    {QStringLiteral("moon"), 1737},    {QStringLiteral("mars"), 3390},
+        {QStringLiteral("jupiter"), 69911}, {QStringLiteral("saturn"), 58232}, {QStringLiteral("uranus"), 25362},
+        {QStringLiteral("neptune"), 24622}, {QStringLiteral("pluto"), 1188},   {QStringLiteral("charon"), 606},
+    };
+    return radii.value(body, 0);
+}
+
+struct Disc
+{
+    QPointF centre;
+    double radius = 0;
+};
+
+struct Placement
+{
+    Disc earth;
+    Disc other;
+};
+
+// The larger body on the right, the smaller on the left, at their true relative size.
+inline Placement place(const QString &body, QSizeF size)
+{
+    const double w = size.width(), h = size.height();
+    const double earth = radiusKm(QStringLiteral("earth")), other = radiusKm(body);
+    const double ratio = std::min(other, earth) / std::max(other, earth);
+    Disc big;
+    if (body == QLatin1String("sun")) {
+        // The Sun is too big to show whole: its edge fills the right of the picture.
+        big.radius = h * 2.6;
+        big.centre = QPointF(w * 0.62 + big.radius, h * 0.5);
+    } else if (body == QLatin1String("saturn")) {
+        big.radius = w * 0.17;
+        big.centre = QPointF(w * 0.60, h * 0.5);
+    } else {
+        big.radius = std::min(h * 0.44, w * 0.3);
+        big.centre = QPointF(w - big.radius - w * 0.06, h * 0.5);
+    }
+    Disc small;
+    small.radius = std::max(1.5, big.radius * ratio);
+    small.centre = QPointF(std::max(small.radius + w * 0.06, std::min(w * 0.2, big.centre.x() - big.radius - small.radius - w * 0.06)),
+                           h * 0.5);
+    return other > earth ? Placement{small, big} : Placement{big, small};
+}
+
+} // namespace ComparisonLayout

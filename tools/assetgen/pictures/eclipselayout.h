@@ -1,0 +1,58 @@
+#pragma once
+
+// Where the eclipse diagrams draw the Sun, the Moon and the Earth in line. The generator
+// draws them here and the tests check against it that the eclipse pages' lines end on
+// the body their label names.
+
+#include <QList>
+#include <QPair>
+#include <QPointF>
+#include <QRectF>
+#include <QSizeF>
+#include <QString>
+
+namespace EclipseLayout {
+
+struct Disc
+{
+    QPointF centre;
+    double radius = 0;
+};
+
+struct Bodies
+{
+    Disc sun;
+    Disc moon;
+    Disc earth;
+};
+
+// The three bodies across a band: "lunar" puts the Earth between the Sun and the Moon;
+// the other kinds put the Moon between the Sun and the Earth.
+inline Bodies place(const QString &kind, QSizeF band)
+{
+    const double w = band.width(), h = band.height();
+    Bodies bodies;
+    bodies.sun = {QPointF(-w * 0.02, h * 0.5), h * 0.42};
+    if (kind == QLatin1String("lunar")) {
+        bodies.earth = {QPointF(w * 0.52, h * 0.5), h * 0.16};
+        bodies.moon = {QPointF(w * 0.88, h * 0.5), h * 0.05};
+    } else {
+        bodies.moon = {QPointF(w * (kind == QLatin1String("sizes") ? 0.64 : 0.58), h * 0.5), h * 0.05};
+        bodies.earth = {QPointF(w * 0.87, h * 0.5), h * 0.2};
+    }
+    return bodies;
+}
+
+// The rows of a picture of the given kind, top to bottom: "both" compares a solar
+// eclipse above with a lunar eclipse below.
+inline QList<QPair<QString, QRectF>> rows(const QString &kind, QSizeF size)
+{
+    if (kind == QLatin1String("both")) {
+        const double half = double(int(size.height()) / 2);
+        return {{QStringLiteral("shadow"), QRectF(0, 0, size.width(), half)},
+                {QStringLiteral("lunar"), QRectF(0, half, size.width(), half)}};
+    }
+    return {{kind, QRectF(QPointF(0, 0), size)}};
+}
+
+} // namespace EclipseLayout
