@@ -298,7 +298,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(player->playState(), int(FilmPlayer::Playing), 10000);
         QVERIFY2(player->view()->isVisible(), "the film shows in its box while it plays");
         const QRect box = e.screen->control(QStringLiteral("MediaPlayer3"))->geometry();
-        QCOMPARE(player->view()->mapTo(e.screen, QPoint(0, 0)), box.topLeft());
+        QCOMPARE(player->view()->mapTo(e.screen->area(), QPoint(0, 0)), box.topLeft());
         QCOMPARE(player->view()->size(), box.size());
         const qint64 duration = player->mediaPlayer().duration();
         QVERIFY2(duration >= 20000 && duration <= 40000, qPrintable(QString::number(duration)));

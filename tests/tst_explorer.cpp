@@ -29,7 +29,8 @@ struct Run : TestRuntime
     // The pointer moves to a place of the screen given in twips, as the window system reports it.
     static void pointAt(Screen *screen, QPoint twips)
     {
-        QTest::mouseMove(screen->windowHandle(), Units::pixels(twips));
+        // Layout places count from the design area's corner, which is centred in the window.
+        QTest::mouseMove(screen->windowHandle(), screen->area()->mapTo(screen, Units::pixels(twips)));
     }
     // The middle of a control, in twips.
     static QPoint middleOf(Screen *screen, const QString &control)

@@ -72,7 +72,10 @@ private slots:
         TestRuntime run(folder.path());
         Screen *menu = shown(run, "frmMenu");
         QVERIFY(menu);
-        QVERIFY2(!QApplication::focusWidget() || QApplication::focusWidget() == menu->area(), "no control has the focus at first");
+        // The name box has the focus when the menu opens, so the child can type at once.
+        QCOMPARE(QApplication::focusWidget(), menu->control("txtNaam"));
+        // From the bare screen, Tab visits every control in reading order.
+        menu->area()->setFocus(Qt::OtherFocusReason);
         const QStringList order = walk(menu, 8);
         // The level's option buttons are one stop, as in every toolkit; the arrow keys choose within.
         QCOMPARE(order, (QStringList{"img02", "lbl02", "img03", "lbl03", "img04", "lbl04", "txtNaam", "opt1"}));

@@ -305,8 +305,10 @@ void Screen::present()
 {
     adoptStrayWidgets();
     updateFocusOrder();
-    // The keyboard starts on the bare screen: Enter does nothing until Tab has chosen a control.
-    m_area->setFocus(Qt::OtherFocusReason);
+    // The keyboard starts on the bare screen, so that Enter does nothing until Tab has chosen
+    // a control, unless the screen's kind gave a control the focus when it loaded.
+    if (QWidget *chosen = focusWidget(); !chosen || chosen == this)
+        m_area->setFocus(Qt::OtherFocusReason);
     if (m_definition.window.type == WindowDefinition::Type::Maximised) {
         // Without a window manager showMaximized() keeps the window small: set the size first.
         if (QScreen *display = QGuiApplication::primaryScreen())
@@ -374,7 +376,7 @@ QString Screen::controlAt(QPoint position) const
 QPoint Screen::screenPosition(const QString &control, QPoint position) const
 {
     const QWidget *widget = m_controls.value(control);
-    return widget ? widget->mapTo(this, position) : position;
+    return widget ? widget->mapTo(m_area, position) : position;
 }
 
 void Screen::mouseMoveEvent(QMouseEvent *event)

@@ -72,7 +72,7 @@ protected:
     // The topmost shown control at a position of the screen, also one that lets the pointer
     // through to the control beneath (the chrome panel, a line); empty over the bare screen.
     QString controlAt(QPoint position) const;
-    // Where a pointer move over a control (or over the bare screen, control empty) took place, on the screen.
+    // Where a pointer move over a control (or over the bare screen, control empty) took place, in the design area.
     QPoint screenPosition(const QString &control, QPoint position) const;
     // Reads a picture under the program's folder; a missing file gives a message. A size
     // (in the layout's pixels) decodes it at that size in the display's pixels.

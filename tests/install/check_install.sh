@@ -78,7 +78,10 @@ if [[ -n "$deb" ]]; then
   done
   # Every library the program needs belongs to a package the Depends line names.
   for library in $(objdump -p "$root/libexec/korvalinde/korvalinde" | awk '/NEEDED/ {print $2}'); do
-    owner=$(dpkg -S "*/$library" 2>/dev/null | head -n 1 | cut -d: -f1)
+    # The library as the loader finds it, looked up under both of its merged-/usr names.
+    path=$(ldd "$root/libexec/korvalinde/korvalinde" | awk -v lib="$library" '$1 == lib {print $3}')
+    [[ -z "$path" ]] && continue
+    owner=$( (dpkg -S "$path" || dpkg -S "/usr$path" || dpkg -S "${path#/usr}") 2>/dev/null | head -n 1 | cut -d: -f1)
     [[ -z "$owner" ]] && continue
     grep -q "\b$owner\b" <<< "$depends" || fail "Depends lacks $owner (for $library)"
   done
