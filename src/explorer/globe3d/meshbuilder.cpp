@@ -2,6 +2,8 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+
 #include <assimp/Importer.hpp>
 #include <assimp/postprocess.h>
 #include <assimp/scene.h>
@@ -20,7 +22,7 @@ bool MeshBuilder::loadFromFile(const QString &path)
     Assimp::Importer importer;
     const aiScene *scene = importer.ReadFile(QFileInfo(path).absoluteFilePath().toStdString(),
                                              aiProcess_ConvertToLeftHanded | aiProcess_JoinIdenticalVertices
-                                                 | aiProcess_Triangulate);
+                                                 | aiProcess_Triangulate | aiProcess_ValidateDataStructure);
     if (!scene || !scene->mRootNode || (scene->mFlags & AI_SCENE_FLAGS_INCOMPLETE))
         return false;
 
@@ -37,6 +39,10 @@ bool MeshBuilder::loadFromFile(const QString &path)
             const aiFace &face = mesh->mFaces[f];
             if (face.mNumIndices != 3)
                 continue; // points and lines draw nothing on a globe
+            // A damaged file may point past its own vertices; drawing such a face would read
+            // outside the vertex buffer.
+            if (!std::all_of(face.mIndices, face.mIndices + 3, [&](unsigned k) { return k < mesh->mNumVertices; }))
+                continue;
             for (unsigned k = 0; k < 3; ++k)
                 m_indices.append(first + face.mIndices[k]);
         }
