@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QHash>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 // The program on a poor or damaged machine: asset folders missing, files broken, a
@@ -166,7 +167,7 @@ private slots:
         const QString damagedName = target.section(QLatin1Char('/'), -1);
         bool named = false;
         for (auto it = messagesOf.cbegin(); it != messagesOf.cend(); ++it) {
-            const QStringList &texts = it.value();
+            QStringList texts = it.value();
             QVERIFY2(!texts.contains(QStringLiteral("(did not open)")), qPrintable(it.key() + " did not open"));
             QVERIFY2(texts.removeDuplicates() == 0,
                      qPrintable(it.key() + " told the same thing more than once:\n" + texts.join('\n')));

@@ -7,6 +7,8 @@
 #include <QRandomGenerator>
 #include <QWidget>
 
+#include <iterator>
+
 // A child let loose on the program: from a fixed seed, thousands of random clicks, pointer
 // moves, keys, typing and clock steps on the screen in front. After every event the program
 // still runs, and the menu keeps the name, level and tune the child last chose.
@@ -101,7 +103,7 @@ class TestSoak : public QObject
         QWidget *area = screen->area();
         const QPoint place(int(random.bounded(qMax(1, area->width()))), int(random.bounded(qMax(1, area->height()))));
         if (roll < 50 && !controls.isEmpty()) {
-            const QString name = controls[random.bounded(controls.size())];
+            const QString name = controls[random.bounded(int(controls.size()))];
             screen->clickControl(name);
             return where + QStringLiteral("click ") + name;
         }
@@ -111,7 +113,7 @@ class TestSoak : public QObject
             return where + QStringLiteral("click at %1,%2").arg(place.x()).arg(place.y());
         }
         if (roll < 72) {
-            const QString name = controls.isEmpty() || random.bounded(3) == 0 ? QString() : controls[random.bounded(controls.size())];
+            const QString name = controls.isEmpty() || random.bounded(3) == 0 ? QString() : controls[random.bounded(int(controls.size()))];
             screen->movePointerOver(name, place);
             return where + QStringLiteral("pointer over '%1'").arg(name);
         }
@@ -130,11 +132,11 @@ class TestSoak : public QObject
                 if (box->isVisible() && box->isEnabled() && !box->isReadOnly())
                     boxes << box;
             if (!boxes.isEmpty()) {
-                QLineEdit *box = boxes[random.bounded(boxes.size())];
+                QLineEdit *box = boxes[random.bounded(int(boxes.size()))];
                 static const QString letters = QStringLiteral("abcXYZ éëñ 0189-_'\"\\/");
                 QString text;
                 for (int i = int(random.bounded(1, 12)); i > 0; --i)
-                    text += letters[random.bounded(letters.size())];
+                    text += letters[random.bounded(int(letters.size()))];
                 QTest::keyClicks(box, text);
                 return where + QStringLiteral("typed in ") + box->objectName();
             }
