@@ -63,6 +63,11 @@ QImage GifSplitter::decodeFrame(const QByteArray &header, const QByteArray &chun
     QBuffer buffer(&frameFile);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, "gif");
+    // A damaged header can claim a screen of millions of pixels, which the decoder would
+    // clear line by line for a minute: such a frame is not a picture of ours.
+    const QSize size = reader.size();
+    if (!size.isValid() || qint64(size.width()) * size.height() > MaxFramePixels)
+        return {};
     QImage image = reader.read();
     if (image.isNull())
         return image;
