@@ -46,7 +46,9 @@ class TestDegraded : public QObject
         }
     };
 
-    enum Damage { None, MissingFolder, Truncated, RandomBytes, ReadOnly, EnglishLocale };
+    // A file cut to a third often still decodes in part (the child sees part of it); a file
+    // cut within its header cannot, and is named in a message.
+    enum Damage { None, MissingFolder, Truncated, CutInHeader, RandomBytes, ReadOnly, EnglishLocale };
 
     static QByteArray realBytes(const QString &file)
     {
@@ -118,6 +120,7 @@ private slots:
         QTest::newRow("no Data folder") << int(MissingFolder) << "Data" << "";
         QTest::newRow("truncated star animation") << int(Truncated) << "Beeld2/sterren01.gif" << "frmIntro2";
         QTest::newRow("truncated picture") << int(Truncated) << "Beeld4/zon03.jpg" << "";
+        QTest::newRow("picture cut in its header") << int(CutInHeader) << "Beeld4/zon03.jpg" << "";
         QTest::newRow("truncated orbit frame") << int(Truncated) << "Beeld2/roterenA01.gif" << "frmJupiter3b frmMars3b";
         QTest::newRow("broken mesh") << int(Truncated) << "Data/wereldbol.X" << "";
         QTest::newRow("mesh of random bytes") << int(RandomBytes) << "Data/wereldbol.X" << "";
@@ -137,6 +140,8 @@ private slots:
             const QByteArray bytes = realBytes(target);
             QVERIFY2(bytes.size() > 64, qPrintable(target + " is not among the assets"));
             folder.replace(target, bytes.left(bytes.size() / 3));
+        } else if (damage == CutInHeader) {
+            folder.replace(target, realBytes(target).left(40));
         } else if (damage == RandomBytes) {
             QVERIFY2(QFile::exists(QStringLiteral(KORVALINDE_DIST_DIR "/") + target), qPrintable(target));
             folder.replace(target, randomBytes(4000));
@@ -178,7 +183,7 @@ private slots:
             if (damage == None || damage == ReadOnly || damage == EnglishLocale)
                 QVERIFY2(texts.isEmpty(), qPrintable(it.key() + ":\n" + texts.join('\n')));
         }
-        if (damage == Truncated || damage == RandomBytes || damage == MissingFolder)
+        if (damage == CutInHeader || damage == RandomBytes || damage == MissingFolder)
             QVERIFY2(named, qPrintable("no message names " + damagedName));
         if (damage == ReadOnly)
             QCOMPARE(QDir(folder.dir.path()).entryList(QDir::AllEntries | QDir::Hidden), contentsBefore);
