@@ -3,7 +3,9 @@
 #include "support/testmain.h"
 #include "support/testruntime.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QMap>
 #include <QRandomGenerator>
 #include <QWidget>
 
@@ -137,7 +139,11 @@ class TestSoak : public QObject
                 QString text;
                 for (int i = int(random.bounded(1, 12)); i > 0; --i)
                     text += letters[random.bounded(int(letters.size()))];
-                QTest::keyClicks(box, text);
+                // Typed as key events that carry their text: QTest's own typing knows ASCII only.
+                for (const QChar character : text) {
+                    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(character));
+                    QCoreApplication::sendEvent(box, &press);
+                }
                 return where + QStringLiteral("typed in ") + box->objectName();
             }
             return where + QStringLiteral("nothing to type in");
@@ -158,12 +164,16 @@ private slots:
         QStringList chosen = menuFields(current->run);
         int runs = 1;
         QStringList recent;
+        int unseen = 0; // events in a row without any screen shown
+        int hiddenOnly = 0; // runs left with hidden screens only
+        QMap<QString, int> kinds; // how many events of each kind were sent, for the report
         for (int event = 0; event < events; ++event) {
             Screen *front = current->run.front();
             const bool onMenu = front && front == current->run.navigator().loadedSharedInstance(QStringLiteral("frmMenu"));
             const QString what = randomEvent(current->run, random);
             TestRuntime::settle();
             recent << what;
+            ++kinds[what.startsWith(QLatin1String("clock")) ? QStringLiteral("clock") : what.section(QLatin1Char(' '), 1, 1)];
             if (recent.size() > 12)
                 recent.removeFirst();
             const QString trail = QStringLiteral("event %1 of run %2:\n").arg(event).arg(runs) + recent.join('\n');
@@ -175,6 +185,20 @@ private slots:
                 continue;
             }
             QVERIFY2(!current->run.navigator().loadedScreens().isEmpty(), qPrintable("no screen left after " + trail));
+            if (current->run.navigator().visibleScreens().isEmpty())
+                ++unseen;
+            else
+                unseen = 0;
+            // A page closed with its window's close button leaves only hidden screens behind;
+            // the child then starts the program again.
+            if (unseen >= 5) {
+                ++hiddenOnly;
+                current = std::make_unique<Run>();
+                chosen = menuFields(current->run);
+                ++runs;
+                unseen = 0;
+                continue;
+            }
             const QStringList fields = menuFields(current->run);
             // Only the child, acting on the menu itself, changes what it holds.
             if (onMenu || chosen.isEmpty())
@@ -185,7 +209,11 @@ private slots:
                                                       + trail));
             current->run.messages().clear();
         }
-        qInfo("%d events in %d runs of the program", events, runs);
+        QStringList counts;
+        for (auto it = kinds.cbegin(); it != kinds.cend(); ++it)
+            counts << QStringLiteral("%1 %2").arg(it.value()).arg(it.key());
+        qInfo("%d events in %d runs of the program (%d left with hidden screens only): %s", events, runs, hiddenOnly,
+              qPrintable(counts.join(QStringLiteral(", "))));
     }
 };
 
