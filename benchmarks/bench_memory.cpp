@@ -61,8 +61,11 @@ int main(int argc, char *argv[])
     const double before = residentMegabytes();
     walk(runtime, menu);
     const double afterOne = residentMegabytes();
-    for (int i = 1; i < walks; ++i)
+    for (int i = 1; i < walks; ++i) {
         walk(runtime, menu);
+        printf("memory: walk %d, %.1f MB\n", i + 1, residentMegabytes());
+        fflush(stdout);
+    }
     const double afterAll = residentMegabytes();
     printf("memory, resident: %.1f MB at the menu, %.1f MB after 1 walk, %.1f MB after %d walks "
            "(growth %.1f MB); goal: under 150 MB, growth under 5 MB\n",
