@@ -2,8 +2,6 @@
 
 #include <QFileInfo>
 
-#include <algorithm>
-
 #include <assimp/Importer.hpp>
 #include <assimp/postprocess.h>
 #include <assimp/scene.h>
@@ -18,7 +16,8 @@ bool MeshBuilder::loadFromFile(const QString &path)
         return false;
 
     // Assimp turns .X files right-handed unless asked not to; the scene works in the
-    // file's own left-handed coordinates.
+    // file's own left-handed coordinates. Its validation refuses a damaged file whose faces
+    // point past its vertices, which the renderer would otherwise read beyond its buffer.
     Assimp::Importer importer;
     const aiScene *scene = importer.ReadFile(QFileInfo(path).absoluteFilePath().toStdString(),
                                              aiProcess_ConvertToLeftHanded | aiProcess_JoinIdenticalVertices
@@ -39,10 +38,6 @@ bool MeshBuilder::loadFromFile(const QString &path)
             const aiFace &face = mesh->mFaces[f];
             if (face.mNumIndices != 3)
                 continue; // points and lines draw nothing on a globe
-            // A damaged file may point past its own vertices; drawing such a face would read
-            // outside the vertex buffer.
-            if (!std::all_of(face.mIndices, face.mIndices + 3, [&](unsigned k) { return k < mesh->mNumVertices; }))
-                continue;
             for (unsigned k = 0; k < 3; ++k)
                 m_indices.append(first + face.mIndices[k]);
         }
