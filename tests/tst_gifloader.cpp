@@ -199,6 +199,22 @@ private slots:
         QVERIFY(f.array.count() >= 1);
     }
 
+    void frameOnAHugeScreenIsRefused()
+    {
+        // A few bytes that claim a screen of 16 million pixels: decoding would clear all of
+        // them for every frame, so the frame counts as not a picture.
+        Frame small;
+        small.width = 4;
+        small.height = 4;
+        Fixture f;
+        QVERIFY(!f.loader.load(write("huge.gif", TestGif::build({4000, 4000}, {small, small})), f.array));
+        QCOMPARE(f.messages.all().size(), 1);
+        QCOMPARE(f.messages.all().first().text, QStringLiteral("Error No. 481 when reading file"));
+        // A full HD screen is still a picture.
+        Fixture fullHd;
+        QVERIFY(fullHd.loader.load(write("fullhd.gif", TestGif::build({1920, 1080}, {small, small})), fullHd.array));
+    }
+
     void shortChunkFieldsReadAsZero()
     {
         const GifFrameFields fields = GifFrameFields::read(QByteArray("\xF9\x04\x00\x0A", 4));

@@ -1,5 +1,7 @@
 #include "gifsplitter.h"
 
+#include <algorithm>
+
 #include <QBuffer>
 #include <QImageReader>
 #include <QPainter>
@@ -57,12 +59,30 @@ std::optional<QByteArray> GifSplitter::lastChunk() const
     return m_data.mid(m_search - 1, (length - 3) - (m_search - 1) + 1);
 }
 
+qint64 GifSplitter::decodedPixelsAtMost(const QByteArray &header, const QByteArray &chunk, QSize readerSize)
+{
+    // The decoder sizes its picture by the logical screen (bytes 6 to 9 of header and chunk
+    // put together), by what it reports, and by the frame's own rectangle: the largest counts.
+    const QByteArray start = (header + chunk).left(10);
+    const auto word = [&start](qsizetype at) {
+        return at + 1 < start.size() ? qint64(quint8(start[at])) | qint64(quint8(start[at + 1])) << 8 : 0;
+    };
+    const GifFrameFields fields = GifFrameFields::read(chunk);
+    const qint64 width = std::max({word(6), qint64(readerSize.width()), qint64(fields.left) + fields.width});
+    const qint64 height = std::max({word(8), qint64(readerSize.height()), qint64(fields.top) + fields.height});
+    return width * height;
+}
+
 QImage GifSplitter::decodeFrame(const QByteArray &header, const QByteArray &chunk)
 {
     QByteArray frameFile = header + chunk;
     QBuffer buffer(&frameFile);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, "gif");
+    // A damaged header can claim a screen of millions of pixels, which the decoder would
+    // clear line by line for a minute: such a frame is not a picture of ours.
+    if (decodedPixelsAtMost(header, chunk, reader.size()) > MaxFramePixels)
+        return {};
     QImage image = reader.read();
     if (image.isNull())
         return image;

@@ -44,6 +44,12 @@ public:
 
     static qsizetype findMarker(const QByteArray &data, qsizetype from);
 
+    // Frames larger than this (a 2048 x 2048 screen, over twice a full HD display) are refused
+    // instead of decoded.
+    static constexpr qint64 MaxFramePixels = qint64(2048) * 2048;
+    // The most pixels the decoder may allocate for the frame of header and chunk.
+    static qint64 decodedPixelsAtMost(const QByteArray &header, const QByteArray &chunk, QSize readerSize);
+
 private:
     QByteArray m_data;
     QByteArray m_header;

@@ -16,11 +16,12 @@ bool MeshBuilder::loadFromFile(const QString &path)
         return false;
 
     // Assimp turns .X files right-handed unless asked not to; the scene works in the
-    // file's own left-handed coordinates.
+    // file's own left-handed coordinates. Its validation refuses a damaged file whose faces
+    // point past its vertices, which the renderer would otherwise read beyond its buffer.
     Assimp::Importer importer;
     const aiScene *scene = importer.ReadFile(QFileInfo(path).absoluteFilePath().toStdString(),
                                              aiProcess_ConvertToLeftHanded | aiProcess_JoinIdenticalVertices
-                                                 | aiProcess_Triangulate);
+                                                 | aiProcess_Triangulate | aiProcess_ValidateDataStructure);
     if (!scene || !scene->mRootNode || (scene->mFlags & AI_SCENE_FLAGS_INCOMPLETE))
         return false;
 

@@ -1,0 +1,74 @@
+// Resident memory after one walk and after twenty walks through the screen map: every
+// screen opened in turn, run for a few seconds of its clock, its continue button clicked
+// and everything but the menu closed again, with the menu's music on.
+// Run from the program's folder; BENCH_MEMORY_WALKS sets the number of walks.
+
+#include "shell/navigator.h"
+#include "shell/runtime.h"
+#include "shell/screen.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+
+static double residentMegabytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
+    return 0;
+}
+
+static void walk(Runtime &runtime, Screen *menu)
+{
+    Navigator &navigator = runtime.navigator();
+    auto &clock = static_cast<ManualClock &>(runtime.clock());
+    for (const QString &name : runtime.content().screenNames()) {
+        if (name == QLatin1String("frmIntro") || name == QLatin1String("frmMenu"))
+            continue;
+        Screen *screen = navigator.openFresh(name);
+        if (!screen)
+            continue;
+        for (int step = 0; step < 30; ++step)
+            clock.advance(100);
+        if (screen->control(QStringLiteral("imgVerder")) && !screen->isClosed())
+            screen->clickControl(QStringLiteral("imgVerder"));
+        for (Screen *loaded : navigator.loadedScreens())
+            if (loaded != menu)
+                navigator.close(loaded);
+        menu->hide();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+}
+
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    application.setQuitOnLastWindowClosed(false);
+    Runtime runtime(std::make_unique<ManualClock>(), std::make_unique<RecordedMessages>(), AssetPaths(QDir::currentPath()));
+    // The menu starts its tune when it loads, and it stays loaded through every walk.
+    Screen *menu = runtime.navigator().showShared(QStringLiteral("frmMenu"));
+    menu->hide();
+
+    bool ok = false;
+    int walks = qEnvironmentVariableIntValue("BENCH_MEMORY_WALKS", &ok);
+    if (!ok || walks < 1)
+        walks = 20;
+    const double before = residentMegabytes();
+    walk(runtime, menu);
+    const double afterOne = residentMegabytes();
+    for (int i = 1; i < walks; ++i) {
+        walk(runtime, menu);
+        printf("memory: walk %d, %.1f MB\n", i + 1, residentMegabytes());
+        fflush(stdout);
+    }
+    const double afterAll = residentMegabytes();
+    printf("memory, resident: %.1f MB at the menu, %.1f MB after 1 walk, %.1f MB after %d walks "
+           "(growth %.1f MB); goal: under 150 MB, growth under 5 MB\n",
+           before, afterOne, afterAll, walks, afterAll - afterOne);
+    return 0;
+}
