@@ -1,5 +1,6 @@
 // From a click on continue to the next screen fully painted, for every continue and back
-// button of the map, pictures read from disk on every load. Run from the program's folder.
+// button of the map, pictures read from disk on every load. Run from the program's folder;
+// BENCH_PAGES_LIST=1 also lists the slowest steps.
 // At the design's size unless KORVALINDE_SCALE says otherwise (scripts/benchmarks.sh runs it
 // at 1 and at 2, the latter on a display large enough for twice the design area).
 
@@ -11,7 +12,32 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QPointer>
 #include <algorithm>
+
+namespace {
+
+// Notes the first paint of a widget.
+struct PaintWatch : QObject
+{
+    explicit PaintWatch(QWidget *widget) : m_widget(widget) { widget->installEventFilter(this); }
+    ~PaintWatch() override
+    {
+        if (m_widget)
+            m_widget->removeEventFilter(this);
+    }
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        painted = painted || event->type() == QEvent::Paint;
+        return false;
+    }
+    bool painted = false;
+
+private:
+    QPointer<QWidget> m_widget;
+};
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -48,9 +74,17 @@ int main(int argc, char *argv[])
             QElapsedTimer timer;
             timer.start();
             source->clickControl(button);
+            // Done when the new front screen has been painted: the display may first have to
+            // expose its window (the first page), otherwise the window repaints on the next pass
+            // of the event loop.
             const QList<Screen *> visible = navigator.visibleScreens();
-            if (!visible.isEmpty())
-                visible.last()->repaint();
+            if (!visible.isEmpty()) {
+                PaintWatch watch(visible.last());
+                QElapsedTimer patience;
+                patience.start();
+                while (!watch.painted && patience.elapsed() < 2000)
+                    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            }
             steps.append({name + QLatin1Char('.') + button, timer.nsecsElapsed() / 1e6});
             for (Screen *screen : navigator.loadedScreens())
                 if (screen != menu)
@@ -61,6 +95,9 @@ int main(int argc, char *argv[])
     }
     std::sort(steps.begin(), steps.end(), [](const Step &a, const Step &b) { return a.ms < b.ms; });
     const Step &slowest = steps.last();
+    if (qEnvironmentVariableIsSet("BENCH_PAGES_LIST"))
+        for (qsizetype i = std::max<qsizetype>(0, steps.size() - 12); i < steps.size(); ++i)
+            printf("  %7.1f ms  %s\n", steps.at(i).ms, qPrintable(steps.at(i).from));
     printf("pages at scale %g, click to next screen painted over %lld steps: median %.1f ms, slowest %.1f ms (%s), goal: slowest under 50 ms\n",
            application.devicePixelRatio(), (long long)steps.size(), steps.at(steps.size() / 2).ms, slowest.ms, qPrintable(slowest.from));
     return 0;

@@ -30,7 +30,7 @@ struct Run : TestRuntime
     static void pointAt(Screen *screen, QPoint twips)
     {
         // Layout places count from the design area's corner, which is centred in the window.
-        QTest::mouseMove(screen->windowHandle(), screen->area()->mapTo(screen, Units::pixels(twips)));
+        QTest::mouseMove(screen->window()->windowHandle(), screen->area()->mapTo(screen->window(), Units::pixels(twips)));
     }
     // The middle of a control, in twips.
     static QPoint middleOf(Screen *screen, const QString &control)

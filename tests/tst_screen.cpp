@@ -20,9 +20,10 @@ private slots:
         TestRuntime run(folder.path());
         run.navigator().showShared("frmMenu")->hide();
         Screen *screen = run.navigator().openFresh("frmKijken4");
-        QCOMPARE(screen->windowTitle(), QStringLiteral("    KORVALINDE  -  KIJKEN  NAAR  DE  (STERREN) HEMEL"));
-        QCOMPARE(screen->windowRole(), QStringLiteral("frmKijken4"));
-        QVERIFY2(!(screen->windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint | Qt::WindowSystemMenuHint)),
+        // The full-screen window carries the front screen's caption and name.
+        QCOMPARE(screen->window()->windowTitle(), QStringLiteral("    KORVALINDE  -  KIJKEN  NAAR  DE  (STERREN) HEMEL"));
+        QCOMPARE(screen->window()->windowRole(), QStringLiteral("frmKijken4"));
+        QVERIFY2(!(screen->window()->windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint | Qt::WindowSystemMenuHint)),
                  "no control box");
         QCOMPARE(screen->palette().color(QPalette::Window), QColor(Qt::black));
         // Twips become pixels at 15 a pixel, from the top-left corner, whatever the window's size.

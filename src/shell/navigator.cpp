@@ -5,6 +5,61 @@
 #include "screen.h"
 #include "screencontext.h"
 #include "screenregistry.h"
+#include "stage.h"
+
+#include <algorithm>
+
+Navigator::Navigator(QObject *parent) : QObject(parent) {}
+
+// Every screen made in this run goes with it, also one closed but not yet deleted: a
+// screen refers to the run's definitions and services, which are about to go.
+Navigator::~Navigator()
+{
+    for (const QPointer<Screen> &screen : std::as_const(m_created))
+        delete screen.data();
+}
+
+Stage &Navigator::stage()
+{
+    if (!m_stage) {
+        m_stage = std::make_unique<Stage>();
+        connect(m_stage.get(), &Stage::closeRequested, this, [this] { windowClosed(); });
+    }
+    return *m_stage;
+}
+
+void Navigator::windowClosed(Screen *screen)
+{
+    ++m_busy;
+    if (screen) {
+        // A screen in a window of its own closes the way its own button closes it (the help
+        // window leads back to the glossary), or simply closes when it has no such button.
+        const QList<LinkDefinition> &links = screen->definition().links;
+        const auto closing = std::find_if(links.cbegin(), links.cend(), [](const LinkDefinition &link) {
+            return link.event == LinkDefinition::Event::Click
+                   && (link.order == LinkDefinition::Order::CloseFirst || link.order == LinkDefinition::Order::Close);
+        });
+        if (closing != links.cend())
+            follow(screen, *closing);
+        else
+            close(screen);
+    }
+    // Nothing may be left loaded but out of sight: then, as for the full-screen window, the
+    // program says goodbye.
+    if (!screen || visibleScreens().isEmpty())
+        showFarewell();
+    --m_busy;
+    endWhenNothingIsLoaded();
+}
+
+void Navigator::showFarewell()
+{
+    for (const QString &name : m_context->content.screenNames())
+        if (m_context->content.screen(name).kind == QLatin1String("farewell")) {
+            showShared(name);
+            return;
+        }
+}
 
 void Navigator::reportUnopenable(const DefinitionError &error)
 {
@@ -22,6 +77,8 @@ Screen *Navigator::create(const QString &name)
         reportUnopenable(error);
         return nullptr;
     }
+    m_created.removeAll(nullptr);
+    m_created.append(screen);
     m_loaded.append(screen);
     screen->load();
     return screen;

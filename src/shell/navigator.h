@@ -6,8 +6,10 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <memory>
 
 class Screen;
+class Stage;
 struct ScreenContext;
 
 // Opens, shows, hides and closes screens, and carries out their links. It owns the shared
@@ -17,7 +19,8 @@ class Navigator : public QObject
 {
     Q_OBJECT
 public:
-    explicit Navigator(QObject *parent = nullptr) : QObject(parent) {}
+    explicit Navigator(QObject *parent = nullptr);
+    ~Navigator() override;
     void setContext(ScreenContext &context) { m_context = &context; }
 
     // The shared instance, loaded (and its load step run) when it is not loaded yet; not shown.
@@ -39,6 +42,13 @@ public:
     void follow(Screen *source, const LinkDefinition &link);
     // Shows the glossary over the current screen, which stays open beneath it.
     void showGlossary();
+    // The window manager closed a window. The full-screen window: the program says goodbye
+    // with its farewell screen. A screen in a window of its own (screen given): that screen
+    // closes, and the program says goodbye only when nothing would be left on the display.
+    void windowClosed(Screen *screen = nullptr);
+
+    // The one full-screen window that holds every maximised screen.
+    Stage &stage();
 
     QList<Screen *> loadedScreens() const;
     // The loaded screens that are visible, the front one last.
@@ -50,13 +60,16 @@ signals:
 
 private:
     Screen *create(const QString &name);
+    void showFarewell();
     bool canOpen(const QString &name);
     void reportUnopenable(const DefinitionError &error);
     Screen *open(const QString &name, LinkDefinition::Instance instance);
     void endWhenNothingIsLoaded();
 
     ScreenContext *m_context = nullptr;
+    std::unique_ptr<Stage> m_stage;
     QHash<QString, QPointer<Screen>> m_shared;
     QList<QPointer<Screen>> m_loaded; // in the order they were shown last
+    QList<QPointer<Screen>> m_created; // every screen of the run not yet deleted
     int m_busy = 0;
 };

@@ -11,9 +11,12 @@
 #include "navigator.h"
 #include "pictureloader.h"
 #include "readingorder.h"
+#include "stage.h"
 #include "units.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QCloseEvent>
 #include <QAbstractScrollArea>
 #include <QButtonGroup>
 #include <QRadioButton>
@@ -25,8 +28,18 @@
 #include <QScreen>
 #include <climits>
 
+namespace {
+
+bool isMaximised(const ScreenDefinition &definition)
+{
+    return definition.window.type == WindowDefinition::Type::Maximised;
+}
+
+} // namespace
+
 Screen::Screen(const ScreenDefinition &definition, ScreenContext &context)
-    : QWidget(nullptr), m_context(context), m_definition(definition), m_area(new QWidget(this))
+    : QWidget(isMaximised(definition) ? &context.navigator.stage() : nullptr), m_context(context), m_definition(definition),
+      m_area(new QWidget(this))
 {
     setAttribute(Qt::WA_DeleteOnClose, false);
     setObjectName(definition.name);
@@ -50,12 +63,16 @@ Screen::Screen(const ScreenDefinition &definition, ScreenContext &context)
     m_area->setFocusPolicy(Qt::ClickFocus);
     m_area->installEventFilter(this);
 
-    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint;
-    if (definition.window.type != WindowDefinition::Type::Dialog)
-        flags |= Qt::WindowTitleHint;
-    setWindowFlags(flags);
-    if (definition.window.type != WindowDefinition::Type::Maximised)
+    if (maximised) {
+        // A maximised screen lies in the program's one full-screen window, hidden until shown.
+        hide();
+    } else {
+        Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint;
+        if (definition.window.type != WindowDefinition::Type::Dialog)
+            flags |= Qt::WindowTitleHint;
+        setWindowFlags(flags);
         setFixedSize(Units::pixels(definition.window.widthTwips), Units::pixels(definition.window.heightTwips));
+    }
 
     buildControls();
     new FocusFrame(m_area);
@@ -309,19 +326,50 @@ void Screen::present()
     // a control, unless the screen's kind gave a control the focus when it loaded.
     if (QWidget *chosen = focusWidget(); !chosen || chosen == this)
         m_area->setFocus(Qt::OtherFocusReason);
-    if (m_definition.window.type == WindowDefinition::Type::Maximised) {
-        // Without a window manager showMaximized() keeps the window small: set the size first.
-        if (QScreen *display = QGuiApplication::primaryScreen())
-            setGeometry(display->availableGeometry());
-        showMaximized();
-    } else {
-        if (m_definition.window.type == WindowDefinition::Type::Dialog)
-            if (QScreen *display = QGuiApplication::primaryScreen())
-                move(display->availableGeometry().center() - rect().center());
-        show();
+    if (isMaximised(m_definition)) {
+        m_context.navigator.stage().present(this);
+        // The window stays active, so the keyboard moves to this screen's focus here.
+        if (QWidget *chosen = focusWidget())
+            chosen->setFocus(Qt::OtherFocusReason);
+        return;
     }
+    if (m_definition.window.type == WindowDefinition::Type::Dialog)
+        if (QScreen *display = QGuiApplication::primaryScreen())
+            move(display->availableGeometry().center() - rect().center());
+    show();
     raise();
     activateWindow();
+}
+
+void Screen::closeEvent(QCloseEvent *event)
+{
+    // The window manager's close button: the navigator decides what closes (see windowClosed).
+    event->ignore();
+    if (isWindow())
+        m_context.navigator.windowClosed(this);
+    else
+        m_context.navigator.windowClosed();
+}
+
+bool Screen::focusNextPrevChild(bool next)
+{
+    if (isWindow())
+        return QWidget::focusNextPrevChild(next);
+    // Tab and Shift+Tab go round this screen's own controls; the screens beneath it in the
+    // same window are out of reach.
+    QWidget *start = QApplication::focusWidget();
+    if (!start || !isAncestorOf(start))
+        start = m_area;
+    QWidget *candidate = start;
+    do {
+        candidate = next ? candidate->nextInFocusChain() : candidate->previousInFocusChain();
+        if (candidate != start && isAncestorOf(candidate) && (candidate->focusPolicy() & Qt::TabFocus)
+            && candidate->isVisibleTo(this) && candidate->isEnabled()) {
+            candidate->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    } while (candidate != start);
+    return false;
 }
 
 void Screen::clicked(const QString &control)

@@ -9,7 +9,8 @@
 
 class ClockTimer;
 
-// A screen: a top-level window built from its definition. The base class gives every
+// A screen: a page built from its definition, in the program's full-screen window (the
+// stage) or, for a smaller window, in a window of its own. The base class gives every
 // screen its window, controls, chrome row and links; a screen kind adds its behaviour by
 // overriding the load step and the event handlers, finding its controls by name.
 class Screen : public QWidget
@@ -80,6 +81,8 @@ protected:
 
     void mouseMoveEvent(QMouseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
     ScreenContext &m_context;

@@ -1,0 +1,154 @@
+#include "shell/stage.h"
+#include "support/testmain.h"
+#include "support/testruntime.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTemporaryDir>
+
+// The full-screen window that holds every maximised screen: one window for every page,
+// what its close button does, and the keyboard kept in the front screen.
+class TestStage : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_programFolder; // no pictures: every load gives a message, which is recorded
+
+    // Counts how often a widget was hidden.
+    struct HideCounter : QObject
+    {
+        int hides = 0;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            hides += event->type() == QEvent::Hide;
+            return false;
+        }
+    };
+
+    static QList<QWidget *> shownWindows()
+    {
+        QList<QWidget *> windows;
+        for (QWidget *widget : QApplication::topLevelWidgets())
+            if (widget->isVisible())
+                windows << widget;
+        return windows;
+    }
+
+    static QString farewellOf(TestRuntime &run)
+    {
+        Screen *farewell = run.navigator().loadedSharedInstance("frmEinde");
+        return farewell && farewell->isVisible() ? farewell->screenName() : QString();
+    }
+
+private slots:
+    void everyPageIsShownInTheOneWindow()
+    {
+        TestRuntime run(m_programFolder.path());
+        Navigator &nav = run.navigator();
+        nav.showShared("frmMenu")->hide();
+        Screen *first = nav.openFresh("frmMars3c");
+        QCoreApplication::processEvents();
+        Stage &stage = nav.stage();
+        QCOMPARE(first->window(), &stage);
+        QCOMPARE(shownWindows(), QList<QWidget *>{&stage});
+        HideCounter counter;
+        stage.installEventFilter(&counter);
+
+        // Continue closes the page before it opens the next one: the window stays up between them.
+        first->clickControl("imgVerder");
+        QCoreApplication::processEvents();
+        run.settle();
+        QCOMPARE(run.frontName(), QStringLiteral("frmMars3c2"));
+        QCOMPARE(run.front()->window(), &stage);
+        QCOMPARE(counter.hides, 0);
+        QCOMPARE(shownWindows(), QList<QWidget *>{&stage});
+        QCOMPARE(stage.windowTitle(), run.front()->windowTitle());
+
+        // With no screen left to show, the window goes; the hidden menu keeps the program alive.
+        nav.close(run.front());
+        QCoreApplication::processEvents();
+        QVERIFY(!stage.isVisible());
+        QCOMPARE(nav.loadedScreens().size(), 1);
+        // And it comes back for the next screen.
+        nav.showShared("frmMenu");
+        QVERIFY(stage.isVisible());
+        QCOMPARE(stage.front(), nav.loadedSharedInstance("frmMenu"));
+    }
+
+    void closeButtonOfTheWindowSaysGoodbye()
+    {
+        TestRuntime run(m_programFolder.path());
+        Navigator &nav = run.navigator();
+        Screen *menu = nav.showShared("frmMenu");
+        menu->controlAs<QLineEdit>("txtNaam")->setText("Ans");
+        nav.openFresh("frmMars3c");
+        menu->hide();
+        QVERIFY(!nav.stage().close());
+        QCOMPARE(farewellOf(run), QStringLiteral("frmEinde"));
+        QCOMPARE(run.front()->screenName(), QStringLiteral("frmEinde"));
+        QCOMPARE(menu->controlAs<QLineEdit>("txtNaam")->text(), QStringLiteral("Ans"));
+        // A second press while the farewell shows opens no second one.
+        nav.stage().close();
+        int farewells = 0;
+        for (Screen *screen : nav.loadedScreens())
+            farewells += screen->screenName() == QLatin1String("frmEinde");
+        QCOMPARE(farewells, 1);
+        QVERIFY(nav.stage().isVisible());
+    }
+
+    void closeButtonOfAScreenInItsOwnWindow_data()
+    {
+        QTest::addColumn<QString>("opened");
+        QTest::addColumn<QString>("frontAfter");
+        QTest::newRow("the glossary's help goes back to the glossary") << "frmHelp2" << "frmWoordenlijst";
+        QTest::newRow("the splash alone: goodbye") << "frmIntro" << "frmEinde";
+    }
+    void closeButtonOfAScreenInItsOwnWindow()
+    {
+        QFETCH(QString, opened);
+        QFETCH(QString, frontAfter);
+        TestRuntime run(m_programFolder.path());
+        Navigator &nav = run.navigator();
+        if (opened == QLatin1String("frmHelp2")) {
+            nav.showShared("frmMenu")->hide();
+            Screen *page = nav.openFresh("frmMars3c");
+            page->clickControl("imgInfo1");
+            run.front()->clickControl("imgHelp");
+        } else {
+            nav.showShared(opened);
+        }
+        Screen *window = run.front();
+        QCOMPARE(window->screenName(), opened);
+        QVERIFY(window->isWindow());
+        QVERIFY(!window->close());
+        run.settle();
+        QCOMPARE(run.frontName(), frontAfter);
+        QVERIFY(!nav.loadedScreens().contains(window));
+    }
+
+    void tabStaysInTheFrontScreen()
+    {
+        TestRuntime run(m_programFolder.path());
+        Navigator &nav = run.navigator();
+        nav.showShared("frmMenu")->hide();
+        Screen *page = nav.openFresh("frmMars3c");
+        page->clickControl("imgInfo1");
+        Screen *glossary = run.front();
+        QCOMPARE(glossary->screenName(), QStringLiteral("frmWoordenlijst"));
+        QVERIFY(page->isVisible());
+        QVERIFY(QTest::qWaitForWindowActive(glossary->window()));
+        for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
+            for (int press = 0; press < 40; ++press) {
+                QWidget *focus = QApplication::focusWidget();
+                QTest::keyClick(focus ? focus : glossary, key, key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+                focus = QApplication::focusWidget();
+                QVERIFY2(focus && glossary->isAncestorOf(focus),
+                         qPrintable(QStringLiteral("press %1 went to %2").arg(press).arg(focus ? focus->objectName() : QString())));
+            }
+        }
+    }
+};
+
+KORVALINDE_OFFSCREEN_TEST_MAIN(TestStage)
+#include "tst_stage.moc"
