@@ -63,21 +63,24 @@ QSize PictureBox::designSize(const QImage &picture)
 
 const QImage &PictureBox::shown() const
 {
-    const QImage full = picture();
+    picture();
     // Drawn at the box's size when stretched, else at the picture's design size; in either
-    // case with the display's own pixels, smoothly scaled once when they differ.
-    const QSize logical = m_stretch ? size() : designSize(full);
-    if (full.isNull() || logical.isEmpty())
+    // case with the display's own pixels. A picture with more pixels than that is scaled down
+    // smoothly once; one with fewer is filtered while it is painted (see paintEvent).
+    const QSize logical = m_stretch ? size() : designSize(m_picture);
+    if (m_picture.isNull() || logical.isEmpty())
         return m_picture;
     const qreal ratio = devicePixelRatioF();
     const QSize device = (QSizeF(logical) * ratio).toSize();
-    if (full.size() == device) {
+    if (m_picture.size() == device) {
         if (!qFuzzyCompare(m_picture.devicePixelRatio(), ratio))
             m_picture.setDevicePixelRatio(ratio);
         return m_picture;
     }
+    if (m_picture.width() < device.width() || m_picture.height() < device.height())
+        return m_picture;
     if (m_scaled.isNull() || !qFuzzyCompare(m_scaled.devicePixelRatio(), ratio)) {
-        m_scaled = full.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        m_scaled = m_picture.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         m_scaled.setDevicePixelRatio(ratio);
     }
     return m_scaled;
@@ -93,8 +96,16 @@ void PictureBox::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     const QImage &picture = shown();
-    if (!picture.isNull())
+    const QSize place = m_stretch ? size() : designSize(picture);
+    if (picture.isNull() || picture.deviceIndependentSize().toSize() == place) {
         painter.drawImage(QPointF(0, 0), picture);
+    } else {
+        // A picture smaller than its place on the display is enlarged while it is painted,
+        // with smooth filtering: quicker than scaling a copy, and no copy is kept (an
+        // animation's frames on a large display would each keep a display-sized one).
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(QRectF(QPointF(0, 0), QSizeF(place)), picture);
+    }
     if (m_border) {
         painter.setPen(QPen(Qt::black, 1));
         painter.drawRect(rect().adjusted(0, 0, -1, -1));

@@ -43,7 +43,7 @@ private:
     std::function<QImage()> m_source;
     bool m_sourceOpaque = false;
     mutable QImage m_picture;
-    mutable QImage m_scaled; // a stretched picture scaled once to the box, not at every paint
+    mutable QImage m_scaled; // a picture larger than its place, scaled down once, not at every paint
     bool m_stretch = true;
     bool m_border = false;
 };
