@@ -111,10 +111,10 @@ class TestDegraded : public QObject
         return messagesOf;
     }
 
-    // A message the child can read: Dutch words, no English error text.
+    // A message the child can read: in Dutch, saying what is wrong and that the program goes on.
     static bool isClearDutch(const QString &text)
     {
-        const bool dutch = text.contains(QLatin1String(" kan niet ")) || text.contains(QLatin1String(" niet "));
+        const bool dutch = text.contains(QLatin1String(" niet ")) && text.contains(QLatin1String("gaat gewoon verder"));
         const bool english = text.contains(QLatin1String("Error"), Qt::CaseInsensitive)
                              || text.contains(QLatin1String("cannot"), Qt::CaseInsensitive);
         return dutch && !english && !text.trimmed().isEmpty();
