@@ -111,6 +111,16 @@ class TestDegraded : public QObject
         return messagesOf;
     }
 
+    // The navigator leaves the screens still loaded when it goes (the menu, here): they are
+    // closed first, so that none outlives the definitions it was built from.
+    static auto closeEveryScreenBeforeTheRunEnds(TestRuntime &run)
+    {
+        return qScopeGuard([&run] {
+            run.navigator().closeAll();
+            TestRuntime::settle();
+        });
+    }
+
     // A message the child can read: in Dutch, saying what is wrong and that the program goes on.
     static bool isClearDutch(const QString &text)
     {
@@ -288,6 +298,7 @@ private slots:
         });
 
         TestRuntime run(folder.dir.path());
+        const auto closeScreens = closeEveryScreenBeforeTheRunEnds(run);
         const bool everyScreen = damage == MissingFolder || damage == ReadOnly || damage == EnglishLocale;
         const QStringList screens = !chain.isEmpty() ? chain.split(QLatin1Char(' '))
                                                      : screensNaming(run.runtime.content(), everyScreen ? QString() : target);
@@ -339,6 +350,7 @@ private slots:
         const auto restore = qScopeGuard([&] { QDir::setCurrent(before); });
 
         TestRuntime run(folder.dir.path());
+        const auto closeScreens = closeEveryScreenBeforeTheRunEnds(run);
         if (chain == QLatin1String("music"))
             walkMusic(run, target.isEmpty());
         else if (chain == QLatin1String("glossary"))
