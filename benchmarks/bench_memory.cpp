@@ -2,7 +2,11 @@
 // screen opened in turn, run for a few seconds of its clock, its continue button clicked
 // and everything but the menu closed again, with the menu's music on.
 // Run from the program's folder; BENCH_MEMORY_WALKS sets the number of walks.
+// Besides the totals it reports where the resident memory lies at the end: the software
+// OpenGL libraries (llvmpipe, on machines without a graphics driver such as Xvfb), and the
+// heap, split into what is in use and what malloc holds freed.
 
+#include "media/fluidsynthplayer.h"
 #include "shell/navigator.h"
 #include "shell/runtime.h"
 #include "shell/screen.h"
@@ -10,6 +14,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <malloc.h>
 
 static double residentMegabytes()
 {
@@ -20,6 +25,24 @@ static double residentMegabytes()
         if (line.startsWith("VmRSS:"))
             return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
     return 0;
+}
+
+// Resident megabytes of the mappings of the software OpenGL stack (llvmpipe and its LLVM).
+static double softwareOpenGlMegabytes()
+{
+    QFile maps(QStringLiteral("/proc/self/smaps"));
+    if (!maps.open(QIODevice::ReadOnly))
+        return 0;
+    double kilobytes = 0;
+    bool openGl = false;
+    for (const QByteArray &line : maps.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (fields.size() >= 5 && fields.first().contains('-'))
+            openGl = line.contains("libLLVM") || line.contains("/dri/");
+        else if (openGl && line.startsWith("Rss:") && fields.size() >= 2)
+            kilobytes += fields.at(1).toDouble();
+    }
+    return kilobytes / 1024.0;
 }
 
 static void walk(Runtime &runtime, Screen *menu)
@@ -50,6 +73,11 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     application.setQuitOnLastWindowClosed(false);
     Runtime runtime(std::make_unique<ManualClock>(), std::make_unique<RecordedMessages>(), AssetPaths(QDir::currentPath()));
+    // The program's own music player, as main() makes it (on this clock: without a sound
+    // card it renders the tune on the silent clock).
+    runtime.context().makeMusicPlayer = [&runtime] {
+        return std::unique_ptr<MediaPlayer>(std::make_unique<FluidSynthPlayer>(runtime.clock()));
+    };
     // The menu starts its tune when it loads, and it stays loaded through every walk.
     Screen *menu = runtime.navigator().showShared(QStringLiteral("frmMenu"));
     menu->hide();
@@ -70,5 +98,9 @@ int main(int argc, char *argv[])
     printf("memory, resident: %.1f MB at the menu, %.1f MB after 1 walk, %.1f MB after %d walks "
            "(growth %.1f MB); goal: under 150 MB, growth under 5 MB\n",
            before, afterOne, afterAll, walks, afterAll - afterOne);
+    const struct mallinfo2 heap = mallinfo2();
+    printf("memory, where it lies after %d walks: %.1f MB software OpenGL libraries; heap %.1f MB in use, "
+           "%.1f MB freed but held by malloc\n",
+           walks, softwareOpenGlMegabytes(), (heap.uordblks + heap.hblkhd) / 1048576.0, heap.fordblks / 1048576.0);
     return 0;
 }

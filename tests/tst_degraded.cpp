@@ -1,15 +1,20 @@
+#include "media/fluidsynthplayer.h"
+#include "shell/controls/listbox.h"
+#include "shell/controls/simplecombo.h"
 #include "shell/displayscale.h"
 #include "shell/units.h"
-#include "support/testmain.h"
 #include "support/testruntime.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QHash>
+#include <QPointer>
 #include <QRandomGenerator>
 #include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QTest>
 
 // The program on a poor or damaged machine: asset folders missing, files broken, a
 // read-only folder, another language. Every screen concerned still opens and runs, the
@@ -106,6 +111,136 @@ class TestDegraded : public QObject
         return messagesOf;
     }
 
+    // The navigator leaves the screens still loaded when it goes (the menu, here): they are
+    // closed first, so that none outlives the definitions it was built from.
+    static auto closeEveryScreenBeforeTheRunEnds(TestRuntime &run)
+    {
+        return qScopeGuard([&run] {
+            run.navigator().closeAll();
+            TestRuntime::settle();
+        });
+    }
+
+    // A message the child can read: in Dutch, saying what is wrong and that the program goes on.
+    static bool isClearDutch(const QString &text)
+    {
+        const bool dutch = text.contains(QLatin1String(" niet ")) && text.contains(QLatin1String("gaat gewoon verder"));
+        const bool english = text.contains(QLatin1String("Error"), Qt::CaseInsensitive)
+                             || text.contains(QLatin1String("cannot"), Qt::CaseInsensitive);
+        return dutch && !english && !text.trimmed().isEmpty();
+    }
+
+    // The menu with the program's own music player on a machine without sound: no sound
+    // server to reach and no sound card (on a machine with a card the player is told so).
+    // Every tune of the music frame is chosen in turn, then the music is switched off and
+    // on, and the menu closes: the tunes play and move on, a tune that cannot be played
+    // stays silent, and the player stops with the menu.
+    static void walkMusic(TestRuntime &run, bool tunesWhole)
+    {
+        QPointer<FluidSynthPlayer> player;
+        run.runtime.context().makeMusicPlayer = [&run, &player] {
+            FluidSynthPlayer::Options options = FluidSynthPlayer::programOptions();
+            const QByteArray server = qgetenv("PULSE_SERVER");
+            qputenv("PULSE_SERVER", "unix:/nonexistent/korvalinde-test");
+            options.audioOutput = QDir(QStringLiteral("/dev/snd")).entryList({QStringLiteral("pcmC*p")}, QDir::System).isEmpty();
+            auto made = std::make_unique<FluidSynthPlayer>(run.clock(), options);
+            server.isNull() ? qunsetenv("PULSE_SERVER") : qputenv("PULSE_SERVER", server);
+            player = made.get();
+            return std::unique_ptr<MediaPlayer>(std::move(made));
+        };
+        Screen *menu = run.navigator().showShared(QStringLiteral("frmMenu"));
+        QVERIFY(menu && player);
+        QVERIFY2(!player->hasAudioOutput(), "no audio output on this machine");
+        if (player->soundFont().isEmpty())
+            QSKIP("no General MIDI soundfont installed");
+
+        // Plays (or, for a broken start tune, stays silent) while the clock moves on.
+        const auto playsOn = [&](bool whole, const char *what) {
+            const int from = player->currentTick();
+            for (int step = 0; step < 8; ++step)
+                run.clock().advance(250);
+            if (whole)
+                QVERIFY2(player->playState() == MediaPlayer::Playing && player->currentTick() > from, what);
+            else
+                QVERIFY2(player->playState() == MediaPlayer::Stopped, what);
+            QVERIFY2(run.messages().all().isEmpty(), qPrintable(run.messageLog()));
+        };
+        playsOn(tunesWhole, "the start tune");
+        if (QTest::currentTestFailed())
+            return;
+        for (int option = 1; option <= 8; ++option) {
+            menu->clickControl(QStringLiteral("imgMuziek2"));
+            menu->clickControl(QStringLiteral("Option%1").arg(option));
+            menu->clickControl(QStringLiteral("cmdMuziekKeuze"));
+            playsOn(true, qPrintable(QStringLiteral("tune %1 of the music frame").arg(option)));
+            if (QTest::currentTestFailed())
+                return;
+        }
+        menu->clickControl(QStringLiteral("imgMuziek"));
+        QCOMPARE(player->playState(), int(MediaPlayer::Stopped));
+        menu->clickControl(QStringLiteral("imgMuziek"));
+        playsOn(true, "the music switched on again");
+        if (QTest::currentTestFailed())
+            return;
+        run.navigator().close(menu);
+        TestRuntime::settle();
+        QVERIFY2(!player, "the player goes with the menu");
+        QCOMPARE(run.clock().runningTimerCount(), 0);
+    }
+
+    // The glossary opened over a page: a word chosen and looked up, the help and back.
+    static void walkGlossary(TestRuntime &run)
+    {
+        run.navigator().showShared(QStringLiteral("frmMenu"))->hide();
+        Screen *page = run.navigator().openFresh(QStringLiteral("frmMars3c"));
+        QVERIFY(page);
+        page->clickControl(QStringLiteral("imgInfo1"));
+        Screen *glossary = run.front();
+        QVERIFY(glossary && glossary->screenName() == QLatin1String("frmWoordenlijst"));
+        ListBox *list = glossary->controlAs<SimpleCombo>(QStringLiteral("cboZoek"))->list();
+        QVERIFY2(list->count() > 0, "the lines of the file are listed, whatever they hold");
+        for (int row = 0; row < list->count(); ++row) {
+            const QModelIndex index = list->model()->index(row, 0);
+            list->scrollTo(index);
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(index).center());
+            if (glossary->control(QStringLiteral("cmdZoek"))->isVisible())
+                glossary->clickControl(QStringLiteral("cmdZoek"));
+            run.clock().advance(250);
+        }
+        glossary->clickControl(QStringLiteral("imgHelp"));
+        QCOMPARE(run.frontName(), QStringLiteral("frmHelp2"));
+        run.front()->clickControl(QStringLiteral("cmdEinde"));
+        TestRuntime::settle();
+        QCOMPARE(run.front(), glossary);
+        glossary->clickControl(QStringLiteral("imgVerder"));
+        TestRuntime::settle();
+        QCOMPARE(run.front(), page);
+    }
+
+    // The eclipse section from the menu to its end, the film started on its last screen.
+    static void walkFilm(TestRuntime &run)
+    {
+        Screen *menu = run.navigator().showShared(QStringLiteral("frmMenu"));
+        menu->clickControl(QStringLiteral("lbl03"));
+        TestRuntime::settle();
+        for (int screen = 2; screen <= 7; ++screen) {
+            run.front()->clickControl(QStringLiteral("imgVerder"));
+            TestRuntime::settle();
+        }
+        Screen *filmScreen = run.front();
+        QCOMPARE(run.frontName(), QStringLiteral("frmVerduistering7"));
+        filmScreen->clickControl(QStringLiteral("cmdTonen2"));
+        QTRY_VERIFY_WITH_TIMEOUT(filmScreen->control(QStringLiteral("cmdTonen2"))->isEnabled(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!run.messages().all().isEmpty(), 5000);
+        // Nothing more arrives while the screen runs on.
+        for (int step = 0; step < 20; ++step)
+            run.clock().advance(250);
+        QTest::qWait(300);
+        filmScreen->clickControl(QStringLiteral("imgVerder"));
+        TestRuntime::settle();
+        QCOMPARE(run.front(), menu);
+    }
+
 private slots:
     void damagedMachine_data()
     {
@@ -163,6 +298,7 @@ private slots:
         });
 
         TestRuntime run(folder.dir.path());
+        const auto closeScreens = closeEveryScreenBeforeTheRunEnds(run);
         const bool everyScreen = damage == MissingFolder || damage == ReadOnly || damage == EnglishLocale;
         const QStringList screens = !chain.isEmpty() ? chain.split(QLatin1Char(' '))
                                                      : screensNaming(run.runtime.content(), everyScreen ? QString() : target);
@@ -189,6 +325,56 @@ private slots:
             QCOMPARE(QDir(folder.dir.path()).entryList(QDir::AllEntries | QDir::Hidden), contentsBefore);
     }
 
+    // A chain that a damaged machine or file concerns, walked as the child would: the music
+    // of the menu, the glossary over a page, the eclipses with their film.
+    void damagedChain_data()
+    {
+        QTest::addColumn<QString>("chain");
+        QTest::addColumn<QString>("target"); // the file replaced with random bytes, if any
+        QTest::newRow("no audio device") << "music" << "";
+        QTest::newRow("tune that is not MIDI") << "music" << "Geluid/cooleys.mid";
+        QTest::newRow("word list of random bytes") << "glossary" << "Data/woordenlijst.txt";
+        QTest::newRow("film that is not a film") << "film" << "Beeld2/maan.mpeg";
+    }
+    void damagedChain()
+    {
+        QFETCH(QString, chain);
+        QFETCH(QString, target);
+        DamagedFolder folder;
+        if (!target.isEmpty()) {
+            QVERIFY2(QFile::exists(QStringLiteral(KORVALINDE_DIST_DIR "/") + target), qPrintable(target));
+            folder.replace(target, randomBytes(4000));
+        }
+        const QString before = QDir::currentPath();
+        QDir::setCurrent(folder.dir.path());
+        const auto restore = qScopeGuard([&] { QDir::setCurrent(before); });
+
+        TestRuntime run(folder.dir.path());
+        const auto closeScreens = closeEveryScreenBeforeTheRunEnds(run);
+        if (chain == QLatin1String("music"))
+            walkMusic(run, target.isEmpty());
+        else if (chain == QLatin1String("glossary"))
+            walkGlossary(run);
+        else
+            walkFilm(run);
+        if (QTest::currentTestFailed())
+            return;
+
+        // A word without a meaning gives the glossary's own "Sorry" answer to the child's
+        // choice; every other message is about the damage.
+        QStringList texts;
+        for (const auto &message : run.messages().all())
+            if (message.title != QLatin1String("Sorry vriendje !"))
+                texts << message.text;
+        QVERIFY2(texts.size() <= 1, qPrintable(texts.join('\n')));
+        for (const QString &text : std::as_const(texts)) {
+            QVERIFY2(isClearDutch(text), qPrintable(text));
+            QVERIFY2(text.contains(target.section(QLatin1Char('/'), -1)), qPrintable("the message names the file:\n" + text));
+        }
+        if (chain == QLatin1String("film"))
+            QCOMPARE(texts.size(), 1);
+    }
+
     // The whole design area fits a small and a very large display, and fills one side of it.
     void displaySizes_data()
     {
@@ -210,5 +396,20 @@ private slots:
     }
 };
 
-KORVALINDE_OFFSCREEN_TEST_MAIN(TestDegraded)
+int main(int argc, char *argv[])
+{
+    // The same machine with or without a display: the offscreen platform, and no OpenGL.
+    // Given an X display, the offscreen platform would make OpenGL contexts on it, and the
+    // globes of every visit would be drawn in software at every tick; the globes without
+    // OpenGL are one of the degraded machines, and their drawing has its own tests.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QPA_OFFSCREEN_NO_GLX", "1");
+    // The film plays through Qt Multimedia's ffmpeg backend, as in the program.
+    qputenv("QT_MEDIA_BACKEND", "ffmpeg");
+    QApplication application(argc, argv);
+    application.setAttribute(Qt::AA_Use96Dpi, true);
+    TestDegraded test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_degraded.moc"

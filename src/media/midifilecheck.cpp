@@ -1,5 +1,7 @@
 #include "midifilecheck.h"
 
+#include <algorithm>
+
 namespace {
 
 quint32 bigEndian(const QByteArray &bytes, qsizetype at, int count)
@@ -25,6 +27,25 @@ bool readVariable(const QByteArray &bytes, qsizetype *at, qsizetype end, quint32
     return false;
 }
 
+// The meta events whose length FluidSynth insists on; it refuses the whole file otherwise.
+bool metaLengthFits(quint8 type, quint32 length)
+{
+    switch (type) {
+    case 0x2f: // end of track
+        return length == 0;
+    case 0x51: // tempo
+        return length == 3;
+    case 0x54: // SMPTE offset
+        return length == 5;
+    case 0x58: // time signature
+        return length == 4;
+    case 0x59: // key signature
+        return length == 2;
+    default:
+        return true;
+    }
+}
+
 bool trackIsWhole(const QByteArray &bytes, qsizetype at, qsizetype end)
 {
     quint8 status = 0;
@@ -44,18 +65,20 @@ bool trackIsWhole(const QByteArray &bytes, qsizetype at, qsizetype end)
             if (at >= end)
                 return false;
             const quint8 type = quint8(bytes.at(at++));
-            if (!readVariable(bytes, &at, end, &length) || length > quint32(end - at))
+            if (!readVariable(bytes, &at, end, &length) || length > quint32(end - at) || !metaLengthFits(type, length))
                 return false;
             at += length;
             ended = type == 0x2f;
             status = 0;
-        } else if (status == 0xf0 || status == 0xf7) {
+        } else if (status == 0xf0) {
             if (!readVariable(bytes, &at, end, &length) || length > quint32(end - at))
                 return false;
             at += length;
             status = 0;
         } else if (status >= 0xf0) {
-            return false; // system messages do not belong in a file
+            // System messages do not belong in a file, and FluidSynth cannot read the
+            // escaped system-exclusive form (0xF7) either.
+            return false;
         } else {
             const int dataBytes = (status & 0xf0) == 0xc0 || (status & 0xf0) == 0xd0 ? 1 : 2;
             if (end - at < dataBytes)
@@ -70,13 +93,16 @@ bool trackIsWhole(const QByteArray &bytes, qsizetype at, qsizetype end)
 
 bool MidiFileCheck::isPlayable(const QByteArray &bytes)
 {
-    if (bytes.size() < 14 || !bytes.startsWith("MThd") || bigEndian(bytes, 4, 4) < 6)
+    // FluidSynth reads the tracks straight after a header of six bytes and plays only
+    // tunes timed in ticks per quarter note (the top bit of the division clear).
+    if (bytes.size() < 14 || !bytes.startsWith("MThd") || bigEndian(bytes, 4, 4) != 6)
         return false;
     const quint32 format = bigEndian(bytes, 8, 2);
     const quint32 tracks = bigEndian(bytes, 10, 2);
-    if (format > 2 || tracks == 0 || bigEndian(bytes, 12, 2) == 0)
+    const quint32 division = bigEndian(bytes, 12, 2);
+    if (format > 2 || tracks == 0 || division == 0 || (division & 0x8000))
         return false;
-    qsizetype at = 8 + qsizetype(bigEndian(bytes, 4, 4));
+    qsizetype at = 14;
     quint32 found = 0;
     while (found < tracks) {
         if (bytes.size() - at < 8)
@@ -85,7 +111,11 @@ bool MidiFileCheck::isPlayable(const QByteArray &bytes)
         const qsizetype start = at + 8;
         if (length > quint32(bytes.size() - start))
             return false;
-        if (bytes.mid(at, 4) == "MTrk") {
+        const QByteArray id = bytes.mid(at, 4);
+        // FluidSynth skips a chunk of another kind only when its name is plain ASCII.
+        if (std::any_of(id.cbegin(), id.cend(), [](char c) { return quint8(c) >= 0x80; }))
+            return false;
+        if (id == "MTrk") {
             if (!trackIsWhole(bytes, start, start + length))
                 return false;
             ++found;
