@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Sets everything up and runs the whole test suite, then the benchmarks.
-# With RUN_SANITIZERS=1 the suite runs a second time, in a second build (build-asan) with
-# AddressSanitizer, leak checking and UndefinedBehaviorSanitizer, on the normal build's
-# assets. Without a display the tests run under Xvfb.
+# Sets everything up and runs the whole test suite twice: in the normal build, and in a
+# second build (build-asan) with AddressSanitizer, leak checking and
+# UndefinedBehaviorSanitizer, on the normal build's assets; then the benchmarks.
+# RUN_SANITIZERS=0 leaves the sanitizer build out. Without a display the tests run under Xvfb.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -14,7 +14,7 @@ run() {
 status=0
 run ctest --test-dir build --output-on-failure --timeout 600 || status=1
 
-if [[ "${RUN_SANITIZERS:-0}" == 1 ]]; then
+if [[ "${RUN_SANITIZERS:-1}" != 0 ]]; then
   if [[ ! -f build-asan/CMakeCache.txt ]]; then
     options=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVALINDE_SANITIZE=ON)
     command -v ninja >/dev/null && options+=(-G Ninja)

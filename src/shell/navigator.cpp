@@ -8,6 +8,7 @@
 #include "stage.h"
 
 #include <algorithm>
+#include <malloc.h>
 
 Navigator::Navigator(QObject *parent) : QObject(parent) {}
 
@@ -52,6 +53,15 @@ void Navigator::windowClosed(Screen *screen)
     endWhenNothingIsLoaded();
 }
 
+void Navigator::releaseFreedMemory()
+{
+    // Back at a single screen (the menu, mostly) a chain of pages has ended: the memory its
+    // pictures held goes back to the system instead of staying with the program. Not at
+    // every page: the next page would only have to take it back, page by page.
+    if (loadedScreens().size() <= 1)
+        malloc_trim(0);
+}
+
 void Navigator::showFarewell()
 {
     for (const QString &name : m_context->content.screenNames())
@@ -79,6 +89,7 @@ Screen *Navigator::create(const QString &name)
     }
     m_created.removeAll(nullptr);
     m_created.append(screen);
+    connect(screen, &QObject::destroyed, this, &Navigator::releaseFreedMemory);
     m_loaded.append(screen);
     screen->load();
     return screen;

@@ -61,6 +61,7 @@ signals:
 private:
     Screen *create(const QString &name);
     void showFarewell();
+    void releaseFreedMemory();
     bool canOpen(const QString &name);
     void reportUnopenable(const DefinitionError &error);
     Screen *open(const QString &name, LinkDefinition::Instance instance);
