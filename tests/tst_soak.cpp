@@ -165,7 +165,6 @@ private slots:
         int runs = 1;
         QStringList recent;
         int unseen = 0; // events in a row without any screen shown
-        int hiddenOnly = 0; // runs left with hidden screens only
         QMap<QString, int> kinds; // how many events of each kind were sent, for the report
         for (int event = 0; event < events; ++event) {
             Screen *front = current->run.front();
@@ -189,16 +188,9 @@ private slots:
                 ++unseen;
             else
                 unseen = 0;
-            // A page closed with its window's close button leaves only hidden screens behind;
-            // the child then starts the program again.
-            if (unseen >= 5) {
-                ++hiddenOnly;
-                current = std::make_unique<Run>();
-                chosen = menuFields(current->run);
-                ++runs;
-                unseen = 0;
-                continue;
-            }
+            // Something is always on the display: a window's close button says goodbye instead
+            // of leaving the program running with hidden screens only.
+            QVERIFY2(unseen < 5, qPrintable("nothing shown for 5 events after " + trail));
             const QStringList fields = menuFields(current->run);
             // Only the child, acting on the menu itself, changes what it holds.
             if (onMenu || chosen.isEmpty())
@@ -212,7 +204,7 @@ private slots:
         QStringList counts;
         for (auto it = kinds.cbegin(); it != kinds.cend(); ++it)
             counts << QStringLiteral("%1 %2").arg(it.value()).arg(it.key());
-        qInfo("%d events in %d runs of the program (%d left with hidden screens only): %s", events, runs, hiddenOnly,
+        qInfo("%d events in %d runs of the program: %s", events, runs,
               qPrintable(counts.join(QStringLiteral(", "))));
     }
 };
