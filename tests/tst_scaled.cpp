@@ -131,6 +131,23 @@ private slots:
         QCOMPARE(shot.pixelColor(200 + 80, 60), QColor(Qt::black));
     }
 
+    void pointerPicturesFollowTheScale()
+    {
+        QTemporaryDir folder;
+        TestRuntime run(folder.path());
+        run.navigator().showShared("frmMenu")->hide();
+        Screen *screen = run.navigator().openFresh("frmAarde1");
+        QVERIFY(screen);
+        // The magnifying glass: 32 x 32 of the layout in the display's pixels, its hot spot
+        // (the middle) at the same place of the picture. The window system takes both pixel
+        // for pixel, whatever ratio the picture carries.
+        const QCursor pointer = screen->control("imgForm")->cursor();
+        QCOMPARE(pointer.shape(), Qt::BitmapCursor);
+        QCOMPARE(pointer.pixmap().size(), QSize(64, 64));
+        QCOMPARE(pointer.pixmap().devicePixelRatio(), 1.0);
+        QCOMPARE(pointer.hotSpot(), QPoint(32, 32));
+    }
+
     void stretchedPhotosAreSmooth()
     {
         // Two pixels, black and white, stretched over 100 layout pixels: smooth shades between.

@@ -13,6 +13,7 @@
 #include "screencontext.h"
 #include "units.h"
 
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -219,11 +220,17 @@ ClockTimer *ControlBuilder::timer(const ControlDefinition &control)
 QCursor ControlBuilder::cursor(const ControlDefinition &pointerPicture)
 {
     const DefinitionFields fields = pointerPicture.fields();
-    const QImage image = m_context.content.picture(fields.string(QStringLiteral("image")), QSize(32, 32));
+    // The pointer is drawn in the display's own pixels, at the layout's 32 x 32 scaled like
+    // everything else. The window system takes its picture and hot spot pixel for pixel, so
+    // both are given in display pixels.
+    const qreal ratio = qGuiApp->devicePixelRatio();
+    QImage image = m_context.content.picture(fields.string(QStringLiteral("image")), QSize(32, 32), ratio);
     if (image.isNull())
         fields.fail(QStringLiteral("image"), QStringLiteral("a pointer needs a picture"));
+    image.setDevicePixelRatio(1.0);
     QPoint hotSpot(16, 16);
     if (fields.has(QStringLiteral("hotspot")))
         hotSpot = fields.point(QStringLiteral("hotspot"));
+    hotSpot = (QPointF(hotSpot) * ratio).toPoint();
     return QCursor(QPixmap::fromImage(image), hotSpot.x(), hotSpot.y());
 }
