@@ -24,8 +24,7 @@ void Stage::present(Screen *screen)
 {
     if (screen->parentWidget() != this)
         screen->setParent(this);
-    screen->removeEventFilter(this);
-    screen->installEventFilter(this);
+    screen->installEventFilter(this); // installed once: Qt keeps a filter only once
     screen->setGeometry(rect());
     screen->show();
     screen->raise();
