@@ -16,8 +16,12 @@ Navigator::Navigator(QObject *parent) : QObject(parent) {}
 // screen refers to the run's definitions and services, which are about to go.
 Navigator::~Navigator()
 {
-    for (const QPointer<Screen> &screen : std::as_const(m_created))
+    for (const QPointer<Screen> &screen : std::as_const(m_created)) {
+        if (!screen)
+            continue;
+        disconnect(screen, nullptr, this, nullptr);
         delete screen.data();
+    }
 }
 
 Stage &Navigator::stage()
@@ -58,7 +62,11 @@ void Navigator::releaseFreedMemory()
     // Back at a single screen (the menu, mostly) a chain of pages has ended: the memory its
     // pictures held goes back to the system instead of staying with the program. Not at
     // every page: the next page would only have to take it back, page by page.
-    if (loadedScreens().size() <= 1)
+    // Counted without touching the screen being destroyed, which is no longer a Screen.
+    const auto loaded = std::count_if(m_loaded.cbegin(), m_loaded.cend(), [](const QPointer<Screen> &screen) {
+        return !screen.isNull();
+    });
+    if (loaded <= 1)
         malloc_trim(0);
 }
 
