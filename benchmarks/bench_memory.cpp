@@ -4,7 +4,8 @@
 // Run from the program's folder; BENCH_MEMORY_WALKS sets the number of walks.
 // Besides the totals it reports where the resident memory lies at the end: the software
 // OpenGL libraries (llvmpipe, on machines without a graphics driver such as Xvfb), and the
-// heap, split into what is in use and what malloc holds freed.
+// heap, split into what is in use and what malloc holds freed. BENCH_MEMORY_MAPS=1 lists the
+// largest mappings as well.
 
 #include "media/fluidsynthplayer.h"
 #include "shell/navigator.h"
@@ -14,6 +15,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QHash>
+#include <algorithm>
 #include <malloc.h>
 
 static double residentMegabytes()
@@ -43,6 +46,30 @@ static double softwareOpenGlMegabytes()
             kilobytes += fields.at(1).toDouble();
     }
     return kilobytes / 1024.0;
+}
+
+// The resident megabytes of each mapped file, and of the anonymous memory as one entry,
+// largest first: with BENCH_MEMORY_MAPS=1 the benchmark prints the first 30 at the end.
+static void printLargestMappings(int count)
+{
+    QFile maps(QStringLiteral("/proc/self/smaps"));
+    if (!maps.open(QIODevice::ReadOnly))
+        return;
+    QHash<QByteArray, double> kilobytesByName;
+    QByteArray name;
+    for (const QByteArray &line : maps.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (fields.size() >= 5 && fields.first().contains('-'))
+            name = fields.size() >= 6 ? fields.at(5) : QByteArray("[anonymous]");
+        else if (line.startsWith("Rss:") && fields.size() >= 2)
+            kilobytesByName[name] += fields.at(1).toDouble();
+    }
+    QList<std::pair<double, QByteArray>> sorted;
+    for (auto it = kilobytesByName.cbegin(); it != kilobytesByName.cend(); ++it)
+        sorted.append({it.value(), it.key()});
+    std::sort(sorted.begin(), sorted.end(), std::greater<>());
+    for (const auto &[kilobytes, mapping] : sorted.first(qMin(count, int(sorted.size()))))
+        printf("  %7.1f MB  %s\n", kilobytes / 1024.0, mapping.constData());
 }
 
 static void walk(Runtime &runtime, Screen *menu)
@@ -102,5 +129,7 @@ int main(int argc, char *argv[])
     printf("memory, where it lies after %d walks: %.1f MB software OpenGL libraries; heap %.1f MB in use, "
            "%.1f MB freed but held by malloc\n",
            walks, softwareOpenGlMegabytes(), (heap.uordblks + heap.hblkhd) / 1048576.0, heap.fordblks / 1048576.0);
+    if (qEnvironmentVariableIntValue("BENCH_MEMORY_MAPS"))
+        printLargestMappings(30);
     return 0;
 }

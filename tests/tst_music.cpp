@@ -48,6 +48,36 @@ void appendBigEndian(QByteArray &out, quint32 value, int bytes)
         out.append(char((value >> (8 * i)) & 0xff));
 }
 
+// A Standard MIDI File of the given tracks (their events, without the end of track) at
+// 120 quarter notes a minute, 480 ticks a quarter note.
+QByteArray midiFile(const QList<QByteArray> &tracks)
+{
+    QByteArray file("MThd");
+    appendBigEndian(file, 6, 4);
+    appendBigEndian(file, 1, 2);
+    appendBigEndian(file, quint32(tracks.size()), 2);
+    appendBigEndian(file, 480, 2);
+    for (const QByteArray &events : tracks) {
+        const QByteArray track = events + QByteArray("\x00\xff\x2f\x00", 4);
+        file.append("MTrk");
+        appendBigEndian(file, quint32(track.size()), 4);
+        file.append(track);
+    }
+    return file;
+}
+
+// Track events, each at the time of the one before: an instrument choice, and a note of a
+// quarter (480 ticks, written as the two bytes 0x83 0x60).
+QByteArray program(int channel, int number)
+{
+    return QByteArray(1, '\0') + char(0xc0 | channel) + char(number);
+}
+QByteArray note(int channel, int key)
+{
+    return QByteArray(1, '\0') + char(0x90 | channel) + char(key) + char(90) + "\x83\x60" + char(0x80 | channel)
+           + char(key) + char(0);
+}
+
 // A Standard MIDI File of one track at 120 quarter notes a minute: `quarters` piano notes
 // of half a second each.
 QByteArray scale(int quarters)
@@ -81,6 +111,19 @@ QString writeFile(const QTemporaryDir &dir, const QString &name, const QByteArra
     return path;
 }
 
+// The soundfont the program plays with, and its gain; empty when none is installed.
+QString programSoundFont(double *gain)
+{
+    const FluidSynthPlayer::Options options = FluidSynthPlayer::programOptions();
+    for (int i = 0; i < options.soundFonts.size(); ++i) {
+        if (QFile::exists(options.soundFonts.at(i))) {
+            *gain = options.gains.value(i);
+            return options.soundFonts.at(i);
+        }
+    }
+    return {};
+}
+
 FluidSynthPlayer::Options silentOptions(bool loop)
 {
     FluidSynthPlayer::Options options = FluidSynthPlayer::programOptions();
@@ -111,6 +154,11 @@ private slots:
     void playsHaltsAndResumes();
     void endedTuneReadsStoppedAndStartsAgain();
     void loopingTuneKeepsPlaying();
+    void channelsHoldOnlyTheTunesInstruments_data();
+    void channelsHoldOnlyTheTunesInstruments();
+    void firstNoteOfEveryChannelSounds_data();
+    void firstNoteOfEveryChannelSounds();
+    void nextTuneStartsFromAResetSynthesiser();
     void newFileStartsFromItsBeginning();
     void unplayableFilePlaysNothing_data();
     void unplayableFilePlaysNothing();
@@ -304,6 +352,118 @@ void TestMusic::loopingTuneKeepsPlaying()
     QCOMPARE(player.playState(), int(MediaPlayer::Stopped));
 }
 
+void TestMusic::channelsHoldOnlyTheTunesInstruments_data()
+{
+    QTest::addColumn<QByteArray>("tune");
+    // Per channel 0 to 15, the instrument at the start of each pass: -1 none, else
+    // bank * 128 + program.
+    QTest::addColumn<QList<int>>("expected");
+    const QList<int> none(16, -1);
+    const int drumKit = 128 * 128;
+    auto with = [&none](std::initializer_list<std::pair<int, int>> channels) {
+        QList<int> expected = none;
+        for (const auto &[channel, instrument] : channels)
+            expected[channel] = instrument;
+        return expected;
+    };
+    QTest::newRow("notes without a choice: the piano")
+        << midiFile({note(0, 60) + note(0, 62)}) << with({{0, 0}});
+    QTest::newRow("chosen before the first note") << midiFile({program(1, 40) + note(1, 60)}) << with({{1, 40}});
+    QTest::newRow("chosen after the first note: the piano first")
+        << midiFile({note(2, 60) + program(2, 40) + note(2, 62)}) << with({{2, 0}});
+    QTest::newRow("chosen on an earlier track at the same time")
+        << midiFile({program(0, 40), note(0, 60)}) << with({{0, 40}});
+    QTest::newRow("drums: the drum kit") << midiFile({note(9, 36) + note(9, 38)}) << with({{9, drumKit}});
+    QTest::newRow("a choice for a channel without notes") << midiFile({program(3, 40) + note(0, 60)})
+                                                          << with({{0, 0}, {3, 40}});
+    // Tunes of no length: repeating them must not spin the player.
+    QTest::newRow("only notes off") << midiFile({QByteArray("\x00\x90\x3c\x00", 4)}) << none;
+    QTest::newRow("an empty track") << midiFile({QByteArray()}) << none;
+}
+
+void TestMusic::channelsHoldOnlyTheTunesInstruments()
+{
+    QFETCH(QByteArray, tune);
+    QFETCH(QList<int>, expected);
+    QTemporaryDir dir;
+    const QString path = writeFile(dir, QStringLiteral("tune.mid"), tune);
+    ManualClock clock;
+    FluidSynthPlayer player(clock, silentOptions(true));
+    if (player.soundFont().isEmpty())
+        QSKIP("no General MIDI soundfont installed");
+    for (int channel = 0; channel < 16; ++channel)
+        QVERIFY2(!player.instrumentOf(channel), "nothing is chosen before a tune plays");
+    player.setFileName(path);
+    player.start();
+    // The start of the first pass, and of a later one: the last pass's choices are gone.
+    for (int pass = 1; pass <= 3; ++pass) {
+        clock.advance(100);
+        for (int channel = 0; channel < 16; ++channel)
+            QVERIFY2(player.instrumentOf(channel).value_or(-1) == expected.at(channel),
+                     qPrintable(QStringLiteral("pass %1, channel %2: %3").arg(pass).arg(channel).arg(
+                         player.instrumentOf(channel).value_or(-1))));
+        // Each tune above ends within 2 s; its notes die away and the pass ends.
+        for (int step = 0; step < 100 && player.currentTick() > 0; ++step)
+            clock.advance(100);
+    }
+    QCOMPARE(player.playState(), int(MediaPlayer::Playing));
+}
+
+void TestMusic::firstNoteOfEveryChannelSounds_data()
+{
+    QTest::addColumn<QByteArray>("tune");
+    QTest::newRow("notes without a choice") << midiFile({note(0, 60)});
+    QTest::newRow("chosen after the first note") << midiFile({note(2, 60) + program(2, 40)});
+    QTest::newRow("chosen on a later track at the same time") << midiFile({note(0, 60), program(0, 40)});
+    QTest::newRow("drums") << midiFile({note(9, 38)});
+}
+
+// Only the instruments a tune needs are loaded: none of its notes may go silent for it.
+void TestMusic::firstNoteOfEveryChannelSounds()
+{
+    QFETCH(QByteArray, tune);
+    double gain = 0;
+    const QString soundFont = programSoundFont(&gain);
+    if (soundFont.isEmpty())
+        QSKIP("no General MIDI soundfont installed");
+    QTemporaryDir dir;
+    const QByteArray samples
+        = FluidSynthPlayer::renderFile(writeFile(dir, QStringLiteral("tune.mid"), tune), soundFont, gain, 1);
+    // The first half second, where the one note of the tune sounds.
+    const auto *values = reinterpret_cast<const qint16 *>(samples.constData());
+    const qsizetype count = std::min<qsizetype>(samples.size() / qsizetype(sizeof(qint16)), FluidSynthPlayer::SampleRate);
+    QVERIFY(count > 0);
+    double sum = 0;
+    for (qsizetype i = 0; i < count; ++i)
+        sum += double(values[i]) * values[i];
+    const double rmsDb = 20 * std::log10(std::sqrt(sum / count) / 32768.0 + 1e-12);
+    QVERIFY2(rmsDb > -50, qPrintable(QStringLiteral("silent: %1 dBFS").arg(rmsDb)));
+}
+
+void TestMusic::nextTuneStartsFromAResetSynthesiser()
+{
+    QTemporaryDir dir;
+    const QString violin = writeFile(dir, QStringLiteral("violin.mid"), midiFile({program(0, 40) + note(0, 60)}));
+    const QString drums = writeFile(dir, QStringLiteral("drums.mid"), midiFile({note(9, 36)}));
+    const QString other = writeFile(dir, QStringLiteral("other.mid"), midiFile({note(1, 60)}));
+    ManualClock clock;
+    FluidSynthPlayer player(clock, silentOptions(true));
+    if (player.soundFont().isEmpty())
+        QSKIP("no General MIDI soundfont installed");
+    for (const QString &first : {violin, drums}) {
+        player.setFileName(first);
+        player.start();
+        clock.advance(300);
+        // The menu's O.K. button: halt, another tune, start.
+        player.halt();
+        player.setFileName(other);
+        player.start();
+        clock.advance(300);
+        QCOMPARE(player.instrumentOf(1).value_or(-1), 0);
+        QVERIFY2(!player.instrumentOf(0) && !player.instrumentOf(9), "the instruments of the tune before are let go");
+    }
+}
+
 void TestMusic::newFileStartsFromItsBeginning()
 {
     QTemporaryDir dir;
@@ -427,15 +587,8 @@ void TestMusic::everyTuneIsAMidiFileThatPlays()
 
 void TestMusic::startTuneSoundsForAtLeastAMinute()
 {
-    const FluidSynthPlayer::Options options = FluidSynthPlayer::programOptions();
-    QString soundFont;
     double gain = 0;
-    for (int i = 0; i < options.soundFonts.size() && soundFont.isEmpty(); ++i) {
-        if (QFile::exists(options.soundFonts.at(i))) {
-            soundFont = options.soundFonts.at(i);
-            gain = options.gains.value(i);
-        }
-    }
+    const QString soundFont = programSoundFont(&gain);
     if (soundFont.isEmpty())
         QSKIP("no General MIDI soundfont installed");
     const QByteArray samples

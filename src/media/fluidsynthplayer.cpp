@@ -12,6 +12,11 @@
 namespace {
 
 constexpr int SilentTickMs = 100;
+// With sound, the player looks this often whether a pass through the tune has ended.
+constexpr int EndWatchMs = 500;
+// Added to the soundfont's bank numbers while the synthesiser is reset, which puts every
+// instrument out of the reset's reach (see prepareChannels).
+constexpr int OutOfReachBankOffset = 10000;
 constexpr int RenderChunkFrames = 4096;
 
 // FluidSynth's warnings and notes (a missing audio server, soundfont details) mean nothing
@@ -45,6 +50,10 @@ fluid_settings_t *makeSettings()
     // soundfont is 140 MB, of which a tune needs a few.
     fluid_settings_setint(settings, "synth.dynamic-sample-loading", 1);
     fluid_settings_setint(settings, "synth.lock-memory", 0);
+    // The player plays each pass through a tune once and readies the synthesiser itself
+    // before the next (prepareChannels): FluidSynth's own reset between passes would load
+    // the default instruments on every channel.
+    fluid_settings_setint(settings, "player.reset-synth", 0);
     // Background music needs no short latency: large periods wake the audio thread less.
     fluid_settings_setint(settings, "audio.period-size", 2048);
     fluid_settings_setint(settings, "audio.periods", 2);
@@ -52,13 +61,29 @@ fluid_settings_t *makeSettings()
 }
 
 // Reads a tune file whole; empty unless it is a whole Standard MIDI File.
-QByteArray readTune(const QString &path)
+QByteArray readTune(const QString &path, MidiFileCheck::ChannelUse *use)
 {
     QFile file(path);
     if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
         return {};
     const QByteArray bytes = file.readAll();
-    return MidiFileCheck::isPlayable(bytes) ? bytes : QByteArray();
+    return MidiFileCheck::isPlayable(bytes, use) ? bytes : QByteArray();
+}
+
+// Readies the synthesiser for a pass through a tune: every channel reset, and holding only
+// the instrument the tune starts it with. A General MIDI reset gives each channel the piano
+// (channel 10 the drum kit); with the full soundfont their samples alone take 18 MB, which
+// a tune that never plays them need not hold. So the reset runs with the soundfont out of
+// reach, choosing nothing, and the defaults are chosen again only where a channel's first
+// note needs one; the tune's own instrument changes choose the rest as it plays.
+void prepareChannels(fluid_synth_t *synth, int soundFontId, const MidiFileCheck::ChannelUse &use)
+{
+    fluid_synth_set_bank_offset(synth, soundFontId, OutOfReachBankOffset);
+    fluid_synth_system_reset(synth);
+    fluid_synth_set_bank_offset(synth, soundFontId, 0);
+    for (int channel = 0; channel < 16; ++channel)
+        if (use.onDefaultInstrument & (1u << channel))
+            fluid_synth_program_change(synth, channel, 0);
 }
 
 bool alsaHasPlaybackDevice()
@@ -88,8 +113,11 @@ FluidSynthPlayer::FluidSynthPlayer(Clock &clock, const Options &options, QObject
         const QString &font = m_options.soundFonts.at(i);
         if (!QFileInfo(font).isFile())
             continue;
-        if (fluid_synth_sfload(m_synth, QFile::encodeName(font).constData(), 1) != FLUID_FAILED) {
+        // Loaded without choosing instruments for the channels: nothing plays yet.
+        const int id = fluid_synth_sfload(m_synth, QFile::encodeName(font).constData(), 0);
+        if (id != FLUID_FAILED) {
             m_soundFont = font;
+            m_soundFontId = id;
             fluid_synth_set_gain(m_synth, float(m_options.gains.value(i, 0.5)));
             break;
         }
@@ -100,10 +128,10 @@ FluidSynthPlayer::FluidSynthPlayer(Clock &clock, const Options &options, QObject
         // Nobody hears it: spare the processor the effects.
         fluid_synth_reverb_on(m_synth, -1, 0);
         fluid_synth_chorus_on(m_synth, -1, 0);
-        m_silentTimer = m_clock.createTimer(this);
-        m_silentTimer->setInterval(SilentTickMs);
-        connect(m_silentTimer, &ClockTimer::tick, this, &FluidSynthPlayer::renderSilently);
     }
+    m_passTimer = m_clock.createTimer(this);
+    m_passTimer->setInterval(m_driver ? EndWatchMs : SilentTickMs);
+    connect(m_passTimer, &ClockTimer::tick, this, &FluidSynthPlayer::followPass);
 }
 
 FluidSynthPlayer::~FluidSynthPlayer()
@@ -150,23 +178,31 @@ void FluidSynthPlayer::start()
     stopPlayer();
     m_freshFile = false;
     m_resumeTick = 0;
-    m_tune = readTune(m_fileName);
+    m_tune = readTune(m_fileName, &m_channelUse);
     if (m_tune.isEmpty() || m_soundFont.isEmpty())
         return;
+    beginPass(from);
+}
+
+void FluidSynthPlayer::beginPass(int fromTick)
+{
+    stopPlayer();
+    prepareChannels(m_synth, m_soundFontId, m_channelUse);
     m_player = new_fluid_player(m_synth);
     if (!m_player || fluid_player_add_mem(m_player, m_tune.constData(), size_t(m_tune.size())) != FLUID_OK) {
         stopPlayer();
         return;
     }
-    fluid_player_set_loop(m_player, m_options.loop ? -1 : 1);
-    if (from > 0)
-        fluid_player_seek(m_player, from);
+    // Once through: a repeat is a new pass (followPass).
+    fluid_player_set_loop(m_player, 1);
+    // Resuming in the middle: the player sends everything but the notes up to that tick,
+    // so the channels get the instruments and settings they had there.
+    if (fromTick > 0)
+        fluid_player_seek(m_player, fromTick);
     fluid_player_play(m_player);
-    if (m_silentTimer) {
-        m_silentStartMs = m_clock.elapsedMs();
-        m_silentSamples = 0;
-        m_silentTimer->setEnabled(true);
-    }
+    m_silentStartMs = m_clock.elapsedMs();
+    m_silentSamples = 0;
+    m_passTimer->setEnabled(true);
 }
 
 void FluidSynthPlayer::halt()
@@ -180,8 +216,8 @@ void FluidSynthPlayer::halt()
 
 void FluidSynthPlayer::stopPlayer()
 {
-    if (m_silentTimer)
-        m_silentTimer->setEnabled(false);
+    if (m_passTimer)
+        m_passTimer->setEnabled(false);
     if (!m_player)
         return;
     fluid_player_stop(m_player);
@@ -210,12 +246,31 @@ int FluidSynthPlayer::currentTick() const
     return m_player ? fluid_player_get_current_tick(m_player) : 0;
 }
 
+std::optional<int> FluidSynthPlayer::instrumentOf(int channel) const
+{
+    fluid_preset_t *preset = m_synth ? fluid_synth_get_channel_preset(m_synth, channel) : nullptr;
+    if (!preset)
+        return std::nullopt;
+    return fluid_preset_get_banknum(preset) * 128 + fluid_preset_get_num(preset);
+}
+
+void FluidSynthPlayer::followPass()
+{
+    if (!m_player)
+        return;
+    if (!m_driver)
+        renderSilently();
+    if (fluid_player_get_status(m_player) == FLUID_PLAYER_PLAYING)
+        return;
+    // The pass has ended, its last notes died away: the tune begins again, or rests.
+    if (m_options.loop)
+        beginPass(0);
+    else
+        m_passTimer->setEnabled(false);
+}
+
 void FluidSynthPlayer::renderSilently()
 {
-    if (!m_player || fluid_player_get_status(m_player) != FLUID_PLAYER_PLAYING) {
-        m_silentTimer->setEnabled(false);
-        return;
-    }
     const qint64 due = (m_clock.elapsedMs() - m_silentStartMs) * SampleRate / 1000;
     // After a long stall (a suspended machine) the tune goes on from where it was rather
     // than rendering all the missed time at once.
@@ -232,13 +287,16 @@ void FluidSynthPlayer::renderSilently()
 QByteArray FluidSynthPlayer::renderFile(const QString &midiFile, const QString &soundFont, double gain,
                                         int maxSeconds)
 {
-    const QByteArray tune = readTune(midiFile);
+    MidiFileCheck::ChannelUse use;
+    const QByteArray tune = readTune(midiFile, &use);
     if (tune.isEmpty())
         return {};
     fluid_settings_t *settings = makeSettings();
     fluid_synth_t *synth = new_fluid_synth(settings);
     QByteArray samples;
-    if (synth && fluid_synth_sfload(synth, QFile::encodeName(soundFont).constData(), 1) != FLUID_FAILED) {
+    const int soundFontId = synth ? fluid_synth_sfload(synth, QFile::encodeName(soundFont).constData(), 0) : FLUID_FAILED;
+    if (soundFontId != FLUID_FAILED) {
+        prepareChannels(synth, soundFontId, use);
         fluid_synth_set_gain(synth, float(gain));
         fluid_player_t *player = new_fluid_player(synth);
         if (player && fluid_player_add_mem(player, tune.constData(), size_t(tune.size())) == FLUID_OK

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "mediaplayer.h"
+#include "midifilecheck.h"
 
 #include <QByteArray>
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 class Clock;
 class ClockTimer;
@@ -23,7 +25,9 @@ typedef struct _fluid_audio_driver_t fluid_audio_driver_t;
 // sound. A missing or unplayable file plays nothing and reads Stopped; nothing is shown.
 //
 // halt() followed by start() resumes the tune where it was halted; a new file, or a tune
-// that has ended, starts from its beginning.
+// that has ended, starts from its beginning. A repeating tune rests a moment between two
+// passes: each pass plays to its end, its last notes die away, then the next begins from a
+// reset synthesiser. Only the instruments a tune plays are loaded from the soundfont.
 class FluidSynthPlayer : public QObject, public MediaPlayer
 {
     Q_OBJECT
@@ -36,7 +40,7 @@ public:
         QList<double> gains;
         // False: never open an audio output, always run on the silent clock.
         bool audioOutput = true;
-        // True: a tune starts again from its beginning when it reaches its end.
+        // True: a tune starts again from its beginning after it has ended.
         bool loop = true;
     };
 
@@ -56,6 +60,9 @@ public:
     QString soundFont() const { return m_soundFont; }
     // Where the tune is, in MIDI ticks from its start; 0 when nothing plays.
     int currentTick() const;
+    // The instrument channel 0 to 15 plays with, as bank * 128 + program (0 the piano,
+    // 128 * 128 the standard drum kit); none for a channel that holds no instrument.
+    std::optional<int> instrumentOf(int channel) const;
     // True when the tunes sound through an audio output, false on the silent clock.
     bool hasAudioOutput() const { return m_driver != nullptr; }
 
@@ -68,7 +75,9 @@ public:
 
 private:
     void openAudioOutput();
+    void beginPass(int fromTick);
     void stopPlayer();
+    void followPass();
     void renderSilently();
 
     Clock &m_clock;
@@ -78,13 +87,16 @@ private:
     fluid_audio_driver_t *m_driver = nullptr;
     fluid_player_t *m_player = nullptr;
     QString m_soundFont;
+    int m_soundFontId = -1;
 
     QString m_fileName;
     QByteArray m_tune;           // the bytes of the file playing, kept while FluidSynth reads them
+    MidiFileCheck::ChannelUse m_channelUse;
     bool m_freshFile = true;     // the next start() begins at the tune's start
     int m_resumeTick = 0;
 
-    ClockTimer *m_silentTimer = nullptr;
+    // While a pass plays: renders it on the silent clock, and notices its end.
+    ClockTimer *m_passTimer = nullptr;
     qint64 m_silentStartMs = 0;
     qint64 m_silentSamples = 0;
     QByteArray m_scratch;

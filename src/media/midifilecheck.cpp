@@ -1,8 +1,36 @@
 #include "midifilecheck.h"
 
 #include <algorithm>
+#include <array>
+#include <tuple>
 
 namespace {
+
+// Where an event comes in the order a player sends them: its time in ticks, then its track,
+// then its place in the track.
+using EventOrder = std::tuple<quint64, quint32, quint32>;
+
+// The first note and the first instrument choice of each channel, over all tracks.
+struct ChannelFirsts
+{
+    std::array<EventOrder, 16> note;
+    std::array<EventOrder, 16> program;
+    quint16 withNotes = 0;
+    quint16 withProgram = 0;
+
+    void noteAt(int channel, const EventOrder &order)
+    {
+        if (!(withNotes & (1u << channel)) || order < note[channel])
+            note[channel] = order;
+        withNotes |= quint16(1u << channel);
+    }
+    void programAt(int channel, const EventOrder &order)
+    {
+        if (!(withProgram & (1u << channel)) || order < program[channel])
+            program[channel] = order;
+        withProgram |= quint16(1u << channel);
+    }
+};
 
 quint32 bigEndian(const QByteArray &bytes, qsizetype at, int count)
 {
@@ -46,14 +74,16 @@ bool metaLengthFits(quint8 type, quint32 length)
     }
 }
 
-bool trackIsWhole(const QByteArray &bytes, qsizetype at, qsizetype end)
+bool trackIsWhole(const QByteArray &bytes, qsizetype at, qsizetype end, quint32 track, ChannelFirsts &firsts)
 {
     quint8 status = 0;
     bool ended = false;
-    while (at < end && !ended) {
+    quint64 tick = 0;
+    for (quint32 index = 0; at < end && !ended; ++index) {
         quint32 delta = 0, length = 0;
         if (!readVariable(bytes, &at, end, &delta) || at >= end)
             return false;
+        tick += delta;
         quint8 byte = quint8(bytes.at(at));
         if (byte & 0x80) {
             ++at;
@@ -83,6 +113,12 @@ bool trackIsWhole(const QByteArray &bytes, qsizetype at, qsizetype end)
             const int dataBytes = (status & 0xf0) == 0xc0 || (status & 0xf0) == 0xd0 ? 1 : 2;
             if (end - at < dataBytes)
                 return false;
+            const int channel = status & 0x0f;
+            // A note on with velocity 0 is a note off.
+            if ((status & 0xf0) == 0x90 && bytes.at(at + 1) != 0)
+                firsts.noteAt(channel, {tick, track, index});
+            else if ((status & 0xf0) == 0xc0)
+                firsts.programAt(channel, {tick, track, index});
             at += dataBytes;
         }
     }
@@ -91,7 +127,7 @@ bool trackIsWhole(const QByteArray &bytes, qsizetype at, qsizetype end)
 
 } // namespace
 
-bool MidiFileCheck::isPlayable(const QByteArray &bytes)
+bool MidiFileCheck::isPlayable(const QByteArray &bytes, ChannelUse *use)
 {
     // FluidSynth reads the tracks straight after a header of six bytes and plays only
     // tunes timed in ticks per quarter note (the top bit of the division clear).
@@ -104,6 +140,7 @@ bool MidiFileCheck::isPlayable(const QByteArray &bytes)
         return false;
     qsizetype at = 14;
     quint32 found = 0;
+    ChannelFirsts firsts;
     while (found < tracks) {
         if (bytes.size() - at < 8)
             return false;
@@ -116,11 +153,20 @@ bool MidiFileCheck::isPlayable(const QByteArray &bytes)
         if (std::any_of(id.cbegin(), id.cend(), [](char c) { return quint8(c) >= 0x80; }))
             return false;
         if (id == "MTrk") {
-            if (!trackIsWhole(bytes, start, start + length))
+            if (!trackIsWhole(bytes, start, start + length, found, firsts))
                 return false;
             ++found;
         }
         at = start + length;
+    }
+    if (use) {
+        use->withNotes = firsts.withNotes;
+        use->onDefaultInstrument = 0;
+        for (int channel = 0; channel < 16; ++channel) {
+            const quint16 bit = quint16(1u << channel);
+            if ((firsts.withNotes & bit) && (!(firsts.withProgram & bit) || firsts.note[channel] < firsts.program[channel]))
+                use->onDefaultInstrument |= bit;
+        }
     }
     return true;
 }

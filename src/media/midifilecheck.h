@@ -11,5 +11,17 @@
 class MidiFileCheck
 {
 public:
-    static bool isPlayable(const QByteArray &bytes);
+    // Which of the 16 channels a tune uses, one bit per channel (bit c for channel c).
+    struct ChannelUse
+    {
+        quint16 withNotes = 0;
+        // Channels whose first note sounds before the tune chooses their instrument, so
+        // that it plays with the channel's General MIDI default (piano, or the drum kit on
+        // channel 10).
+        quint16 onDefaultInstrument = 0;
+    };
+
+    // When the file is playable and use is given, it is filled in for the file's tracks,
+    // their events taken in the order a player sends them: by time, then by track.
+    static bool isPlayable(const QByteArray &bytes, ChannelUse *use = nullptr);
 };
