@@ -96,9 +96,9 @@ bool alsaHasPlaybackDevice()
 FluidSynthPlayer::Options FluidSynthPlayer::programOptions()
 {
     Options options;
-    options.soundFonts = {QStringLiteral("/usr/share/sounds/sf2/FluidR3_GM.sf2"),
+    options.soundFonts = {QStringLiteral("/usr/share/sounds/sf2/TimGM6mb.sf2"),
                           QStringLiteral("/usr/share/sounds/sf2/default-GM.sf2")};
-    options.gains = {1.0, 1.2};
+    options.gains = {1.0, 1.0};
     return options;
 }
 

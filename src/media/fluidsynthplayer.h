@@ -35,8 +35,7 @@ public:
     struct Options {
         // The first soundfont that exists and loads is used.
         QStringList soundFonts;
-        // The synthesiser's output gain per soundfont, in the order of soundFonts; the
-        // small fallback soundfont is quieter and needs more.
+        // The synthesiser's output gain per soundfont, in the order of soundFonts.
         QList<double> gains;
         // False: never open an audio output, always run on the silent clock.
         bool audioOutput = true;
@@ -44,7 +43,8 @@ public:
         bool loop = true;
     };
 
-    // What the program plays with: Debian's FluidR3 soundfont, else the small default one,
+    // What the program plays with: Debian's TimGM6mb soundfont (6 MB; the tunes are
+    // balanced for it), else the system's default General MIDI soundfont,
     // to the sound card where there is one, tunes repeating.
     static Options programOptions();
 
