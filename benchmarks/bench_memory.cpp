@@ -1,6 +1,7 @@
 // Resident memory after one walk and after twenty walks through the screen map: every
 // screen opened in turn, run for a few seconds of its clock, its continue button clicked
-// and everything but the menu closed again, with the menu's music on.
+// and everything but the menu closed again, with the menu's music on. Last, what watching
+// the eclipse film adds.
 // Run from the program's folder; BENCH_MEMORY_WALKS sets the number of walks.
 // Besides the totals it reports where the resident memory lies at the end: the software
 // OpenGL libraries (llvmpipe, on machines without a graphics driver such as Xvfb), and the
@@ -14,6 +15,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QHash>
 #include <algorithm>
@@ -72,6 +74,26 @@ static void printLargestMappings(int count)
         printf("  %7.1f MB  %s\n", kilobytes / 1024.0, mapping.constData());
 }
 
+// Plays the eclipse film for a few seconds of real time (the film runs on the wall clock) and
+// leaves its screen again. The walks only pass the film's screen; a child may watch it.
+static void watchFilm(Runtime &runtime, Screen *menu)
+{
+    Navigator &navigator = runtime.navigator();
+    Screen *screen = navigator.openFresh(QStringLiteral("frmVerduistering7"));
+    if (!screen || !screen->control(QStringLiteral("cmdTonen2")))
+        return;
+    screen->clickControl(QStringLiteral("cmdTonen2"));
+    QElapsedTimer watching;
+    watching.start();
+    while (watching.elapsed() < 3000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    for (Screen *loaded : navigator.loadedScreens())
+        if (loaded != menu)
+            navigator.close(loaded);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
 static void walk(Runtime &runtime, Screen *menu)
 {
     Navigator &navigator = runtime.navigator();
@@ -97,6 +119,9 @@ static void walk(Runtime &runtime, Screen *menu)
 
 int main(int argc, char *argv[])
 {
+    // The film plays with the back end the program chooses.
+    if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"))
+        qputenv("QT_MEDIA_BACKEND", "ffmpeg");
     QApplication application(argc, argv);
     application.setQuitOnLastWindowClosed(false);
     Runtime runtime(std::make_unique<ManualClock>(), std::make_unique<RecordedMessages>(), AssetPaths(QDir::currentPath()));
@@ -131,5 +156,8 @@ int main(int argc, char *argv[])
            walks, softwareOpenGlMegabytes(), (heap.uordblks + heap.hblkhd) / 1048576.0, heap.fordblks / 1048576.0);
     if (qEnvironmentVariableIntValue("BENCH_MEMORY_MAPS"))
         printLargestMappings(30);
+    // Outside the walks: the film's decoder libraries stay loaded once it has played.
+    watchFilm(runtime, menu);
+    printf("memory, resident after the eclipse film has played for 3 s as well: %.1f MB\n", residentMegabytes());
     return 0;
 }
