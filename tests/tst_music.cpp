@@ -167,7 +167,8 @@ private slots:
     // ---- the tunes themselves
     void everyTuneIsAMidiFileThatPlays_data();
     void everyTuneIsAMidiFileThatPlays();
-    void startTuneSoundsForAtLeastAMinute();
+    void everyTuneSoundsAtItsLevel_data();
+    void everyTuneSoundsAtItsLevel();
 };
 
 void TestMusic::startTuneLiesUnderTheCurrentDirectory()
@@ -585,29 +586,37 @@ void TestMusic::everyTuneIsAMidiFileThatPlays()
     QVERIFY(player.currentTick() > 0);
 }
 
-void TestMusic::startTuneSoundsForAtLeastAMinute()
+void TestMusic::everyTuneSoundsAtItsLevel_data()
 {
+    everyTuneIsAMidiFileThatPlays_data();
+}
+
+// The tunes are balanced for the program's soundfont: each sits around -22 dBFS RMS with its
+// peaks well below full scale, and plays for at least a minute before it repeats.
+void TestMusic::everyTuneSoundsAtItsLevel()
+{
+    QFETCH(QString, file);
     double gain = 0;
     const QString soundFont = programSoundFont(&gain);
     if (soundFont.isEmpty())
         QSKIP("no General MIDI soundfont installed");
     const QByteArray samples
-        = FluidSynthPlayer::renderFile(QStringLiteral(KORVALINDE_DIST_DIR "/Geluid/cooleys.mid"), soundFont, gain);
+        = FluidSynthPlayer::renderFile(QStringLiteral(KORVALINDE_DIST_DIR "/Geluid/") + file, soundFont, gain);
     const auto *values = reinterpret_cast<const qint16 *>(samples.constData());
     const qsizetype count = samples.size() / qsizetype(sizeof(qint16));
     const double seconds = double(count) / 2 / FluidSynthPlayer::SampleRate;
     QVERIFY2(seconds >= 60, qPrintable(QStringLiteral("%1 s").arg(seconds)));
     double sum = 0;
-    int peak = 0, clipped = 0;
+    int peak = 0;
     for (qsizetype i = 0; i < count; ++i) {
         sum += double(values[i]) * values[i];
         peak = std::max(peak, std::abs(int(values[i])));
-        clipped += std::abs(int(values[i])) >= 32767;
     }
     const double rmsDb = 20 * std::log10(std::sqrt(sum / count) / 32768.0);
-    QVERIFY2(rmsDb > -30, qPrintable(QStringLiteral("too quiet: %1 dBFS").arg(rmsDb)));
-    QVERIFY2(rmsDb < -8, qPrintable(QStringLiteral("too loud: %1 dBFS").arg(rmsDb)));
-    QVERIFY2(clipped < count / 10000, qPrintable(QStringLiteral("%1 samples clipped").arg(clipped)));
+    const double peakDb = 20 * std::log10(peak / 32768.0);
+    QVERIFY2(rmsDb > -28, qPrintable(QStringLiteral("too quiet: %1 dBFS").arg(rmsDb)));
+    QVERIFY2(rmsDb < -18, qPrintable(QStringLiteral("too loud: %1 dBFS").arg(rmsDb)));
+    QVERIFY2(peakDb < -2, qPrintable(QStringLiteral("peaks at %1 dBFS").arg(peakDb)));
 }
 
 KORVALINDE_OFFSCREEN_TEST_MAIN(TestMusic)
