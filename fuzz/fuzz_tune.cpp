@@ -1,7 +1,8 @@
 // Starts any file as a tune of the music player, as the menu does, and lets it play for a
 // moment on the silent clock. A file the check turns away must read Stopped; a file the
-// check lets through must be one FluidSynth reads without an error, because FluidSynth
-// reports a file it cannot read only on its console and then stays "playing" nothing.
+// check lets through must be one FluidSynth reads without an error and plays, because
+// FluidSynth reports a file it cannot read only on its console, or not at all, and then
+// plays nothing.
 #include "fuzzapplication.h"
 #include "media/fluidsynthplayer.h"
 #include "media/midifilecheck.h"
@@ -70,8 +71,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     tunes.start();
     if (!playable)
         require(tunes.playState() == MediaPlayer::Stopped);
-    else if (!tunes.soundFont().isEmpty())
+    else if (!tunes.soundFont().isEmpty()) {
         silentClock().advance(300); // FluidSynth reads the file at its first rendered block
+        // A tune FluidSynth read is still playing: even a tune of no length plays on for
+        // FluidSynth's 2 s end grace. One it could not read has ended at once.
+        require(tunes.playState() == MediaPlayer::Playing);
+    }
     require(!g_fluidSynthError);
     tunes.halt();
     require(tunes.playState() == MediaPlayer::Stopped);

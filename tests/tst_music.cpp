@@ -159,6 +159,8 @@ private slots:
     void firstNoteOfEveryChannelSounds_data();
     void firstNoteOfEveryChannelSounds();
     void nextTuneStartsFromAResetSynthesiser();
+    void tuneOfNoLengthIsNotRepeated_data();
+    void tuneOfNoLengthIsNotRepeated();
     void newFileStartsFromItsBeginning();
     void unplayableFilePlaysNothing_data();
     void unplayableFilePlaysNothing();
@@ -377,9 +379,8 @@ void TestMusic::channelsHoldOnlyTheTunesInstruments_data()
     QTest::newRow("drums: the drum kit") << midiFile({note(9, 36) + note(9, 38)}) << with({{9, drumKit}});
     QTest::newRow("a choice for a channel without notes") << midiFile({program(3, 40) + note(0, 60)})
                                                           << with({{0, 0}, {3, 40}});
-    // Tunes of no length: repeating them must not spin the player.
-    QTest::newRow("only notes off") << midiFile({QByteArray("\x00\x90\x3c\x00", 4)}) << none;
-    QTest::newRow("an empty track") << midiFile({QByteArray()}) << none;
+    QTest::newRow("a chunk of another kind after the track")
+        << midiFile({note(0, 60)}) + QByteArray("XFIH\x00\x00\x00\x02ab", 10) << with({{0, 0}});
 }
 
 void TestMusic::channelsHoldOnlyTheTunesInstruments()
@@ -441,6 +442,36 @@ void TestMusic::firstNoteOfEveryChannelSounds()
     QVERIFY2(rmsDb > -50, qPrintable(QStringLiteral("silent: %1 dBFS").arg(rmsDb)));
 }
 
+void TestMusic::tuneOfNoLengthIsNotRepeated_data()
+{
+    QTest::addColumn<QByteArray>("tune");
+    QTest::newRow("only notes off") << midiFile({QByteArray("\x00\x90\x3c\x00", 4)});
+    QTest::newRow("an empty track") << midiFile({QByteArray()});
+}
+
+// Nothing to repeat: the tune reads stopped once its pass has ended, and is not started
+// again and again (FluidSynth's own repeat spun for ever on such a tune).
+void TestMusic::tuneOfNoLengthIsNotRepeated()
+{
+    QFETCH(QByteArray, tune);
+    QTemporaryDir dir;
+    const QString path = writeFile(dir, QStringLiteral("tune.mid"), tune);
+    ManualClock clock;
+    FluidSynthPlayer player(clock, silentOptions(true));
+    if (player.soundFont().isEmpty())
+        QSKIP("no General MIDI soundfont installed");
+    player.setFileName(path);
+    player.start();
+    clock.advance(5000);
+    QCOMPARE(player.playState(), int(MediaPlayer::Stopped));
+    for (int step = 0; step < 50; ++step) {
+        clock.advance(100);
+        QCOMPARE(player.playState(), int(MediaPlayer::Stopped));
+    }
+    Muziek::MuziekAanUit(player);
+    QCOMPARE(player.playState(), int(MediaPlayer::Playing));
+}
+
 void TestMusic::nextTuneStartsFromAResetSynthesiser()
 {
     QTemporaryDir dir;
@@ -500,6 +531,9 @@ void TestMusic::unplayableFilePlaysNothing_data()
     endless.replace(18, 4, QByteArray("\x00\x00\x00", 3) + char(endless.size() - 22));
     QTest::newRow("track without its end") << "endless.mid" << endless;
     QTest::newRow("a folder") << "folder" << QByteArray("folder");
+    // FluidSynth cannot step over it and plays nothing.
+    QTest::newRow("a chunk of another kind before the track")
+        << "foreign.mid" << scale(8).insert(14, QByteArray("XFIH\x00\x00\x00\x02ab", 10));
 }
 
 void TestMusic::unplayableFilePlaysNothing()

@@ -262,8 +262,9 @@ void FluidSynthPlayer::followPass()
         renderSilently();
     if (fluid_player_get_status(m_player) == FLUID_PLAYER_PLAYING)
         return;
-    // The pass has ended, its last notes died away: the tune begins again, or rests.
-    if (m_options.loop)
+    // The pass has ended, its last notes died away: the tune begins again, or rests. A tune
+    // that did not move at all (no length, or nothing FluidSynth could read) is not repeated.
+    if (m_options.loop && fluid_player_get_total_ticks(m_player) > 0)
         beginPass(0);
     else
         m_passTimer->setEnabled(false);

@@ -1,6 +1,5 @@
 #include "midifilecheck.h"
 
-#include <algorithm>
 #include <array>
 #include <tuple>
 
@@ -148,15 +147,12 @@ bool MidiFileCheck::isPlayable(const QByteArray &bytes, ChannelUse *use)
         const qsizetype start = at + 8;
         if (length > quint32(bytes.size() - start))
             return false;
-        const QByteArray id = bytes.mid(at, 4);
-        // FluidSynth skips a chunk of another kind only when its name is plain ASCII.
-        if (std::any_of(id.cbegin(), id.cend(), [](char c) { return quint8(c) >= 0x80; }))
+        // FluidSynth reads the tracks one after the other: it cannot step over a chunk of
+        // another kind between them (it takes the next chunk's name for a length), and then
+        // plays nothing. Chunks after the last track are never read.
+        if (bytes.mid(at, 4) != "MTrk" || !trackIsWhole(bytes, start, start + length, found, firsts))
             return false;
-        if (id == "MTrk") {
-            if (!trackIsWhole(bytes, start, start + length, found, firsts))
-                return false;
-            ++found;
-        }
+        ++found;
         at = start + length;
     }
     if (use) {
