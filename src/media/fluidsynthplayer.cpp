@@ -46,8 +46,8 @@ fluid_settings_t *makeSettings()
     quietFluidSynthLog();
     fluid_settings_t *settings = new_fluid_settings();
     fluid_settings_setnum(settings, "synth.sample-rate", FluidSynthPlayer::SampleRate);
-    // Only the instruments a tune uses are read from the soundfont: the full General MIDI
-    // soundfont is 140 MB, of which a tune needs a few.
+    // Only the instruments a tune uses are read from the soundfont: a General MIDI soundfont
+    // holds 128 instruments and the drum kits, of which a tune needs a few.
     fluid_settings_setint(settings, "synth.dynamic-sample-loading", 1);
     fluid_settings_setint(settings, "synth.lock-memory", 0);
     // The player plays each pass through a tune once and readies the synthesiser itself
@@ -72,8 +72,8 @@ QByteArray readTune(const QString &path, MidiFileCheck::ChannelUse *use)
 
 // Readies the synthesiser for a pass through a tune: every channel reset, and holding only
 // the instrument the tune starts it with. A General MIDI reset gives each channel the piano
-// (channel 10 the drum kit); with the full soundfont their samples alone take 18 MB, which
-// a tune that never plays them need not hold. So the reset runs with the soundfont out of
+// (channel 10 the drum kit), whose samples a tune that never plays them need not hold (in
+// the large FluidR3 soundfont they take 18 MB). So the reset runs with the soundfont out of
 // reach, choosing nothing, and the defaults are chosen again only where a channel's first
 // note needs one; the tune's own instrument changes choose the rest as it plays.
 void prepareChannels(fluid_synth_t *synth, int soundFontId, const MidiFileCheck::ChannelUse &use)
