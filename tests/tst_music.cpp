@@ -380,7 +380,7 @@ void TestMusic::channelsHoldOnlyTheTunesInstruments_data()
     QTest::newRow("a choice for a channel without notes") << midiFile({program(3, 40) + note(0, 60)})
                                                           << with({{0, 0}, {3, 40}});
     QTest::newRow("a chunk of another kind after the track")
-        << midiFile({note(0, 60)}) + QByteArray("XFIH\x00\x00\x00\x02ab", 10) << with({{0, 0}});
+        << midiFile({note(0, 60)}) + (QByteArray("XFIH\x00\x00\x00\x02", 8) + "ab") << with({{0, 0}});
 }
 
 void TestMusic::channelsHoldOnlyTheTunesInstruments()
@@ -533,7 +533,7 @@ void TestMusic::unplayableFilePlaysNothing_data()
     QTest::newRow("a folder") << "folder" << QByteArray("folder");
     // FluidSynth cannot step over it and plays nothing.
     QTest::newRow("a chunk of another kind before the track")
-        << "foreign.mid" << scale(8).insert(14, QByteArray("XFIH\x00\x00\x00\x02ab", 10));
+        << "foreign.mid" << scale(8).insert(14, (QByteArray("XFIH\x00\x00\x00\x02", 8) + "ab"));
 }
 
 void TestMusic::unplayableFilePlaysNothing()
