@@ -1,6 +1,7 @@
 #include "midifilecheck.h"
 
 #include <array>
+#include <optional>
 #include <tuple>
 
 namespace {
@@ -12,24 +13,15 @@ using EventOrder = std::tuple<quint64, quint32, quint32>;
 // The first note and the first instrument choice of each channel, over all tracks.
 struct ChannelFirsts
 {
-    std::array<EventOrder, 16> note;
-    std::array<EventOrder, 16> program;
-    quint16 withNotes = 0;
-    quint16 withProgram = 0;
-
-    void noteAt(int channel, const EventOrder &order)
-    {
-        if (!(withNotes & (1u << channel)) || order < note[channel])
-            note[channel] = order;
-        withNotes |= quint16(1u << channel);
-    }
-    void programAt(int channel, const EventOrder &order)
-    {
-        if (!(withProgram & (1u << channel)) || order < program[channel])
-            program[channel] = order;
-        withProgram |= quint16(1u << channel);
-    }
+    std::array<std::optional<EventOrder>, 16> note;
+    std::array<std::optional<EventOrder>, 16> program;
 };
+
+void keepEarliest(std::optional<EventOrder> &first, const EventOrder &order)
+{
+    if (!first || order < *first)
+        first = order;
+}
 
 quint32 bigEndian(const QByteArray &bytes, qsizetype at, int count)
 {
@@ -115,9 +107,9 @@ bool trackIsWhole(const QByteArray &bytes, qsizetype at, qsizetype end, quint32 
             const int channel = status & 0x0f;
             // A note on with velocity 0 is a note off.
             if ((status & 0xf0) == 0x90 && bytes.at(at + 1) != 0)
-                firsts.noteAt(channel, {tick, track, index});
+                keepEarliest(firsts.note[channel], {tick, track, index});
             else if ((status & 0xf0) == 0xc0)
-                firsts.programAt(channel, {tick, track, index});
+                keepEarliest(firsts.program[channel], {tick, track, index});
             at += dataBytes;
         }
     }
@@ -156,12 +148,14 @@ bool MidiFileCheck::isPlayable(const QByteArray &bytes, ChannelUse *use)
         at = start + length;
     }
     if (use) {
-        use->withNotes = firsts.withNotes;
-        use->onDefaultInstrument = 0;
+        *use = {};
         for (int channel = 0; channel < 16; ++channel) {
-            const quint16 bit = quint16(1u << channel);
-            if ((firsts.withNotes & bit) && (!(firsts.withProgram & bit) || firsts.note[channel] < firsts.program[channel]))
-                use->onDefaultInstrument |= bit;
+            const auto &note = firsts.note[channel];
+            const auto &program = firsts.program[channel];
+            if (note)
+                use->withNotes |= quint16(1u << channel);
+            if (note && (!program || *note < *program))
+                use->onDefaultInstrument |= quint16(1u << channel);
         }
     }
     return true;
