@@ -5,7 +5,10 @@
 #include "support/testmain.h"
 #include "support/testruntime.h"
 
+#include <QDir>
+#include <QPainter>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <cfenv>
 #include <cmath>
 
@@ -107,6 +110,57 @@ private slots:
         QVERIFY2(run.messages().all().isEmpty(), qPrintable(run.messageLog()));
     }
 
+    // The Moon keeps one face towards the Earth: a red mark on the side of the Moon picture
+    // that faces the Earth at the start stays on the Earth's side wherever the Moon is.
+    void moonKeepsOneFaceTowardsTheEarth_data()
+    {
+        QTest::addColumn<int>("ticks");
+        QTest::newRow("start") << 0;
+        QTest::newRow("first tick") << 1;
+        QTest::newRow("a quarter round, below the Earth") << 30;
+        QTest::newRow("half round, left of the Earth") << 60;
+        QTest::newRow("three quarters, above the Earth") << 90;
+        QTest::newRow("second round") << 157;
+    }
+    void moonKeepsOneFaceTowardsTheEarth()
+    {
+        QFETCH(int, ticks);
+        QTemporaryDir folder;
+        QVERIFY(QDir(folder.path()).mkpath(QStringLiteral("Beeld3")));
+        QImage earth(260, 260, QImage::Format_RGB32);
+        earth.fill(Qt::blue);
+        QVERIFY(earth.save(folder.filePath(QStringLiteral("Beeld3/aarde02.gif")), "PNG"));
+        QImage moon(90, 90, QImage::Format_RGB32);
+        moon.fill(Qt::gray);
+        QPainter mark(&moon);
+        mark.fillRect(QRect(0, 35, 20, 20), Qt::red); // the side that faces the Earth at the start
+        mark.end();
+        QVERIFY(moon.save(folder.filePath(QStringLiteral("Beeld3/maan02.gif")), "PNG"));
+
+        TestRuntime run(folder.path());
+        auto *screen = qobject_cast<MoonOrbitScreen *>(run.navigator().openFresh(QStringLiteral("frmRoteren3")));
+        QVERIFY(screen);
+        screen->rotatiePlaneet1(); // the Moon on its path at angle 0
+        run.clock().advance(600 * ticks);
+        QVERIFY2(run.messages().all().isEmpty(), qPrintable(run.messageLog()));
+
+        QWidget *moonPicture = screen->control(QStringLiteral("Maan"));
+        const QImage shown = moonPicture->grab().toImage();
+        QPointF sum;
+        int count = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                if (const QColor c = shown.pixelColor(x, y); c.red() > 200 && c.green() < 80)
+                    sum += QPointF(x, y), ++count;
+        QVERIFY2(count > 20, "the mark is on the Moon");
+        const QPointF toMark = sum / count - QRectF(shown.rect()).center();
+        const QPointF toEarth = QRectF(screen->control(QStringLiteral("Aarde"))->geometry()).center()
+                              - QRectF(moonPicture->geometry()).center();
+        const double between = qRadiansToDegrees(std::acos(QPointF::dotProduct(toMark, toEarth)
+                                                           / std::hypot(toMark.x(), toMark.y()) / std::hypot(toEarth.x(), toEarth.y())));
+        QVERIFY2(between < 5, qPrintable(QStringLiteral("the mark points %1 degrees away from the Earth").arg(between)));
+    }
+
     void orbitButtonShowsAndHidesTheOrbit()
     {
         TestRuntime run(QStringLiteral(KORVALINDE_DIST_DIR));
@@ -139,7 +193,7 @@ private slots:
         QCOMPARE(westward.icon, Messages::Icon::Information);
         QCOMPARE(westward.title, QStringLiteral("WIST JE DAT ...."));
         QCOMPARE(westward.text, QStringLiteral("Enkel de planeet Venus, de maan Triton (van de planeet Neptunus) en ...\r\n"
-                                               "bewegen in deze (westelijke = tegen de klok in draaiend) richting."));
+                                               "bewegen in deze (westelijke = van boven de noordpool gezien met de klok mee draaiend) richting."));
         QCOMPARE(globe->rotationAxis(), QVector3D(0, 1, 0));
         QCOMPARE(globe->rotationAngle(), 0.1f);
         QVERIFY(!screen->turnsEastward());
@@ -147,7 +201,7 @@ private slots:
         screen->clickControl(QStringLiteral("cmdRoteren"));
         QCOMPARE(run.messages().all().size(), 2);
         QCOMPARE(run.messages().all().last().text, QStringLiteral("De meeste planeten, manen, ...    bewegen\r\n"
-                                                                  "in deze (oostelijke = met de klok mee) richting."));
+                                                                  "in deze (oostelijke = van boven de noordpool gezien tegen de klok in) richting."));
         QCOMPARE(globe->rotationAxis(), QVector3D(0, -1, 0));
         QVERIFY(screen->turnsEastward());
     }

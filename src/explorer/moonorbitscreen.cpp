@@ -1,5 +1,6 @@
 #include "moonorbitscreen.h"
 
+#include "shell/controls/picturebox.h"
 #include "shell/units.h"
 
 #include <QPushButton>
@@ -35,8 +36,11 @@ MoonOrbitScreen::MoonOrbitScreen(const ScreenDefinition &definition, ScreenConte
 void MoonOrbitScreen::rotatiePlaneet1()
 {
     m_moonPlace = m_path.place();
-    if (QWidget *moon = control(Moon))
+    if (auto *moon = controlAs<PictureBox>(Moon)) {
         moon->move(Units::pixels(m_moonPlace));
+        // The Moon turns once on its way round, so one face always looks at the Earth.
+        moon->setRotation(m_path.turn());
+    }
 }
 
 void MoonOrbitScreen::timerTicked(const QString &name)

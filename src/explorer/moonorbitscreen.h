@@ -4,7 +4,8 @@
 #include "shell/screen.h"
 
 // The Moon circling the Earth: at every tick of its timer the Moon picture moves 3 degrees
-// further on its path; a button shows or hides the dotted orbit.
+// further on its path and turns with it, keeping one face towards the Earth; a button shows
+// or hides the dotted orbit.
 class MoonOrbitScreen : public Screen
 {
     Q_OBJECT

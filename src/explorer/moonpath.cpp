@@ -1,6 +1,7 @@
 #include "moonpath.h"
 
 #include <cmath>
+#include <numbers>
 
 qint64 MoonPath::roundHalfEven(double value)
 {
@@ -23,4 +24,9 @@ QPoint MoonPath::place() const
     const qint64 top = roundHalfEven(double(m_centreTop) + Radius * std::sin(radians));
     const qint64 left = roundHalfEven(double(m_centreLeft) + Radius * std::cos(radians));
     return QPoint(int(left), int(top));
+}
+
+double MoonPath::turn() const
+{
+    return std::fmod(double(m_angle) * RadiansPerDegree * 180 / std::numbers::pi, 360.0);
 }

@@ -23,6 +23,9 @@ public:
     qint64 angle() const { return m_angle; }
     // The Moon picture's top-left corner for the current angle.
     QPoint place() const;
+    // How far the Moon has gone round, in true degrees (0 to 360) clockwise on the screen: the
+    // turn that keeps the same face of the Moon picture towards the Earth.
+    double turn() const;
 
     // Nearest whole number, halves to the even one (3772.5 gives 3772).
     static qint64 roundHalfEven(double value);

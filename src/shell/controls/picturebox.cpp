@@ -46,12 +46,22 @@ void PictureBox::setBorder(bool border)
     update();
 }
 
+void PictureBox::setRotation(qreal degrees)
+{
+    if (m_rotation == degrees)
+        return;
+    m_rotation = degrees;
+    updateShown();
+}
+
 void PictureBox::updateShown()
 {
     m_scaled = QImage();
     // An opaque picture that fills the box hides whatever lies beneath, which then need not be painted.
-    const bool opaque = m_source ? m_sourceOpaque
-                                 : !m_picture.isNull() && (m_stretch || designSize(m_picture) == size()) && !m_picture.hasAlphaChannel();
+    // A turned picture leaves the corners of its box uncovered.
+    const bool opaque = m_rotation == 0
+        && (m_source ? m_sourceOpaque
+                     : !m_picture.isNull() && (m_stretch || designSize(m_picture) == size()) && !m_picture.hasAlphaChannel());
     setAttribute(Qt::WA_OpaquePaintEvent, opaque);
     update();
 }
@@ -97,6 +107,13 @@ void PictureBox::paintEvent(QPaintEvent *)
     QPainter painter(this);
     const QImage &picture = shown();
     const QSize place = m_stretch ? size() : designSize(picture);
+    if (m_rotation != 0) {
+        const QPointF centre = QRectF(QPointF(0, 0), QSizeF(place)).center();
+        painter.translate(centre);
+        painter.rotate(m_rotation);
+        painter.translate(-centre);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    }
     if (picture.isNull() || picture.deviceIndependentSize().toSize() == place) {
         painter.drawImage(QPointF(0, 0), picture);
     } else {
@@ -107,6 +124,7 @@ void PictureBox::paintEvent(QPaintEvent *)
         painter.drawImage(QRectF(QPointF(0, 0), QSizeF(place)), picture);
     }
     if (m_border) {
+        painter.resetTransform();
         painter.setPen(QPen(Qt::black, 1));
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
     }

@@ -25,6 +25,9 @@ public:
     void setStretch(bool stretch);
     bool stretch() const { return m_stretch; }
     void setBorder(bool border);
+    // Turns the picture about the centre of its box, clockwise on the screen, in degrees.
+    void setRotation(qreal degrees);
+    qreal rotation() const { return m_rotation; }
 
     // The size a picture is shown at when it is not stretched: its pixels at its own pixel
     // ratio, so that a picture made at twice its size keeps its design size.
@@ -46,4 +49,5 @@ private:
     mutable QImage m_scaled; // a picture larger than its place, scaled down once, not at every paint
     bool m_stretch = true;
     bool m_border = false;
+    qreal m_rotation = 0;
 };
