@@ -87,6 +87,7 @@ QWidget *ControlBuilder::label(const ControlDefinition &control, QWidget *parent
     label->setAlignment(alignmentOf(style));
     label->setWordWrap(style.flag(QStringLiteral("wrap"), true));
     label->setBorder(style.flag(QStringLiteral("border"), false));
+    label->setHalo(style.flag(QStringLiteral("halo"), false));
     label->setText(style.string(QStringLiteral("text")));
     label->setAutoSize(style.flag(QStringLiteral("autosize"), false));
     return label;

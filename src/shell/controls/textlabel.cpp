@@ -1,6 +1,20 @@
 #include "textlabel.h"
 
 #include <QPainter>
+#include <QtMath>
+
+namespace {
+// The halo's width in logical pixels: wide enough to cover a busy picture beside the
+// strokes of a bold letter, narrow enough to keep the letters' shapes.
+constexpr qreal HaloRadius = 3;
+
+// Relative luminance of a colour, as contrast ratios are measured.
+qreal luminance(const QColor &colour)
+{
+    const auto linear = [](qreal c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
+}
+} // namespace
 
 TextLabel::TextLabel(QWidget *parent) : PointerTarget(parent) {}
 
@@ -50,6 +64,19 @@ void TextLabel::setBorder(bool border)
     update();
 }
 
+void TextLabel::setHalo(bool halo)
+{
+    m_halo = halo;
+    fitToText();
+    update();
+}
+
+QColor TextLabel::haloColor() const
+{
+    // Above this luminance black sets a colour apart more than white does.
+    return luminance(m_color) > 0.179 ? QColor(Qt::black) : QColor(Qt::white);
+}
+
 void TextLabel::setTextFont(const QFont &font)
 {
     setFont(font);
@@ -62,14 +89,24 @@ int TextLabel::flags() const
     return int(m_alignment) | Qt::AlignTop | (m_wrap ? Qt::TextWordWrap : 0);
 }
 
+int TextLabel::margin() const
+{
+    return m_halo ? qCeil(HaloRadius) : 0;
+}
+
+QRect TextLabel::textRect() const
+{
+    return rect().adjusted(margin(), 0, -margin(), 0);
+}
+
 int TextLabel::requiredHeight() const
 {
-    return fontMetrics().boundingRect(QRect(0, 0, width(), 1 << 20), flags(), m_text).height();
+    return fontMetrics().boundingRect(QRect(0, 0, textRect().width(), 1 << 20), flags(), m_text).height();
 }
 
 int TextLabel::requiredWidth() const
 {
-    return fontMetrics().horizontalAdvance(m_text);
+    return fontMetrics().horizontalAdvance(m_text) + 2 * margin();
 }
 
 void TextLabel::fitToText()
@@ -78,7 +115,7 @@ void TextLabel::fitToText()
         return;
     const int oneLine = requiredWidth() + 2;
     const int newWidth = !m_wrap || oneLine <= width() ? oneLine : width();
-    resize(newWidth, fontMetrics().boundingRect(QRect(0, 0, newWidth, 1 << 20), flags(), m_text).height());
+    resize(newWidth, fontMetrics().boundingRect(QRect(0, 0, newWidth - 2 * margin(), 1 << 20), flags(), m_text).height());
 }
 
 void TextLabel::paintEvent(QPaintEvent *)
@@ -90,9 +127,18 @@ void TextLabel::paintEvent(QPaintEvent *)
         painter.setPen(Qt::black);
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
     }
-    painter.setPen(m_color);
     painter.setFont(font());
-    painter.drawText(rect(), flags(), m_text);
+    if (m_halo) {
+        // The text drawn in the halo's colour at every offset of a small disc, then on top.
+        painter.setPen(haloColor());
+        for (const qreal radius : {HaloRadius, HaloRadius / 2})
+            for (int step = 0; step < 16; ++step) {
+                const qreal angle = step * M_PI / 8;
+                painter.drawText(QRectF(textRect()).translated(radius * std::cos(angle), radius * std::sin(angle)), flags(), m_text);
+            }
+    }
+    painter.setPen(m_color);
+    painter.drawText(textRect(), flags(), m_text);
 }
 
 

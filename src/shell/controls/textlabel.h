@@ -22,6 +22,11 @@ public:
     // Sizes the label to its text, keeping its top-left corner.
     void setAutoSize(bool autoSize);
     void setBorder(bool border);
+    // Rings every letter with a dark or light halo, whichever sets the text colour apart
+    // more, so that the text reads over any picture.
+    void setHalo(bool halo);
+    bool halo() const { return m_halo; }
+    QColor haloColor() const;
     void setTextFont(const QFont &font);
 
     // The height the text needs at the label's width.
@@ -35,6 +40,8 @@ protected:
 
 private:
     int flags() const;
+    int margin() const;
+    QRect textRect() const;
     void fitToText();
 
     QString m_text;
@@ -44,4 +51,5 @@ private:
     bool m_wrap = true;
     bool m_autoSize = false;
     bool m_border = false;
+    bool m_halo = false;
 };
