@@ -21,7 +21,7 @@ QLinearGradient metal(QPointF a, QPointF b, const QColor &base)
 
 } // namespace
 
-void Instruments::telescope(QPainter &p, const QRectF &box, double angleDeg, const QColor &tube)
+void Instruments::telescope(QPainter &p, const QRectF &box, double angleDeg, const QColor &tube, bool finderCovered)
 {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
@@ -59,7 +59,13 @@ void Instruments::telescope(QPainter &p, const QRectF &box, double angleDeg, con
     p.drawRect(QRectF(body.left() - len * 0.08, -dia * 0.28, len * 0.09, dia * 0.56));
     p.drawRect(QRectF(body.left() - len * 0.1, -dia * 0.55, len * 0.05, dia * 0.3));
     p.setBrush(metal(QPointF(0, -dia * 0.85), QPointF(0, -dia * 0.65), QColor(200, 200, 205)));
-    p.drawRoundedRect(QRectF(-len * 0.05, -dia * 0.95, len * 0.28, dia * 0.28), dia * 0.1, dia * 0.1);
+    const QRectF finder(-len * 0.05, -dia * 0.95, len * 0.28, dia * 0.28);
+    p.drawRoundedRect(finder, dia * 0.1, dia * 0.1);
+    if (finderCovered) {
+        p.setBrush(QColor(210, 30, 30));
+        p.drawRoundedRect(QRectF(finder.right() - len * 0.05, finder.top() - dia * 0.06, len * 0.07, finder.height() + dia * 0.12),
+                          dia * 0.06, dia * 0.06);
+    }
     p.restore();
 }
 

@@ -11,8 +11,10 @@ class QPainter;
 class Instruments
 {
 public:
-    // A refractor on a tripod, standing in the box, its tube raised by the given angle.
-    static void telescope(QPainter &p, const QRectF &box, double angleDeg = 35, const QColor &tube = QColor(235, 235, 240));
+    // A refractor on a tripod, standing in the box, its tube raised by the given angle;
+    // finderCovered puts a red cap on the small finder telescope, as when the Sun is projected.
+    static void telescope(QPainter &p, const QRectF &box, double angleDeg = 35, const QColor &tube = QColor(235, 235, 240),
+                          bool finderCovered = false);
     // Binoculars seen from the front and a little above, filling the box.
     static void binoculars(QPainter &p, const QRectF &box);
     // A white observatory building with its dome, the slit open towards the sky.

@@ -112,10 +112,11 @@ Artifact scene(const AssetRequest &request, AssetContext &ctx)
         p.drawEllipse(c, r, r);
         p.drawLine(c + QPointF(-r * 0.7, -r * 0.7), c + QPointF(r * 0.7, r * 0.7));
     } else if (kind == QLatin1String("projection")) {
-        // The telescope points at the Sun; the image falls on a white card behind the eyepiece.
+        // The telescope points at the Sun, its finder capped; the image falls on a white card
+        // behind the eyepiece.
         sunDisc(p, ctx, size, QPointF(w * 0.86, h * 0.14), w * 0.07);
         hills(p, size, 0.95, QColor(90, 150, 80), 2);
-        Instruments::telescope(p, QRectF(w * 0.25, h * 0.12, w * 0.6, h * 0.85), 28);
+        Instruments::telescope(p, QRectF(w * 0.25, h * 0.12, w * 0.6, h * 0.85), 28, QColor(235, 235, 240), true);
         const QRectF card(w * 0.03, h * 0.42, w * 0.22, h * 0.3);
         p.setPen(QPen(QColor(120, 120, 120), 1.5));
         p.setBrush(QColor(250, 250, 245));
