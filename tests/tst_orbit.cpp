@@ -9,6 +9,7 @@
 #include "support/testruntime.h"
 
 #include <QApplication>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -71,6 +72,11 @@ private slots:
         QTest::newRow("Mercury rounds 58.65 to 59") << "frmMercurius3b" << countTick(1) << "59" << "dagen" << "0" << "jaar" << "0";
         QTest::newRow("Mercury sixth count 351.9") << "frmMercurius3b" << countTick(6) << "352" << "dagen" << "0" << "jaar" << "0";
         QTest::newRow("Mercury year at seventh: 45,55") << "frmMercurius3b" << countTick(7) << "45,55" << "dagen" << "1" << "jaar" << "0";
+        // A remainder after the year is written at its step's precision, never with the
+        // leftovers of binary fractions (17.0600000000001).
+        QTest::newRow("Moon year at 14th count: 17,06") << "frmMaan3b" << countTick(14) << "17,06" << "dagen" << "1" << "jaar" << "0";
+        QTest::newRow("Pluto year at 58th count: 6,2") << "frmPluto3b" << countTick(58) << "6,2" << "dagen" << "1" << "jaar" << "0";
+        QTest::newRow("Mars year at 358th count: 0,16") << "frmMars3b" << countTick(358) << "0,16" << "dagen" << "1" << "jaar" << "0";
         QTest::newRow("Mercury after the year, ## again") << "frmMercurius3b" << countTick(8) << "104" << "dagen" << "1" << "jaar" << "0";
         QTest::newRow("Pluto 6.4 to 6") << "frmPluto3b" << countTick(1) << "6" << "dagen" << "0" << "jaar" << "0";
         QTest::newRow("Pluto 12.8 to 13") << "frmPluto3b" << countTick(2) << "13" << "dagen" << "0" << "jaar" << "0";
@@ -104,6 +110,32 @@ private slots:
         QCOMPARE(captions.years, years);
         QCOMPARE(captions.yearUnit, yearUnit);
         QCOMPARE(captions.hours, hours);
+    }
+
+    // Every counter of every body, at every count over six years: a whole number, or one with
+    // no more decimals than its step has (two for 1.02), short enough for its label.
+    void countersKeepTheirStepsPrecisionForYears_data()
+    {
+        QTest::addColumn<QString>("screen");
+        for (const QString &name : m_content.screenNames())
+            if (m_content.screen(name).kind == QLatin1String("orbit"))
+                QTest::newRow(qPrintable(name)) << name;
+    }
+    void countersKeepTheirStepsPrecisionForYears()
+    {
+        QFETCH(QString, screen);
+        const OrbitCounting counting = OrbitScreen::countingOf(m_content.screen(screen));
+        OrbitCounter counter(counting);
+        const int decimals = counting.kind == OrbitCounting::Kind::Days ? OrbitCounter::decimalsOf(counting.dayStep) : 0;
+        const QRegularExpression written(decimals ? QStringLiteral("^(\\d{1,3}(,\\d{1,%1})?)?$").arg(decimals) : QStringLiteral("^\\d{0,3}$"));
+        int ticks = 0;
+        while (counter.yearCount() < 6) {
+            counter.tick();
+            ++ticks;
+            QVERIFY2(written.match(counter.captions().days).hasMatch(),
+                     qPrintable(QStringLiteral("tick %1: \"%2\"").arg(ticks).arg(counter.captions().days)));
+            QVERIFY2(ticks < 1'000'000, "six years go by");
+        }
     }
 
     void hourRemainderMayGoBelowZero_data()

@@ -13,8 +13,25 @@ const QString Years = QStringLiteral("jaren");
 } // namespace
 
 OrbitCounter::OrbitCounter(const OrbitCounting &counting, OrbitCaptions captions)
-    : m_counting(counting), m_captions(std::move(captions))
+    : m_counting(counting), m_captions(std::move(captions)),
+      m_dayScale(std::pow(10.0, decimalsOf(m_counting.kind == OrbitCounting::Kind::Days ? m_counting.dayStep : 1)))
 {
+}
+
+int OrbitCounter::decimalsOf(double step)
+{
+    constexpr int MostDecimals = 6;
+    for (int decimals = 0; decimals < MostDecimals; ++decimals) {
+        const double scaled = step * std::pow(10.0, decimals);
+        if (std::abs(scaled - std::round(scaled)) < 1e-9 * std::max(1.0, std::abs(scaled)))
+            return decimals;
+    }
+    return MostDecimals;
+}
+
+double OrbitCounter::atStepPrecision(double days) const
+{
+    return std::round(days * m_dayScale) / m_dayScale;
 }
 
 QString OrbitCounter::plainText(double value)
@@ -63,7 +80,7 @@ void OrbitCounter::tick()
 
 void OrbitCounter::countDays()
 {
-    m_days = m_days.value_or(0) + m_counting.dayStep;
+    m_days = atStepPrecision(m_days.value_or(0) + m_counting.dayStep);
     m_captions.days = m_counting.dayFormat == OrbitCounting::DayFormat::Plain ? plainText(*m_days) : rounded(*m_days);
     rollYearOver();
     writeDayUnit();
@@ -87,7 +104,7 @@ void OrbitCounter::rollYearOver()
 {
     if (dayCount() <= DaysPerYear)
         return;
-    m_days = dayCount() - DaysPerYear;
+    m_days = atStepPrecision(dayCount() - DaysPerYear);
     ++m_years;
     // The remainder is written in full, with its decimal comma (45,55 on Mercury's screen).
     m_captions.days = plainText(dayCount());

@@ -57,12 +57,17 @@ public:
     static QString plainText(double value);
     // The "##" format: the nearest whole number (halves away from zero), empty for 0.
     static QString rounded(double value);
+    // How many decimals a step is written with: 2 for 1.02, 1 for 6.4, 0 for 243.
+    static int decimalsOf(double step);
 
 private:
     void countDays();
     void countHours();
     void rollYearOver();
     void writeDayUnit();
+    // A day count at its step's own precision: sums of 1.02 stay 2.04, 3.06, ... instead of
+    // gathering the remainders of binary fractions (17.0600000000001).
+    double atStepPrecision(double days) const;
 
     OrbitCounting m_counting;
     OrbitCaptions m_captions;
@@ -72,4 +77,5 @@ private:
     qint64 m_years = 0;
     int m_hourRemainder = 0;
     double m_rotationDays = 0;
+    double m_dayScale = 1; // 10 to the power of the step's decimals
 };
