@@ -1,3 +1,4 @@
+#include "shell/controls/textlabel.h"
 #include "shell/stage.h"
 #include "support/testmain.h"
 #include "support/testruntime.h"
@@ -5,6 +6,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPointer>
+#include <QSet>
 #include <QTemporaryDir>
 
 // The full-screen window that holds every maximised screen: one window for every page,
@@ -88,6 +90,7 @@ private slots:
         QCOMPARE(farewellOf(run), QStringLiteral("frmEinde"));
         QCOMPARE(run.front()->screenName(), QStringLiteral("frmEinde"));
         QCOMPARE(menu->controlAs<QLineEdit>("txtNaam")->text(), QStringLiteral("Ans"));
+        QCOMPARE(run.front()->controlAs<TextLabel>("lblNaam")->text(), QStringLiteral("Ans")); // greeted by name
         // A second press while the farewell shows opens no second one.
         nav.stage().close();
         int farewells = 0;
@@ -95,6 +98,33 @@ private slots:
             farewells += screen->screenName() == QLatin1String("frmEinde");
         QCOMPARE(farewells, 1);
         QVERIFY(nav.stage().isVisible());
+    }
+
+    // The menu's caption scrolls while the menu is in front, and the window's title with it;
+    // back from a section the title follows the scroll again.
+    void windowTitleFollowsTheScrollingCaption()
+    {
+        TestRuntime run(m_programFolder.path());
+        Navigator &nav = run.navigator();
+        Screen *menu = nav.showShared("frmMenu");
+        Stage &stage = nav.stage();
+        QSet<QString> titles;
+        for (int step = 0; step < 6; ++step) {
+            run.clock().advance(500);
+            QCOMPARE(stage.windowTitle(), menu->windowTitle());
+            titles << stage.windowTitle();
+        }
+        QVERIFY2(titles.size() > 1, "the caption scrolls");
+        Screen *page = nav.openFresh("frmMars3c");
+        menu->hide();
+        QCOMPARE(stage.windowTitle(), page->windowTitle());
+        run.clock().advance(1000); // the hidden menu scrolls on without taking the title
+        QCOMPARE(stage.windowTitle(), page->windowTitle());
+        nav.close(page);
+        nav.showShared("frmMenu");
+        run.settle();
+        run.clock().advance(500);
+        QCOMPARE(stage.windowTitle(), menu->windowTitle());
     }
 
     void closeButtonOfAScreenInItsOwnWindow_data()

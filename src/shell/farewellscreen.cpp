@@ -3,11 +3,14 @@
 #include "clock.h"
 #include "controls/textlabel.h"
 #include "general.h"
+#include "sharedstate.h"
 
 #include <QRegularExpression>
 
 namespace {
 const QString Sentences = QStringLiteral("Label1");
+const QString Name = QStringLiteral("lblNaam");
+const QString NameBox = QStringLiteral("txtNaam");
 const QString LeaveTimer = QStringLiteral("Timer1");
 }
 
@@ -20,7 +23,12 @@ QString FarewellScreen::sentenceLines(const QString &text)
 void FarewellScreen::loadStep()
 {
     Screen::loadStep();
-    // The name label is left alone: the menu has set it before the screen is shown.
+    // The child's name, however the child leaves: by the menu's door or by the window's close
+    // button. The design caption is the word for a child without a name; only an empty box
+    // counts as no name: blanks are a name.
+    const std::optional<QString> name = SharedState(m_context.navigator).loadedField(NameBox);
+    if (auto *label = controlAs<TextLabel>(Name); label && name && !name->isEmpty())
+        label->setText(*name);
     if (auto *label = controlAs<TextLabel>(Sentences))
         label->setText(sentenceLines(label->text()));
 }

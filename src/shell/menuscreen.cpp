@@ -27,8 +27,6 @@ const QString TuneFrame = QStringLiteral("fraMuziek");
 const QString TuneButton = QStringLiteral("imgMuziek2");
 const QString SoundOn = QStringLiteral("imgGeluid");
 const QString SoundOff = QStringLiteral("imgGeluid2");
-const QString Farewell = QStringLiteral("frmEinde");
-const QString FarewellName = QStringLiteral("lblNaam");
 
 // The tune of an option button: Option1 is tune 1, whatever its place in the frame.
 int tuneOfOption(const QString &control)
@@ -155,17 +153,8 @@ void MenuScreen::swapSoundPictures(bool soundOn)
 
 void MenuScreen::leave()
 {
-    // Setting the name loads the farewell; its design caption is the word for a child
-    // without a name. Only an empty box counts as no name: blanks are a name.
-    const auto *nameBox = controlAs<QLineEdit>(NameBox);
-    const QString name = nameBox ? nameBox->text() : QString();
-    if (Screen *farewell = m_context.navigator.sharedInstance(Farewell)) {
-        const ControlDefinition *definition = farewell->definition().control(FarewellName);
-        auto *label = farewell->controlAs<TextLabel>(FarewellName);
-        if (definition && label)
-            label->setText(name.isEmpty() ? definition->fields().string(QStringLiteral("text")) : name);
-    }
-    // Shows the farewell, then closes the menu and with it the music.
+    // Shows the farewell, which greets the child by the name in the name box, then closes
+    // the menu and with it the music.
     followLinks(QStringLiteral("imgSluiten"), LinkDefinition::Event::Click);
 }
 

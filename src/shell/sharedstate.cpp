@@ -17,6 +17,13 @@ QString SharedState::field(const QString &textBox) const
     return box ? box->text() : QString();
 }
 
+std::optional<QString> SharedState::loadedField(const QString &textBox) const
+{
+    Screen *menu = m_navigator.loadedSharedInstance(MenuScreen);
+    auto *box = menu ? menu->controlAs<QLineEdit>(textBox) : nullptr;
+    return box ? std::optional<QString>(box->text()) : std::nullopt;
+}
+
 void SharedState::setField(const QString &textBox, const QString &value)
 {
     Screen *menu = m_navigator.sharedInstance(MenuScreen);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 class Navigator;
 
@@ -13,6 +14,8 @@ public:
 
     QString field(const QString &textBox) const;
     void setField(const QString &textBox, const QString &value);
+    // A field's text when the menu is loaded, without loading it (and starting its music).
+    std::optional<QString> loadedField(const QString &textBox) const;
 
     // The school level as a number: 1 primary, 2 secondary.
     int schoolLevel() const { return number(field(QStringLiteral("txtOnderwijs"))); }

@@ -69,6 +69,9 @@ bool Stage::eventFilter(QObject *watched, QEvent *event)
         // current step is over before it hides, so that it does not vanish between them.
         QMetaObject::invokeMethod(this, &Stage::hideWhenEmpty, Qt::QueuedConnection);
     }
+    // A caption that changes while its screen is in front (the menu's scrolls) changes the window's.
+    if (event->type() == QEvent::WindowTitleChange && watched == front())
+        followFront();
     return QWidget::eventFilter(watched, event);
 }
 
