@@ -250,6 +250,35 @@ private slots:
         QVERIFY2(run.messages().all().isEmpty(), qPrintable(run.messageLog()));
     }
 
+    // The last topic lit and then left: downwards into the gap below it, and onto another topic.
+    void lastTopicLitAndLeft_data() { topicMenus_data(); }
+    void lastTopicLitAndLeft()
+    {
+        QFETCH(QString, menu);
+        Run run;
+        auto *screen = qobject_cast<TopicMenuScreen *>(run.open(menu));
+        QVERIFY(screen);
+        const QString last = screen->topics().last();
+        const QString first = screen->topics().first();
+        const auto litTopics = [screen] {
+            QStringList lit;
+            for (const QString &topic : screen->topics())
+                if (screen->controlAs<TextLabel>(topic)->color() != QColor(255, 255, 0))
+                    lit << topic + "=" + screen->controlAs<TextLabel>(topic)->color().name();
+            return lit.join(QLatin1Char(' '));
+        };
+        Run::pointAt(screen, Run::middleOf(screen, last));
+        QCOMPARE(litTopics(), last + "=#0000ff");
+        // Below the last topic lies the photo or the bare background, never a label.
+        const QRect place = screen->control(last)->geometry();
+        const QPoint below(place.left() * Units::TwipsPerPixel + 600, (place.bottom() + 1) * Units::TwipsPerPixel + 180);
+        Run::pointAt(screen, below);
+        QVERIFY2(litTopics().isEmpty(), qPrintable("left downwards, still lit: " + litTopics()));
+        Run::pointAt(screen, Run::middleOf(screen, last));
+        Run::pointAt(screen, Run::middleOf(screen, first));
+        QCOMPARE(litTopics(), first + "=#0000ff");
+    }
+
     void highlightRules_data()
     {
         QTest::addColumn<QString>("onto"); // a control, or a place in twips

@@ -15,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <utility>
 
 namespace {
 
@@ -146,6 +147,49 @@ private slots:
         const WordList list = WordList::parse(bytes + "|" + bytes);
         QCOMPARE(list.words(), QStringList{text});
         QCOMPARE(list.meanings(), QStringList{text});
+    }
+
+    // The 32 bytes where the code page differs from Latin-1, each against its character as
+    // the code page defines it; the five it leaves undefined are read as U+FFFD.
+    void highBytesFollowTheCodePage_data()
+    {
+        QTest::addColumn<int>("byte");
+        QTest::addColumn<int>("character");
+        const int undefined = 0xFFFD;
+        const std::pair<int, int> table[] = {
+            {0x80, 0x20AC}, {0x81, undefined}, {0x82, 0x201A}, {0x83, 0x0192}, // €, -, ‚, ƒ
+            {0x84, 0x201E}, {0x85, 0x2026}, {0x86, 0x2020}, {0x87, 0x2021},    // „, …, †, ‡
+            {0x88, 0x02C6}, {0x89, 0x2030}, {0x8A, 0x0160}, {0x8B, 0x2039},    // ˆ, ‰, Š, ‹
+            {0x8C, 0x0152}, {0x8D, undefined}, {0x8E, 0x017D}, {0x8F, undefined}, // Œ, -, Ž, -
+            {0x90, undefined}, {0x91, 0x2018}, {0x92, 0x2019}, {0x93, 0x201C}, // -, ‘, ’, “
+            {0x94, 0x201D}, {0x95, 0x2022}, {0x96, 0x2013}, {0x97, 0x2014},    // ”, •, –, —
+            {0x98, 0x02DC}, {0x99, 0x2122}, {0x9A, 0x0161}, {0x9B, 0x203A},    // ˜, ™, š, ›
+            {0x9C, 0x0153}, {0x9D, undefined}, {0x9E, 0x017E}, {0x9F, 0x0178}, // œ, -, ž, Ÿ
+        };
+        for (const auto &[byte, character] : table)
+            QTest::newRow(qPrintable(QStringLiteral("0x%1 %2").arg(byte, 0, 16).arg(
+                              character == undefined ? QStringLiteral("undefined") : QString(QChar(character)))))
+                << byte << character;
+    }
+    void highBytesFollowTheCodePage()
+    {
+        QFETCH(int, byte);
+        QFETCH(int, character);
+        const QByteArray bytes = "a" + QByteArray(1, char(byte)) + "z";
+        const QString text = QStringLiteral("a") + QChar(character) + QStringLiteral("z");
+        const WordList list = WordList::parse(bytes + "|" + bytes);
+        QCOMPARE(list.words(), QStringList{text});
+        QCOMPARE(list.meanings(), QStringList{text});
+        // The word list is written through the same table: each character back to its byte.
+        bool ok = false;
+        const QByteArray encoded = Windows1252::encode(text, &ok);
+        if (character == 0xFFFD) {
+            QVERIFY2(!ok, "U+FFFD has no byte in the code page");
+            QCOMPARE(encoded, QByteArray("a?z"));
+        } else {
+            QVERIFY2(ok, "every defined character has its byte");
+            QCOMPARE(encoded, bytes);
+        }
     }
 
     void codePageRoundTrip()

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QPainter>
 #include <QTest>
 
 namespace {
@@ -225,6 +226,51 @@ private slots:
                                    + qAbs(expected.blue() - seen.blue());
             QVERIFY2(difference < 60, qPrintable(QStringLiteral("at %1,%2 the lens shows %3, the photo %4")
                                                      .arg(offset.x()).arg(offset.y()).arg(seen.name(), expected.name())));
+        }
+    }
+
+    // The screen's own lens, with the magnification it sets itself: the 60 x 60 pixels around the pointer fill the
+    // whole 150-pixel lens. The photo is replaced by a black picture with a square of exactly
+    // those pixels: a red ring one pixel wide around white. A lens that enlarges more or less,
+    // or looks a pixel beside the pointer, loses the ring at an edge or shows black there.
+    void screenLensShowsTheSquareAroundThePointer()
+    {
+        Magnifier m;
+        QVERIFY(m.screen);
+        QVERIFY(QTest::qWaitForWindowExposed(m.screen));
+        auto *photo = m.screen->controlAs<PictureBox>("imgForm");
+        const qreal ratio = photo->devicePixelRatioF();
+        QImage pattern(photo->size() * ratio, QImage::Format_RGB32);
+        pattern.setDevicePixelRatio(ratio);
+        pattern.fill(Qt::black);
+        const QPoint centre(photo->width() / 2, photo->height() / 2);
+        {
+            QPainter painter(&pattern);
+            painter.fillRect(QRect(centre - QPoint(30, 30), QSize(60, 60)), Qt::red);
+            painter.fillRect(QRect(centre - QPoint(29, 29), QSize(58, 58)), Qt::white);
+        }
+        photo->setPicture(pattern);
+        photo->repaint();
+        m.moveOver("imgForm", centre);
+        m.run.clock().advance(100);
+        QVERIFY(!m.lens().isBlank());
+
+        const QRect inside = m.lens().contentsRect();
+        QCOMPARE(inside.size(), QSize(150, 150));
+        const QImage lens = m.lens().grab(inside).toImage();
+        const auto describe = [&](QPoint at) {
+            return QStringLiteral("lens pixel %1,%2 shows %3").arg(at.x()).arg(at.y()).arg(Magnifier::colourAt(lens, at).name());
+        };
+        // The ring along every edge and in the corners.
+        for (const QPoint edge : {QPoint(0, 75), QPoint(149, 75), QPoint(75, 0), QPoint(75, 149), QPoint(0, 0),
+                                  QPoint(149, 0), QPoint(0, 149), QPoint(149, 149)}) {
+            const QColor seen = Magnifier::colourAt(lens, edge);
+            QVERIFY2(seen.red() > 180 && seen.green() < 90 && seen.blue() < 90, qPrintable(describe(edge) + ", not the red ring"));
+        }
+        // White a few lens pixels in from every edge, and at the middle.
+        for (const QPoint within : {QPoint(6, 75), QPoint(143, 75), QPoint(75, 6), QPoint(75, 143), QPoint(75, 75)}) {
+            const QColor seen = Magnifier::colourAt(lens, within);
+            QVERIFY2(seen.red() > 200 && seen.green() > 200 && seen.blue() > 200, qPrintable(describe(within) + ", not white"));
         }
     }
 

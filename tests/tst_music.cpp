@@ -1,4 +1,5 @@
 #include "media/fluidsynthplayer.h"
+#include "media/midifilecheck.h"
 #include "media/music.h"
 #include "shell/assetpath.h"
 #include "shell/clock.h"
@@ -530,6 +531,12 @@ void TestMusic::unplayableFilePlaysNothing_data()
     endless.chop(4); // no end-of-track event
     endless.replace(18, 4, QByteArray("\x00\x00\x00", 3) + char(endless.size() - 22));
     QTest::newRow("track without its end") << "endless.mid" << endless;
+    // Every event up to the end of track lies inside the file, only the stated length runs
+    // past it: FluidSynth would play this, so the check alone turns it away.
+    QByteArray overrun = scale(8);
+    QByteArray overrunLength;
+    appendBigEndian(overrunLength, quint32(overrun.size() - 22 + 1), 4);
+    QTest::newRow("track length one byte past the end") << "overrun.mid" << overrun.replace(18, 4, overrunLength);
     QTest::newRow("a folder") << "folder" << QByteArray("folder");
     // FluidSynth cannot step over it and plays nothing.
     QTest::newRow("a chunk of another kind before the track")
@@ -554,6 +561,8 @@ void TestMusic::unplayableFilePlaysNothing()
             path = empty.fileName();
         }
     }
+    // Turned away by the check itself, with or without a soundfont to play it with.
+    QVERIFY2(!MidiFileCheck::isPlayable(bytes), "the tune check takes it for a whole file");
     ManualClock clock;
     FluidSynthPlayer player(clock, silentOptions(false));
     player.setFileName(path);
