@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QStyleHints>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -85,6 +86,9 @@ class TestGlossary : public QObject
         Screen *screen = run.navigator().openFresh(page);
         screen->clickControl(screen->control(QStringLiteral("imgInfo1")) ? QStringLiteral("imgInfo1")
                                                                          : QStringLiteral("imgWoordenlijst"));
+        // The child's first click comes a moment after the glossary is shown, not as the
+        // second half of the double-click that opened it.
+        run.clock().advance(QGuiApplication::styleHints()->mouseDoubleClickInterval());
         return run.navigator().loadedSharedInstance(QStringLiteral("frmWoordenlijst"));
     }
 

@@ -127,6 +127,51 @@ private slots:
         QCOMPARE(stage.windowTitle(), menu->windowTitle());
     }
 
+    // The second click of a double-click lands on the next page's button at the same place:
+    // it is ignored, so one double-click moves one page. Later clicks and keys work at once.
+    void doubleClickMovesOnePage_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("next");
+        QTest::newRow("magnifier to its introduction") << "frmMars1" << "frmMars2";
+        QTest::newRow("topic menu's door to the chooser") << "frmMars3" << "frmPlaneten1";
+        QTest::newRow("page to page") << "frmMars3c" << "frmMars3c2";
+    }
+    void doubleClickMovesOnePage()
+    {
+        QFETCH(QString, page);
+        QFETCH(QString, next);
+        TestRuntime run(m_programFolder.path());
+        Navigator &nav = run.navigator();
+        nav.showShared("frmMenu")->hide();
+        Screen *first = nav.openFresh(page);
+        run.clock().advance(2000);
+        QWidget *button = first->control("imgVerder");
+        const QPoint place = button->mapTo(&nav.stage(), button->rect().center());
+        QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+        run.settle();
+        QCOMPARE(run.frontName(), next);
+
+        // The second half of the double-click, 150 ms later, on what now lies under the pointer.
+        run.clock().advance(150);
+        QWidget *under = nav.stage().childAt(place);
+        QVERIFY2(under && qobject_cast<Screen *>(under->window()->findChild<Screen *>()), "a page lies under the pointer");
+        const QPoint local = under->mapFrom(&nav.stage(), place);
+        QMouseEvent doubleClick(QEvent::MouseButtonDblClick, local, under->mapToGlobal(local), Qt::LeftButton, Qt::LeftButton, {});
+        QApplication::sendEvent(under, &doubleClick);
+        QTest::mouseRelease(under, Qt::LeftButton, {}, local);
+        run.settle();
+        QCOMPARE(run.frontName(), next);
+
+        // A key is not held back: Enter on the new page's button leads on at once.
+        Screen *second = run.front();
+        QVERIFY(!second->takesClicks());
+        QWidget *onward = second->control("imgVerder")->isVisible() ? second->control("imgVerder") : second->control("imgVerder2");
+        QTest::keyClick(onward, Qt::Key_Return);
+        run.settle();
+        QVERIFY2(run.frontName() != next, "Enter leads on within a double-click's time");
+    }
+
     void closeButtonOfAScreenInItsOwnWindow_data()
     {
         QTest::addColumn<QString>("opened");

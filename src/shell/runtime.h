@@ -1,6 +1,7 @@
 #pragma once
 
 #include "assetpath.h"
+#include "clickguard.h"
 #include "clock.h"
 #include "contentstore.h"
 #include "messages.h"
@@ -37,4 +38,5 @@ private:
     AssetPaths m_paths;
     Navigator m_navigator;
     ScreenContext m_context;
+    ClickGuard m_clickGuard;
 };

@@ -26,6 +26,7 @@
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QStyleHints>
 #include <climits>
 
 namespace {
@@ -252,6 +253,17 @@ Screen::HandlerScope::~HandlerScope()
 {
     if (--m_screen.m_activeHandlers == 0 && m_screen.m_closed)
         m_screen.deleteLater();
+}
+
+void Screen::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    m_shownAtMs = m_context.clock.elapsedMs();
+}
+
+bool Screen::takesClicks() const
+{
+    return !m_shownAtMs || m_context.clock.elapsedMs() - *m_shownAtMs >= QGuiApplication::styleHints()->mouseDoubleClickInterval();
 }
 
 void Screen::clickControl(const QString &name)

@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QImage>
 #include <QWidget>
+#include <optional>
 
 class ClockTimer;
 
@@ -48,6 +49,10 @@ public:
     T *controlAs(const QString &name) const { return qobject_cast<T *>(control(name)); }
     ClockTimer *timer(const QString &name) const { return m_timers.value(name); }
 
+    // False for a double-click's time after the screen was shown: a press then is the
+    // second half of a double-click meant for the screen before.
+    bool takesClicks() const;
+
     // Simulated input, as a click or a pointer move on a control would give it.
     void clickControl(const QString &name);
     void movePointerOver(const QString &name, QPoint position = {});
@@ -82,6 +87,7 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     bool focusNextPrevChild(bool next) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -112,4 +118,5 @@ private:
     bool m_loaded = false;
     bool m_closed = false;
     int m_activeHandlers = 0;
+    std::optional<qint64> m_shownAtMs; // on the run's clock
 };
