@@ -7,6 +7,21 @@
 #include <QTextLayout>
 #include <QTemporaryDir>
 
+// The glossary's entries as the word list's source gives them: word, then meaning.
+static QList<QPair<QString, QString>> wordListEntries()
+{
+    QFile file(QStringLiteral(KORVALINDE_SOURCE_DIR "/content/glossary/woordenlijst.txt"));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        qFatal("cannot read %s", qPrintable(file.fileName()));
+    QList<QPair<QString, QString>> entries;
+    for (const QString &line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        entries.append({line.section(QLatin1Char('|'), 0, 0), line.section(QLatin1Char('|'), 1)});
+    return entries;
+}
+
+// The one sentence that warns against looking at the Sun, word for word wherever it stands.
+static const QString SunWarning = QStringLiteral("Kijk nooit rechtstreeks naar de zon: dat beschadigt je ogen voor altijd.");
+
 // Reads a tab-separated table of tests/data, skipping the heading line.
 static QList<QStringList> table(const QString &name)
 {
@@ -96,6 +111,26 @@ private slots:
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     }
 
+    // A paragraph a child reads on the screen runs to seven lines at most; a longer text is
+    // shortened or split over two labels.
+    void paragraphsRunSevenLinesAtMost()
+    {
+        QStringList problems;
+        for (const QString &name : m_run->runtime.content().screenNames()) {
+            Screen *screen = open(name);
+            QVERIFY2(screen, qPrintable(name));
+            for (TextLabel *label : screen->findChildren<TextLabel *>()) {
+                const int lines = qRound(double(label->requiredHeight()) / label->fontMetrics().lineSpacing());
+                // A word set upright, one letter a line, is a title, not a paragraph.
+                const qsizetype words = label->text().split(QLatin1Char(' '), Qt::SkipEmptyParts).size();
+                if (lines > 7 && words > lines)
+                    problems << QStringLiteral("%1.%2 runs %3 lines").arg(name, label->objectName()).arg(lines);
+            }
+            close(screen);
+        }
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+    }
+
     // A number never breaks over two lines: "2 000 km" must not wrap into "2" and "000 km".
     void numbersStayOnOneLine()
     {
@@ -126,6 +161,76 @@ private slots:
             }
             close(screen);
         }
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+    }
+
+    // Every page that shows the Sun in an eclipse or an instrument aimed at the sky, or speaks
+    // of looking at the Sun, and every such word-list entry carries the warning, with what is
+    // particular to it (eclipse glasses, binoculars, the finder, ...).
+    void sunWarnings_data()
+    {
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("further");
+        for (const QStringList &row : table("sun-warnings.tsv"))
+            QTest::newRow(qPrintable(row[1])) << row[0] << row[1] << row.mid(2);
+    }
+    void sunWarnings()
+    {
+        QFETCH(QString, where);
+        QFETCH(QString, name);
+        QFETCH(QStringList, further);
+        QStringList texts;
+        if (where == "page") {
+            Screen *screen = open(name);
+            QVERIFY2(screen, qPrintable(m_run->messageLog()));
+            for (TextLabel *label : screen->findChildren<TextLabel *>())
+                if (!label->isHidden())
+                    texts << label->text();
+            close(screen);
+        } else {
+            QVERIFY2(where == "entry", qPrintable("a page or an entry: " + where));
+            for (const auto &[word, meaning] : wordListEntries())
+                if (word == name)
+                    texts << meaning;
+            QVERIFY2(texts.size() == 1, qPrintable(name + " is in the word list once"));
+        }
+        const auto says = [&](const QRegularExpression &wording) {
+            return std::any_of(texts.cbegin(), texts.cend(), [&](const QString &t) { return t.contains(wording); });
+        };
+        QVERIFY2(says(QRegularExpression(QRegularExpression::escape(SunWarning))), qPrintable(name + " warns: " + SunWarning));
+        for (const QString &pattern : further) {
+            const QRegularExpression wording(pattern, QRegularExpression::CaseInsensitiveOption);
+            QVERIFY2(wording.isValid(), qPrintable(pattern));
+            QVERIFY2(says(wording), qPrintable(name + " says " + pattern));
+        }
+    }
+
+    // A page or entry that speaks of eclipse glasses or a solar filter is one that warns; the
+    // glasses have one name everywhere.
+    void sunViewingIsAlwaysWarnedAbout()
+    {
+        static const QRegularExpression viewingGear(QStringLiteral("zonnekijkbril|zonnefilter"), QRegularExpression::CaseInsensitiveOption);
+        static const QRegularExpression otherNames(QStringLiteral("eclips\\w*bril|verduisteringsbril"), QRegularExpression::CaseInsensitiveOption);
+        QStringList listed;
+        for (const QStringList &row : table("sun-warnings.tsv"))
+            listed << row[1];
+        QStringList problems;
+        const auto check = [&](const QString &name, const QString &text) {
+            if (text.contains(viewingGear) && !listed.contains(name))
+                problems << name + " speaks of looking at the Sun but is not in sun-warnings.tsv";
+            if (text.contains(otherNames))
+                problems << name + ": eclipse glasses are called \"zonnekijkbril\"";
+        };
+        for (const QString &name : m_run->runtime.content().screenNames()) {
+            Screen *screen = open(name);
+            QVERIFY2(screen, qPrintable(name));
+            for (TextLabel *label : screen->findChildren<TextLabel *>())
+                check(name, label->text());
+            close(screen);
+        }
+        for (const auto &[word, meaning] : wordListEntries())
+            check(word, meaning);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     }
 
