@@ -427,6 +427,17 @@ private slots:
         QCOMPARE(lines[14], QStringLiteral("Veel succes !"));
         QVERIFY(lines[1].isEmpty() && lines[13].isEmpty() && lines[15].isEmpty());
         QCOMPARE(help->focusWidget(), help->control("cmdEinde"));
+        // The page beneath takes no click while the help is open.
+        QCOMPARE(QApplication::activeModalWidget(), help);
+        Screen *page = run.navigator().loadedScreens().first();
+        QCOMPARE(page->screenName(), QStringLiteral("frmMars3c"));
+        run.clock().advance(1000);
+        QWidget *button = page->control("imgVerder");
+        QTest::mouseClick(button->window()->windowHandle(), Qt::LeftButton, {},
+                          button->mapTo(button->window(), button->rect().center()));
+        TestRuntime::settle();
+        QCOMPARE(run.front(), help);
+        QVERIFY(run.navigator().loadedScreens().contains(page));
 
         QCOMPARE(help->controlAs<QPushButton>("cmdEinde")->shortcut(), QKeySequence(Qt::ALT | Qt::Key_S));
         help->clickControl("cmdEinde");
@@ -448,6 +459,39 @@ private slots:
         QTest::keyClicks(typingLine(glossary), "zon");
         QTest::keyClick(typingLine(glossary), Qt::Key_Down);
         QVERIFY(nothingShown(glossary));
+    }
+
+    // Enter on typed letters shows the meaning of the word they mark; letters that mark no
+    // word get a short answer, and the child types on.
+    void enterOnTypedWords_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("meaning"); // empty: the word is not in the list
+        QTest::newRow("whole word") << "maan" << "draait rond de aarde";
+        QTest::newRow("first letters, other case") << "MA" << "draait rond de aarde";
+        QTest::newRow("not in the list") << "komeet" << "";
+    }
+    void enterOnTypedWords()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, meaning);
+        writeWordList(ThreeLines);
+        TestRuntime run(QStringLiteral(KORVALINDE_DIST_DIR));
+        Screen *glossary = openGlossary(run);
+        run.messages().clear();
+        QTest::keyClicks(typingLine(glossary), typed);
+        QTest::keyClick(typingLine(glossary), Qt::Key_Return);
+        if (meaning.isEmpty()) {
+            QCOMPARE(run.messages().all().size(), 1);
+            QCOMPARE(run.messages().all().first().title, QStringLiteral("Niet gevonden"));
+            QVERIFY2(run.messages().all().first().text.contains(typed), "the answer names the typed word");
+            QVERIFY(!meaningBox(glossary)->isVisible());
+            QCOMPARE(glossary->focusWidget(), typingLine(glossary));
+        } else {
+            QVERIFY2(meaningBox(glossary)->isVisible(), "Enter shows the meaning");
+            QCOMPARE(meaningBox(glossary)->toPlainText(), meaning);
+            QVERIFY2(run.messages().all().isEmpty(), qPrintable(run.messageLog()));
+        }
     }
 
     void hugeLineShownCutShort()

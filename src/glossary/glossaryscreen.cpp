@@ -44,11 +44,7 @@ void GlossaryScreen::loadStep()
     readWordList();
     connect(words(), &SimpleCombo::textChanged, this, [this] { typingChanged(); });
     connect(words(), &SimpleCombo::entryChosen, this, [this](int row) { wordChosen(row); });
-    connect(words(), &SimpleCombo::returnPressed, this, [this] {
-        // Enter does what "ZOEKEN" does, once the button is there to press.
-        if (QWidget *button = control(SearchButton); button && button->isVisible() && button->isEnabled())
-            clickControl(SearchButton);
-    });
+    connect(words(), &SimpleCombo::returnPressed, this, [this] { lookUpTypedWord(); });
     words()->setFocus();
 }
 
@@ -125,6 +121,27 @@ void GlossaryScreen::wordChosen(int row)
     else
         line->clear();
     words()->setFocus();
+}
+
+void GlossaryScreen::lookUpTypedWord()
+{
+    // Enter does what "ZOEKEN" does once the button is there to press; before that it first
+    // chooses the word that typing has marked.
+    QWidget *button = control(SearchButton);
+    const auto canSearch = [button] { return button && button->isVisible() && button->isEnabled(); };
+    if (canSearch() || words()->chooseMarked()) {
+        if (!isClosed() && canSearch())
+            clickControl(SearchButton);
+        return;
+    }
+    const QString typed = words()->typingLine()->text().trimmed();
+    if (typed.isEmpty())
+        return;
+    m_context.messages.show(Messages::Icon::Information, QStringLiteral("Niet gevonden"),
+                            Messages::joinLines({QStringLiteral("Het woord \"%1\" staat niet in de woordenlijst.").arg(typed),
+                                                 QStringLiteral("Kijk of je het goed getypt hebt, of kies een woord uit de lijst.")}));
+    if (!isClosed())
+        words()->setFocus();
 }
 
 void GlossaryScreen::showMeaning()

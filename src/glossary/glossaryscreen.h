@@ -22,6 +22,8 @@ private:
     void readWordList();
     void typingChanged();
     void wordChosen(int row);
+    // Enter in the typing line: the meaning of the marked word, or a word that there is none.
+    void lookUpTypedWord();
     void showMeaning();
 
     SimpleCombo *words() const;

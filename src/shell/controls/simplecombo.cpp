@@ -51,6 +51,15 @@ void SimpleCombo::markFirstMatch(const QString &text)
     m_list->setCurrentRow(match, ListBox::PositionAtTop);
 }
 
+bool SimpleCombo::chooseMarked()
+{
+    const int row = m_list->currentRow();
+    if (row < 0)
+        return false;
+    choose(row);
+    return true;
+}
+
 void SimpleCombo::choose(int row)
 {
     {

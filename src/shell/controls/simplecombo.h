@@ -19,6 +19,8 @@ public:
     QLineEdit *typingLine() const { return m_line; }
     ListBox *list() const { return m_list; }
     void setEntries(const QStringList &entries);
+    // Chooses the entry that typing has marked, as a click on it would; false when none is.
+    bool chooseMarked();
 
 signals:
     // The typing line's text changed, by typing or by the program.
