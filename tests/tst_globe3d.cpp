@@ -1,6 +1,8 @@
 #include "explorer/globe3d/globecanvas.h"
 #include "explorer/globe3d/globescene.h"
+#include "shell/controls/focusframe.h"
 #include "shell/messages.h"
+#include "support/testruntime.h"
 
 #include <QApplication>
 #include <QRegularExpression>
@@ -192,6 +194,38 @@ private slots:
         for (int y = 0; y < frame.height(); y += 7)
             for (int x = 0; x < frame.width(); x += 7)
                 QVERIFY2(isBlack(frame.pixel(x, y)), "nothing is drawn");
+    }
+
+    // On the Earth rotation screen the canvas runs under the whole page; its focus frame goes
+    // round the globe as drawn, not through the button and the chrome beside it.
+    void focusFrameGoesRoundTheGlobeOnly()
+    {
+        TestRuntime run(QStringLiteral(KORVALINDE_DIST_DIR));
+        Screen *screen = run.navigator().openFresh(QStringLiteral("frmRoteren1"));
+        QVERIFY(QTest::qWaitForWindowActive(screen->window()));
+        auto *canvas = screen->findChild<GlobeCanvas *>();
+        QVERIFY(canvas);
+        if (!canvas->isDrawing())
+            QSKIP("OpenGL cannot start here: the canvas stays black and has no globe to frame");
+        run.clock().advance(100);
+        QCOMPARE(QApplication::focusWidget(), canvas);
+        auto *frame = screen->area()->findChild<FocusFrame *>(QString(), Qt::FindDirectChildrenOnly);
+        QVERIFY2(frame && frame->isVisible(), "the globe with the focus is framed");
+
+        QRect lit;
+        const QImage picture = canvas->picture();
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                if (!isBlack(picture.pixel(x, y)))
+                    lit |= QRect(x, y, 1, 1);
+        const qreal ratio = picture.devicePixelRatio();
+        const QRect globe = QRectF(lit.x() / ratio, lit.y() / ratio, lit.width() / ratio, lit.height() / ratio)
+                                .toAlignedRect()
+                                .translated(canvas->mapTo(screen->area(), QPoint(0, 0)));
+        const QRect framed = frame->geometry();
+        QVERIFY2(framed.contains(globe), "the whole globe lies inside its frame");
+        QVERIFY2(framed.width() < globe.width() + 20 && framed.height() < globe.height() + 20, "the frame hugs the globe");
+        QVERIFY2(!framed.intersects(screen->control(QStringLiteral("cmdRoteren"))->geometry()), "the frame misses the button");
     }
 
     void rotationStaysARotationForWeeks()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "glrenderer.h"
+#include "shell/controls/focusarea.h"
 #include "scene3d.h"
 
 #include <QImage>
@@ -10,7 +11,7 @@
 // the picture. It stays black where OpenGL cannot start. While it has the keyboard focus
 // it reports the arrow keys and every other key by the key code the screens know
 // (37 left, 38 up, 39 right, 40 down).
-class GlobeCanvas : public QWidget
+class GlobeCanvas : public QWidget, public FocusArea
 {
     Q_OBJECT
 public:
@@ -27,16 +28,25 @@ public:
     const QImage &picture() const { return m_picture; }
 
     static int keyCodeOf(int qtKey);
+    // The most pixels the picture of one update has: a larger canvas on the display gets a
+    // picture that is enlarged as it is painted.
+    static constexpr qreal MostPicturePixels = 530'000;
+    // Around the globe as drawn, once it has been drawn; empty before (and without OpenGL).
+    QRect focusArea() const override { return m_globeBox; }
 
 signals:
     void keyEvent(int keyCode);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
     Scene3D m_scene;
     GlRenderer m_renderer;
+    void findGlobe();
+
     QImage m_picture;
+    QRect m_globeBox; // in the canvas's own coordinates
 };

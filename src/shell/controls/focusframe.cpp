@@ -1,5 +1,7 @@
 #include "focusframe.h"
 
+#include "focusarea.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QPainter>
@@ -33,7 +35,14 @@ void FocusFrame::place()
         hide();
         return;
     }
-    const QRect box(m_target->mapTo(m_area, QPoint(0, 0)), m_target->size());
+    QRect own = m_target->rect();
+    if (const auto *shaped = dynamic_cast<const FocusArea *>(m_target.data()))
+        own = shaped->focusArea();
+    if (own.isEmpty()) {
+        hide();
+        return;
+    }
+    const QRect box = own.translated(m_target->mapTo(m_area, QPoint(0, 0)));
     setGeometry(box.adjusted(-Margin, -Margin, Margin, Margin));
     raise();
     show();

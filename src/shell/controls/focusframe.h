@@ -15,6 +15,8 @@ public:
 
     // The control the frame is drawn around, or nothing.
     QWidget *target() const { return m_target; }
+    // Places the frame again, for a control whose focus area has changed.
+    void refresh() { place(); }
 
     static constexpr int Margin = 4;
 
