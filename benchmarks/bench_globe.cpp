@@ -1,8 +1,10 @@
 // The turning 3D globe with software OpenGL: globe frames painted per second and the
 // program's processor use, on an orbit screen (small globe) and on the Earth rotation
 // screen (large globe), each for five seconds on the real clock. Run from the program's
-// folder under a display. With a folder as argument, a screenshot of each is written there.
+// folder under a display, at the scale the program would take there (KORVALINDE_SCALE sets
+// it). With a folder as argument, a screenshot of each is written there.
 
+#include "shell/displayscale.h"
 #include "shell/navigator.h"
 #include "shell/runtime.h"
 #include "shell/screen.h"
@@ -58,8 +60,8 @@ void run(Runtime &runtime, const QString &name, const QString &shots)
     loop.exec();
     const double seconds = elapsed.nsecsElapsed() / 1e9;
     const double cpu = processorSeconds() - startCpu;
-    printf("globe %s: %.1f frames per second, processor %.0f%% of one core (goals: at least 30 a second, under 60%%)\n",
-           qPrintable(name), counter.paints / seconds, 100 * cpu / seconds);
+    printf("globe %s at scale %.3g: %.1f frames per second, processor %.0f%% of one core (goals: at least 30 a second, under 60%%)\n",
+           qPrintable(name), canvas->devicePixelRatioF(), counter.paints / seconds, 100 * cpu / seconds);
     if (!shots.isEmpty())
         screen->grab().save(QDir(shots).filePath(name + QStringLiteral(".png")));
     runtime.navigator().close(screen);
@@ -70,6 +72,7 @@ void run(Runtime &runtime, const QString &name, const QString &shots)
 
 int main(int argc, char *argv[])
 {
+    DisplayScale::applyBeforeApplication();
     QApplication application(argc, argv);
     if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
         printf("globe: no display, skipped\n");
