@@ -149,6 +149,22 @@ private slots:
         QCOMPARE(m.player->calls, tuneOne + tuneOne);
     }
 
+    // While the frame is open the tune button looks as it is: faded. After O.K. the keyboard
+    // is back on the tune button, so that Enter does not open whatever comes next.
+    void musicFrameLeavesTheFocusOnItsButton()
+    {
+        MenuRun m;
+        QWidget *button = m.menu->control("imgMuziek2");
+        const QImage usable = button->grab().toImage();
+        button->setFocus();
+        m.click("imgMuziek2");
+        QVERIFY2(button->grab().toImage() != usable, "the disabled tune button is drawn differently");
+        m.menu->control("cmdMuziekKeuze")->setFocus();
+        m.click("cmdMuziekKeuze");
+        QCOMPARE(m.menu->focusWidget(), button);
+        QCOMPARE(button->grab().toImage(), usable);
+    }
+
     void levelAndSoundClicks()
     {
         MenuRun m;

@@ -7,7 +7,10 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QLabel>
+#include <QMessageBox>
 #include <QTemporaryDir>
+#include <QTimer>
 
 class TestScreen : public QObject
 {
@@ -124,6 +127,27 @@ private slots:
             QVERIFY2(!read.isNull(), qPrintable(name));
             QVERIFY(qAbs(read.pixelColor(0, 0).red() - 255) < 8);
         }
+    }
+
+    // A message box keeps each of its lines whole: the two lines of the direction message
+    // stay two lines, however the platform's box would wrap them.
+    void messageLinesStayWhole()
+    {
+        const QStringList lines{QStringLiteral("Enkel de planeet Venus, de maan Triton (van de planeet Neptunus) en ..."),
+                                QStringLiteral("bewegen in deze (westelijke = van boven de noordpool gezien met de klok mee draaiend) richting.")};
+        int labelWidth = 0, longest = 0;
+        QTimer::singleShot(0, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+            QVERIFY(label);
+            labelWidth = label->width();
+            for (const QString &line : lines)
+                longest = std::max(longest, label->fontMetrics().horizontalAdvance(line));
+            box->accept();
+        });
+        MessageBoxes().show(Messages::Icon::Information, QStringLiteral("WIST JE DAT ...."), Messages::joinLines(lines));
+        QVERIFY2(longest > 0 && labelWidth >= longest, qPrintable(QStringLiteral("the box's text is %1 px wide, its longest line %2 px").arg(labelWidth).arg(longest)));
     }
 };
 

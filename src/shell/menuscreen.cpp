@@ -133,8 +133,11 @@ void MenuScreen::playChosenTune()
 {
     if (QWidget *frame = control(TuneFrame))
         frame->hide();
-    if (QWidget *button = control(TuneButton))
+    if (QWidget *button = control(TuneButton)) {
         button->setEnabled(true);
+        // Back to the button that opened the frame, not on to the next control in the chain.
+        button->setFocus();
+    }
     const auto *box = controlAs<QLineEdit>(TuneBox);
     const int tune = box ? SharedState::number(box->text()) : 0;
     if (m_player && tune >= 1 && tune <= 8)

@@ -1,14 +1,25 @@
 #include "messages.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
+#include <QScreen>
 
 void MessageBoxes::show(Icon icon, const QString &title, const QString &text)
 {
     const QMessageBox::Icon boxIcon = icon == Icon::Information ? QMessageBox::Information
                                       : icon == Icon::Warning   ? QMessageBox::Warning
                                                                 : QMessageBox::Critical;
-    QMessageBox box(boxIcon, titleOrDefault(title), QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")),
-                    QMessageBox::Ok, QApplication::activeWindow());
+    const QString lines = QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    QMessageBox box(boxIcon, titleOrDefault(title), lines, QMessageBox::Ok, QApplication::activeWindow());
+    // Every line stays whole where the screen allows: the box is made as wide as its longest
+    // line instead of breaking a two-line message into four ragged ones.
+    if (auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"))) {
+        int longest = 0;
+        for (const QString &line : lines.split(QLatin1Char('\n')))
+            longest = std::max(longest, label->fontMetrics().horizontalAdvance(line));
+        const int widest = box.screen()->availableGeometry().width() * 3 / 4;
+        label->setMinimumWidth(std::min(longest + 2, widest));
+    }
     box.exec();
 }

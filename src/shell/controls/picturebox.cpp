@@ -105,6 +105,9 @@ void PictureBox::resizeEvent(QResizeEvent *)
 void PictureBox::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
+    // A picture button that cannot be used now is shown faded.
+    if (!isEnabled())
+        painter.setOpacity(0.35);
     const QImage &picture = shown();
     const QSize place = m_stretch ? size() : designSize(picture);
     if (m_rotation != 0) {
