@@ -74,6 +74,8 @@ private slots:
         QVERIFY(menu);
         // The name box has the focus when the menu opens, so the child can type at once.
         QCOMPARE(QApplication::focusWidget(), menu->control("txtNaam"));
+        auto *frame = menu->area()->findChild<FocusFrame *>();
+        QVERIFY2(frame->isVisible() && frame->target() == menu->control("txtNaam"), "the control with the focus is framed at once");
         // From the bare screen, Tab visits every control in reading order.
         menu->area()->setFocus(Qt::OtherFocusReason);
         const QStringList order = walk(menu, 8);
