@@ -117,6 +117,26 @@ struct X11
         return actions.contains(atom("_NET_WM_ACTION_MAXIMIZE_HORZ")) && actions.contains(atom("_NET_WM_ACTION_MAXIMIZE_VERT"));
     }
 
+    // Qt asks the window manager to size the window in steps of the scale's whole display
+    // pixels, which would leave a row or column of the desktop beside a window that is to
+    // fill the work area: the window asks for any size instead.
+    void allowEverySize(xcb_window_t window) const
+    {
+        enum : quint32 { BaseSize = 1 << 8, SizeSteps = 1 << 6 };
+        const xcb_atom_t hints = XCB_ATOM_WM_NORMAL_HINTS;
+        const auto answer = reply(xcb_get_property_reply(
+            connection, xcb_get_property(connection, 0, window, hints, XCB_ATOM_WM_SIZE_HINTS, 0, 18), nullptr));
+        if (!answer || answer->format != 32 || xcb_get_property_value_length(answer.get()) < 4)
+            return;
+        const auto *data = static_cast<const quint32 *>(xcb_get_property_value(answer.get()));
+        QList<quint32> values(data, data + xcb_get_property_value_length(answer.get()) / 4);
+        if (!(values[0] & (BaseSize | SizeSteps)))
+            return;
+        values[0] &= ~(BaseSize | SizeSteps);
+        xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, hints, XCB_ATOM_WM_SIZE_HINTS, 32,
+                            uint32_t(values.size()), values.constData());
+    }
+
     void place(xcb_window_t window, const QRect &rect) const
     {
         const quint32 geometry[] = {quint32(rect.x()), quint32(rect.y()), quint32(rect.width()), quint32(rect.height())};
@@ -232,6 +252,7 @@ void Stage::fillWorkArea()
         return;
     // The window manager's frame (title bar and borders) comes out of the work area, so
     // that all of it stays on the screen.
+    x11->allowEverySize(winId());
     x11->place(winId(), x11->workArea().marginsRemoved(x11->frameExtents(winId())));
 }
 
