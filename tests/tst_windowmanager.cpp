@@ -3,6 +3,7 @@
 // stays on the screen with its title bar after start, maximise, restore and minimise, paints
 // the screen to its last pixel, and every window carries the program's icon and a class that
 // ties it to the menu entry. A film played in a process of its own leaves the terminal quiet.
+// The test starts its own X server and openbox, and skips when openbox is not installed.
 
 #include "eclipses/eclipsedemoscreen.h"
 #include "eclipses/filmplayer.h"
@@ -15,16 +16,15 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QPointer>
 #include <QProcess>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <xcb/xcb.h>
