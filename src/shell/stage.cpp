@@ -222,6 +222,9 @@ void Stage::showOnDisplay()
 {
     const std::optional<X11> x11 = X11::get();
     const bool managed = x11 && x11->windowManagerRunning();
+    // Shown again after it hid, the window starts afresh, also when the child had maximised it.
+    if (managed)
+        setWindowState(Qt::WindowNoState);
     if (QScreen *display = QGuiApplication::primaryScreen()) {
         const QRect available = display->availableGeometry();
         // Under a window manager the window fills the work area itself once it is framed
