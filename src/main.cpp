@@ -1,19 +1,19 @@
+#include "eclipses/videofilmplayer.h"
 #include "media/fluidsynthplayer.h"
 #include "shell/displayscale.h"
 #include "shell/runtime.h"
+#include "shell/stage.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
-    // Qt Multimedia's default backend fails at random on MPEG-1 films; the ffmpeg one plays
-    // them reliably. It must be chosen before the application object exists.
-    if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"))
-        qputenv("QT_MEDIA_BACKEND", "ffmpeg");
-    // The scale has to be known before the application object exists.
+    // The film's backend, the media libraries' logging and the scale have to be settled
+    // before the application object exists.
+    VideoFilmPlayer::prepareBeforeApplication();
     DisplayScale::applyBeforeApplication();
     QApplication application(argc, argv);
-    application.setApplicationName(QStringLiteral("Korvalinde"));
+    Stage::identifyApplication();
     // Hidden screens stay loaded: the program ends when the navigator says the last screen closed.
     application.setQuitOnLastWindowClosed(false);
 

@@ -2,11 +2,88 @@
 
 #include <QAudioDevice>
 #include <QAudioOutput>
+#include <QByteArrayView>
+#include <QFile>
 #include <QFileInfo>
+#include <QLoggingCategory>
 #include <QMediaDevices>
 #include <QMediaMetaData>
 #include <QUrl>
 #include <QVideoWidget>
+#include <cstdio>
+#include <memory>
+#include <unistd.h>
+
+namespace {
+
+QtMessageHandler passOn = nullptr;
+
+void leaveOutSoundServerNotice(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    // Without a sound server the film plays silently, as on a computer without a sound card:
+    // the connection Qt Multimedia could not make is no fault to report.
+    if (type == QtWarningMsg && qstrcmp(context.category, "default") == 0
+        && text == QLatin1String("PulseAudioService: pa_context_connect() failed"))
+        return;
+    passOn(type, context, text);
+}
+
+// While a film is opened, Qt's ffmpeg player tries every hardware decoder the film's codec
+// knows (CUDA, VDPAU) before it decodes in software, and ffmpeg and libvdpau report each
+// one that is missing on standard error themselves, past Qt's logging.
+bool fromHardwareDecoderProbe(QByteArrayView line)
+{
+    return line.startsWith("[AVHWDeviceContext @ ") || line.startsWith("Failed to open VDPAU backend ");
+}
+
+// Runs open() with standard error caught, then passes on everything caught but the lines of
+// the hardware decoder probe, so that a real fault still reaches the terminal.
+template<typename Open>
+void withoutHardwareProbeReports(Open open)
+{
+    std::fflush(stderr);
+    const std::unique_ptr<FILE, decltype(&std::fclose)> caught(std::tmpfile(), &std::fclose);
+    const int terminal = caught ? ::dup(STDERR_FILENO) : -1;
+    if (terminal < 0 || ::dup2(::fileno(caught.get()), STDERR_FILENO) < 0) {
+        if (terminal >= 0)
+            ::close(terminal);
+        open();
+        return;
+    }
+    open();
+    std::fflush(stderr);
+    ::dup2(terminal, STDERR_FILENO);
+    ::close(terminal);
+    std::rewind(caught.get());
+    QFile file;
+    if (!file.open(caught.get(), QIODevice::ReadOnly))
+        return;
+    const QByteArray text = file.readAll();
+    for (QByteArrayView rest(text); !rest.isEmpty();) {
+        const qsizetype end = rest.indexOf('\n');
+        const QByteArrayView line = end < 0 ? rest : rest.first(end + 1);
+        rest = rest.sliced(line.size());
+        if (!fromHardwareDecoderProbe(line))
+            std::fwrite(line.data(), 1, size_t(line.size()), stderr);
+    }
+    std::fflush(stderr);
+}
+
+} // namespace
+
+void VideoFilmPlayer::prepareBeforeApplication()
+{
+    // Qt Multimedia's default backend fails at random on MPEG-1 films; the ffmpeg one plays
+    // them reliably.
+    if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"))
+        qputenv("QT_MEDIA_BACKEND", "ffmpeg");
+    // The ffmpeg backend narrates its work (the codecs it lists, the decoders it tries) in
+    // debug messages without a category; the program writes none of its own. QT_LOGGING_RULES
+    // still turns them on.
+    QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
+    if (!passOn)
+        passOn = qInstallMessageHandler(leaveOutSoundServerNotice);
+}
 
 VideoFilmPlayer::VideoFilmPlayer(QWidget *box)
 {
@@ -59,7 +136,7 @@ void VideoFilmPlayer::start()
     m_playWhenLoaded = true;
     // Open the file afresh, also when the same film played before.
     m_player.setSource(QUrl());
-    m_player.setSource(QUrl::fromLocalFile(m_fileName));
+    withoutHardwareProbeReports([this] { m_player.setSource(QUrl::fromLocalFile(m_fileName)); });
 }
 
 void VideoFilmPlayer::playLoadedFilm()

@@ -17,6 +17,10 @@ public:
     explicit VideoFilmPlayer(QWidget *box);
     ~VideoFilmPlayer() override;
 
+    // Chooses Qt Multimedia's ffmpeg backend and keeps what the media libraries say about
+    // their own workings off the terminal. Runs before the application object exists.
+    static void prepareBeforeApplication();
+
     void setFileName(const QString &path) override { m_fileName = path; }
     void start() override;
     void halt() override;

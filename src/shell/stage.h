@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QAbstractNativeEventFilter>
+#include <QIcon>
 #include <QWidget>
 
 class Screen;
@@ -8,16 +10,33 @@ class Screen;
 // covers it, the front one on top. A change of page is then a repaint of the same window:
 // no new window for the display to map and no new drawing buffer to fill, which keeps page
 // changes quick on large displays. The window hides when no screen in it is shown.
-class Stage : public QWidget
+//
+// Under a window manager the window fills the work area itself, its frame included, so that
+// the title bar and the whole page stay on the screen: a window without a maximise button is
+// not maximised by every manager (some only mark it so and keep its size), and a restore
+// after the child maximised it comes back to the same. Without a window manager it covers
+// the screen.
+class Stage : public QWidget, public QAbstractNativeEventFilter
 {
     Q_OBJECT
 public:
     Stage();
+    ~Stage() override;
 
     // Takes the screen in (once), shows it on top and brings the window to the front.
     void present(Screen *screen);
     // The shown screen on top, if any.
     Screen *front() const;
+
+    // Gives the program its name, its desktop entry and its icon, which every window of the
+    // program carries; a dock ties the windows to the menu entry by the window class.
+    // Needs the application object.
+    static void identifyApplication();
+    // The program's icon, drawn from the same art as the installed one, at the sizes
+    // window managers and docks show.
+    static QIcon programIcon();
+
+    bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *result) override;
 
 signals:
     // The window manager's close button (or Alt+F4) was used on the window.
@@ -27,9 +46,16 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void followFront();
     void hideWhenEmpty();
     QList<Screen *> screens() const;
+    void showOnDisplay();
+    void fillWorkArea();
+
+    // Set while the window is to fill the work area by itself (under a window manager, and
+    // not maximised by the child): a new frame or mapping places it again.
+    bool m_fillsWorkArea = false;
 };
