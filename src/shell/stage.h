@@ -58,4 +58,5 @@ private:
     // Set while the window is to fill the work area by itself (under a window manager, and
     // not maximised by the child): a new frame or mapping places it again.
     bool m_fillsWorkArea = false;
+    quint32 m_frameExtentsAtom = 0; // the X atom of the frame's extents, once known
 };
