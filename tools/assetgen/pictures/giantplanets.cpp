@@ -16,7 +16,6 @@
 
 namespace {
 
-const QColor labelColor(255, 255, 190);
 
 QImage space(const AssetRequest &request, QSize fallback, AssetContext &ctx)
 {
@@ -98,14 +97,12 @@ Artifact cloudLayers(const AssetRequest &request, AssetContext &)
     deep.setColorAt(1, QColor(150, 70, 40));
     p.fillRect(image.rect(), deep);
     // Three decks of clouds, one above the other.
+    // Their names, and the ends of the temperature bar, are captions of the body table.
     struct Deck {
         double y;
         QColor color;
-        QString name;
     };
-    const QList<Deck> decks{{0.25, QColor(245, 245, 240), QStringLiteral("ammoniak")},
-                            {0.52, QColor(200, 130, 70), QStringLiteral("ammoniumsulfide")},
-                            {0.78, QColor(200, 220, 245), QStringLiteral("water")}};
+    const QList<Deck> decks{{0.25, QColor(245, 245, 240)}, {0.52, QColor(200, 130, 70)}, {0.78, QColor(200, 220, 245)}};
     Rng rng(11);
     for (const Deck &d : decks) {
         p.setPen(Qt::NoPen);
@@ -114,14 +111,13 @@ Artifact cloudLayers(const AssetRequest &request, AssetContext &)
             const QPointF at(rng.range(w * 0.3, w * 1.02), h * d.y + rng.range(-h * 0.025, h * 0.025));
             p.drawEllipse(at, w * rng.range(0.04, 0.08), h * rng.range(0.02, 0.035));
         }
-        PainterKit::text(p, d.name, QPointF(w * 0.03, h * d.y), h * 0.036, labelColor, true, Qt::AlignLeft);
     }
     // Colder at the top, warmer below.
     QLinearGradient temp(0, h * 0.08, 0, h * 0.92);
     temp.setColorAt(0, QColor(80, 140, 255));
     temp.setColorAt(1, QColor(255, 70, 40));
     p.setBrush(temp);
-    p.drawRoundedRect(QRectF(w * 0.92, h * 0.08, w * 0.035, h * 0.84), 4, 4);
+    p.drawRoundedRect(QRectF(w * 0.92, h * 0.09, w * 0.035, h * 0.82), 4, 4);
     p.end();
     return Artifact::picture(image);
 }
