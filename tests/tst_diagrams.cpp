@@ -410,6 +410,56 @@ private slots:
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     }
 
+    // The Moon map's gaps are filled: no run of three or more near-black pixels on the
+    // well-lit ground of any Moon picture, nor away from the poles of the globe texture.
+    void moonShowsNoMapGaps()
+    {
+        const auto dark = [](QRgb p) { return qMax(qMax(qRed(p), qGreen(p)), qBlue(p)) < 16; };
+        QStringList problems;
+        int pictures = 0;
+        for (const QHash<QString, QString> &entry : catalogueLines(QStringLiteral("globe"))) {
+            if (entry.value(QStringLiteral("body")) != QLatin1String("moon"))
+                continue;
+            const QString path = entry.value(QStringLiteral("path"));
+            const QImage image = QImage(distPath(path)).convertToFormat(QImage::Format_RGB32);
+            QVERIFY2(!image.isNull(), qPrintable("cannot read " + path));
+            const BodyPlaces::Body disc = bodiesOf(entry, image.size()).first();
+            const QStringList sun = entry.value(QStringLiteral("sun"), QStringLiteral("0,180")).split(QLatin1Char(','));
+            const double phase = qDegreesToRadians(sun.value(0).toDouble()), from = qDegreesToRadians(sun.value(1).toDouble());
+            const double lx = std::sin(phase) * std::cos(from), ly = std::sin(phase) * std::sin(from), lz = std::cos(phase);
+            ++pictures;
+            for (int y = 0; y < image.height(); ++y) {
+                int run = 0;
+                for (int x = 0; x < image.width(); ++x) {
+                    const double nx = (x + 0.5 - disc.centre.x()) / disc.outer, ny = (disc.centre.y() - y - 0.5) / disc.outer;
+                    const double rr = nx * nx + ny * ny;
+                    const bool lit = rr < 0.81 && nx * lx + ny * ly + std::sqrt(1 - rr) * lz > 0.4;
+                    run = lit && dark(image.pixel(x, y)) ? run + 1 : 0;
+                    if (run == 3) {
+                        problems << QStringLiteral("%1: black gap at %2,%3").arg(path).arg(x).arg(y);
+                        y = image.height();
+                        break;
+                    }
+                }
+            }
+        }
+        QVERIFY(pictures >= 4);
+        const QImage band = QImage(distPath(QStringLiteral("Beeld/maan-band.bmp"))).convertToFormat(QImage::Format_RGB32);
+        QVERIFY2(!band.isNull(), "the Moon's globe texture is made");
+        for (int y = band.height() * 15 / 100; y < band.height() * 85 / 100; ++y) {
+            int run = 0;
+            for (int x = 0; x < band.width(); ++x) {
+                run = dark(band.pixel(x, y)) ? run + 1 : 0;
+                if (run == 3) {
+                    problems << QStringLiteral("maan-band.bmp: black gap at %1,%2").arg(x).arg(y);
+                    y = band.height();
+                    break;
+                }
+            }
+        }
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+    }
+
     // Every line of every page is checked: it is a drawn mark, joins a close-up to its
     // globe, belongs to a cut-away or a size comparison (checked above), or ends on the
     // body its label names. Every label that names a drawn body has a line or lies on it.

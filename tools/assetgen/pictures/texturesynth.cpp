@@ -259,6 +259,70 @@ QImage mercuryGrey(QSize size, const QImage &source)
     return map;
 }
 
+// The packaged Moon mosaic has gaps where no data was taken: black rectangles and
+// dashes. Each gap pixel (and a two-pixel seam of dark JPEG fringe around it) takes the
+// mean of the nearest good pixels left, right, above and below, each weighted by how
+// close it is, so that the gap takes the tones of the ground around it.
+QImage moonFilled(QSize size, const QImage &source)
+{
+    if (source.isNull())
+        return {};
+    QImage map = source.convertToFormat(QImage::Format_RGB32);
+    const int w = map.width(), h = map.height();
+    QList<bool> gap(w * h, false);
+    for (int y = 0; y < h; ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(map.constScanLine(y));
+        for (int x = 0; x < w; ++x)
+            if (qMax(qMax(qRed(line[x]), qGreen(line[x])), qBlue(line[x])) < 16)
+                for (int dy = -2; dy <= 2; ++dy)
+                    for (int dx = -2; dx <= 2; ++dx)
+                        if (y + dy >= 0 && y + dy < h)
+                            gap[(y + dy) * w + (x + dx + w) % w] = true;
+    }
+    const QImage original = map.copy();
+    const auto good = [&](int x, int y) { return !gap[y * w + x]; };
+    for (int y = 0; y < h; ++y) {
+        auto *line = reinterpret_cast<QRgb *>(map.scanLine(y));
+        for (int x = 0; x < w; ++x) {
+            if (good(x, y))
+                continue;
+            double r = 0, g = 0, b = 0, weight = 0;
+            const auto take = [&](int gx, int gy, int distance) {
+                const QRgb p = original.pixel(gx, gy);
+                const double k = 1.0 / distance;
+                r += qRed(p) * k;
+                g += qGreen(p) * k;
+                b += qBlue(p) * k;
+                weight += k;
+            };
+            // Rows wrap around the Moon; columns end at the poles.
+            for (int d = 1; d < w / 2; ++d)
+                if (good((x - d + w) % w, y)) {
+                    take((x - d + w) % w, y, d);
+                    break;
+                }
+            for (int d = 1; d < w / 2; ++d)
+                if (good((x + d) % w, y)) {
+                    take((x + d) % w, y, d);
+                    break;
+                }
+            for (int d = 1; y - d >= 0; ++d)
+                if (good(x, y - d)) {
+                    take(x, y - d, d);
+                    break;
+                }
+            for (int d = 1; y + d < h; ++d)
+                if (good(x, y + d)) {
+                    take(x, y + d, d);
+                    break;
+                }
+            if (weight > 0)
+                line[x] = qRgb(int(r / weight), int(g / weight), int(b / weight));
+        }
+    }
+    return map.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
 } // namespace
 
 bool TextureSynth::knows(const QString &id)
@@ -269,7 +333,8 @@ bool TextureSynth::knows(const QString &id)
 QStringList TextureSynth::ids()
 {
     return QStringList{QStringLiteral("sun"), QStringLiteral("venussurface"), QStringLiteral("youngearth"),
-                       QStringLiteral("pluto"), QStringLiteral("charon"), QStringLiteral("mercurygrey")}
+                       QStringLiteral("pluto"), QStringLiteral("charon"), QStringLiteral("mercurygrey"),
+                       QStringLiteral("moon")}
            + IcyMoonSynth::ids();
 }
 
@@ -277,6 +342,8 @@ QImage TextureSynth::make(const QString &id, QSize size, const Sources &sources)
 {
     if (id == QLatin1String("mercurygrey"))
         return mercuryGrey(size, sources(QStringLiteral("mercury")));
+    if (id == QLatin1String("moon"))
+        return moonFilled(size, sources(QStringLiteral("moonclementine")));
     if (id == QLatin1String("sun"))
         return sun(size);
     if (id == QLatin1String("venussurface"))
