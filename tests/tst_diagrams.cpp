@@ -460,6 +460,22 @@ private slots:
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     }
 
+    // The 3D globe of the page on Uranus lying on its side turns about Uranus's real
+    // axis: 98 degrees from the upright turn of the other globes, in the picture's plane
+    // as the tilt picture beside it draws it.
+    void uranusGlobeTurnsAboutItsRealAxis()
+    {
+        ContentStore content;
+        const ControlDefinition *globe = content.screen(QStringLiteral("frmUranus3b")).control(QStringLiteral("RM"));
+        QVERIFY2(globe && globe->type == QLatin1String("canvas3d"), "the page has its 3D globe");
+        const QJsonArray axis = globe->json.value(QStringLiteral("axis")).toArray();
+        QCOMPARE(axis.size(), 3);
+        const QVector3D turn(float(axis[0].toDouble()), float(axis[1].toDouble()), float(axis[2].toDouble()));
+        const double tilt = qRadiansToDegrees(std::acos(QVector3D::dotProduct(turn.normalized(), QVector3D(0, -1, 0))));
+        QVERIFY2(std::abs(tilt - 98) < 1.5, qPrintable(QStringLiteral("the axis is %1 degrees from upright").arg(tilt)));
+        QVERIFY2(std::abs(turn.normalized().z()) < 0.05, "the axis lies in the picture's plane");
+    }
+
     // Every line of every page is checked: it is a drawn mark, joins a close-up to its
     // globe, belongs to a cut-away or a size comparison (checked above), or ends on the
     // body its label names. Every label that names a drawn body has a line or lies on it.
