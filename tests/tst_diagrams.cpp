@@ -476,6 +476,71 @@ private slots:
         QVERIFY2(std::abs(turn.normalized().z()) < 0.05, "the axis lies in the picture's plane");
     }
 
+    // Mercury is grey beside the Earth as on its own pictures, not the brown of the
+    // packaged map.
+    void mercuryIsGreyBesideTheEarth()
+    {
+        const QImage image = QImage(distPath(QStringLiteral("Beeld/aarde-mercurius.jpg"))).convertToFormat(QImage::Format_RGB32);
+        QVERIFY2(!image.isNull(), "the comparison is made");
+        const ComparisonLayout::Disc mercury = ComparisonLayout::place(QStringLiteral("mercury"), image.size()).other;
+        double r = 0, g = 0, b = 0;
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (QLineF(QPointF(x + 0.5, y + 0.5), mercury.centre).length() < mercury.radius * 0.6) {
+                    const QRgb p = image.pixel(x, y);
+                    r += qRed(p);
+                    g += qGreen(p);
+                    b += qBlue(p);
+                    ++n;
+                }
+        QVERIFY(n > 20);
+        const QColor mean(int(r / n), int(g / n), int(b / n));
+        QVERIFY2(mean.hsvSaturation() < 50, qPrintable(QStringLiteral("Mercury is %1").arg(mean.name())));
+    }
+
+    // No bright star shines right beside a body on its own picture: a point of light there
+    // reads as a moon it does not have.
+    void noBrightStarBesideABody()
+    {
+        QStringList problems;
+        int pictures = 0;
+        for (const QHash<QString, QString> &entry : catalogueLines(QStringLiteral("globe"))) {
+            if (entry.contains(QStringLiteral("bg")) || entry.value(QStringLiteral("body")) == QLatin1String("sun")
+                || entry.contains(QStringLiteral("halo")) || entry.contains(QStringLiteral("irregular"))
+                || !BodyTable::captionsOf(entry.value(QStringLiteral("path"))).isEmpty())
+                continue; // the Sun's glow, an atmosphere, a lumpy outline or a caption lie beside the disc
+            const QString path = entry.value(QStringLiteral("path"));
+            const QImage image = QImage(distPath(path)).convertToFormat(QImage::Format_RGB32);
+            QVERIFY2(!image.isNull(), qPrintable("cannot read " + path));
+            const BodyPlaces::Body disc = bodiesOf(entry, image.size()).first();
+            if (disc.outer > std::min(image.width(), image.height()) * 0.6)
+                continue; // a close view: the body fills the picture
+            ++pictures;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x) {
+                    const double d = QLineF(QPointF(x + 0.5, y + 0.5), disc.centre).length() / disc.outer;
+                    // Just outside the disc's edge (its soft rim left alone) out to half a radius.
+                    if (d < 1.03 + 3 / disc.outer || d > 1.5 || x == 0 || y == 0 || x + 1 == image.width() || y + 1 == image.height())
+                        continue;
+                    // A star, not a lone bright pixel: most of a 3 x 3 patch is bright.
+                    int bright = 0;
+                    for (int dy = -1; dy <= 1; ++dy)
+                        for (int dx = -1; dx <= 1; ++dx) {
+                            const QRgb p = image.pixel(x + dx, y + dy);
+                            bright += qMin(qMin(qRed(p), qGreen(p)), qBlue(p)) > 150;
+                        }
+                    if (bright >= 4) {
+                        problems << QStringLiteral("%1: a bright star at %2,%3").arg(path).arg(x).arg(y);
+                        y = image.height();
+                        break;
+                    }
+                }
+        }
+        QVERIFY(pictures > 20);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+    }
+
     // Every line of every page is checked: it is a drawn mark, joins a close-up to its
     // globe, belongs to a cut-away or a size comparison (checked above), or ends on the
     // body its label names. Every label that names a drawn body has a line or lies on it.

@@ -145,6 +145,18 @@ inline const QList<Caption> &captions()
         {QStringLiteral("Beeld3/neptunus11.jpg"), QStringLiteral("niet op schaal"), {0.72, 0.94}, 0.04, true},
         {QStringLiteral("Beeld3/mars20.jpg"), QStringLiteral("manen sterk vergroot"), {0.74, 0.94}, 0.05, true},
         {QStringLiteral("Beeld3/pluto13.jpg"), QStringLiteral("niet op schaal"), {0.5, 0.95}, 0.044, true},
+        {QStringLiteral("Beeld4/venus08.jpg"), QStringLiteral("Venus zonder\nwolken\n(radarbeeld)"), {0.83, 0.5}, 0.072, false},
+        {QStringLiteral("Beeld4/venus12.jpg"), QStringLiteral("Venus zonder\nwolken\n(radarbeeld)"), {0.84, 0.5}, 0.075, false},
+        {QStringLiteral("Beeld4/venus16.jpg"), QStringLiteral("wolken van Venus in ultraviolet licht"), {0.5, 0.93}, 0.068, false},
+        {QStringLiteral("Beeld4/venus15.jpg"), QStringLiteral("Venus als sikkel"), {0.5, 0.93}, 0.068, false},
+        {QStringLiteral("Beeld4/mercurius06.jpg"), QStringLiteral("Mercurius"), {0.30, 0.92}, 0.06, false},
+        {QStringLiteral("Beeld4/mercurius06.jpg"), QStringLiteral("maan"), {0.76, 0.92}, 0.06, false},
+        {QStringLiteral("Beeld3/jupiter13.jpg"), QStringLiteral("Io en zijn schaduw"), {0.22, 0.12}, 0.075, false},
+        {QStringLiteral("Beeld3/aarde18.jpg"), QStringLiteral("De maan trekt aan het\nwater van de oceanen."), {0.74, 0.17}, 0.066, false},
+        {QStringLiteral("Beeld3/aarde18.jpg"), QStringLiteral("(tekening niet op schaal)"), {0.74, 0.85}, 0.066, true},
+        {QStringLiteral("Beeld4/zon14.jpg"), QStringLiteral("protuberans"), {0.5, 0.1}, 0.085, false},
+        {QStringLiteral("Beeld4/zon15.jpg"), QStringLiteral("zonnewind en magnetisch\nveld van de aarde"), {0.62, 0.86}, 0.085, false},
+        {QStringLiteral("Beeld4/zon16.jpg"), QStringLiteral("poollicht"), {0.2, 0.1}, 0.086, false},
         {QStringLiteral("Beeld4/zon10.jpg"), QStringLiteral("aarde"), {0.86, 0.06}, 0.064, false},
     };
     return all;

@@ -1,5 +1,7 @@
 #include "giantplanets.h"
 
+#include "bodytable.h"
+
 #include "assetcontext.h"
 #include "assetrequest.h"
 #include "painterkit.h"
@@ -67,18 +69,20 @@ Artifact ringedPlanet(const AssetRequest &request, AssetContext &ctx)
     const bool jupiter = body == QLatin1String("jupiter");
     const double r = h * (jupiter ? 0.3 : 0.22);
     const QList<double> radii = jupiter ? QList<double>{r * 1.72, r * 1.78, r * 1.81}
-                                        : QList<double>{r * 1.64, r * 1.68, r * 1.72, r * 1.76, r * 1.80, r * 1.84,
-                                                        r * 1.88, r * 1.92, r * 1.96, r * 2.05};
+                                        : QList<double>{r * 1.64, r * 1.66, r * 1.68, r * 1.76, r * 1.78, r * 1.80,
+                                                        r * 1.88, r * 1.97, r * 2.05};
     const double squash = jupiter ? 0.07 : 0.45;
-    const QColor color = jupiter ? QColor(200, 170, 150, 110) : QColor(200, 215, 225, 130);
-    ringArcs(p, c, radii, squash, color, jupiter ? 2.5 : 1.5, false);
+    // Uranus's rings are narrow and dark as charcoal: the body table's grey, hair-thin.
+    const int grey = int(70 + 130 * BodyTable::look(body).ringBrightness);
+    const QColor color = jupiter ? QColor(200, 170, 150, 110) : QColor(grey, grey, grey + 5, 190);
+    ringArcs(p, c, radii, squash, color, jupiter ? 2.5 : 1.0, false);
     GlobeView v = giant(body);
     if (!jupiter)
         v.lat = -60;
     globeAt(p, ctx, v, c, r);
-    ringArcs(p, c, radii, squash, color, jupiter ? 2.5 : 1.5, true);
-    if (!jupiter) // the brightest, outermost ring
-        ringArcs(p, c, {r * 2.16}, squash, QColor(230, 240, 245, 200), 2.5, true);
+    ringArcs(p, c, radii, squash, color, jupiter ? 2.5 : 1.0, true);
+    if (!jupiter) // the widest, outermost ring: a little brighter
+        ringArcs(p, c, {r * 2.16}, squash, QColor(grey + 25, grey + 25, grey + 30, 220), 1.8, true);
     p.end();
     return Artifact::picture(image);
 }

@@ -1,5 +1,7 @@
 #include "seasons.h"
 
+#include "bodytable.h"
+
 #include "assetcontext.h"
 #include "assetrequest.h"
 #include "painterkit.h"
@@ -205,7 +207,9 @@ void uranusRings(QPainter &p, QPointF c, double r, bool vertical, bool front, do
     p.rotate(turnDeg);
     p.translate(-c);
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(QColor(210, 225, 235, 150), std::max(1.0, r * 0.03)));
+    // Thin, charcoal-dark rings: the body table's grey, just visible against the sky.
+    const int grey = int(70 + 130 * BodyTable::look(QStringLiteral("uranus")).ringBrightness);
+    p.setPen(QPen(QColor(grey, grey, grey + 5, 210), std::max(1.0, r * 0.012)));
     const double a = r * 1.7, b = r * 0.35;
     const QRectF box = vertical ? QRectF(c.x() - b, c.y() - a, 2 * b, 2 * a) : QRectF(c.x() - a, c.y() - b, 2 * a, 2 * b);
     // Qt's angles: 0 at three o'clock, counter-clockwise, in sixteenths of a degree.
