@@ -157,6 +157,13 @@ inline const QList<Caption> &captions()
         {QStringLiteral("Beeld4/zon14.jpg"), QStringLiteral("protuberans"), {0.5, 0.1}, 0.085, false},
         {QStringLiteral("Beeld4/zon15.jpg"), QStringLiteral("zonnewind en magnetisch\nveld van de aarde"), {0.62, 0.86}, 0.085, false},
         {QStringLiteral("Beeld4/zon16.jpg"), QStringLiteral("poollicht"), {0.2, 0.1}, 0.086, false},
+        {QStringLiteral("Beeld3/mars14.jpg"), QStringLiteral("noordpool"), {0.16, 0.09}, 0.07, false},
+        {QStringLiteral("Beeld3/mars13.jpg"), QStringLiteral("zuidpool"), {0.16, 0.09}, 0.07, false},
+        {QStringLiteral("Beeld5/eclips7.jpg"), QStringLiteral("1. eerste contact"), {0.5, 0.91}, 0.065, false},
+        {QStringLiteral("Beeld5/eclips8.jpg"), QStringLiteral("2. smalle sikkel"), {0.5, 0.91}, 0.065, false},
+        {QStringLiteral("Beeld5/eclips9.jpg"), QStringLiteral("3. diamantring"), {0.5, 0.91}, 0.065, false},
+        {QStringLiteral("Beeld5/eclips10.jpg"), QStringLiteral("4. totaal"), {0.5, 0.91}, 0.065, false},
+        {QStringLiteral("Beeld5/eclips11.jpg"), QStringLiteral("5. laatste contact"), {0.5, 0.91}, 0.065, false},
         {QStringLiteral("Beeld4/zon10.jpg"), QStringLiteral("aarde"), {0.86, 0.06}, 0.064, false},
     };
     return all;
