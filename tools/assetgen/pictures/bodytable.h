@@ -164,6 +164,9 @@ inline const QList<Caption> &captions()
         {QStringLiteral("Beeld5/eclips9.jpg"), QStringLiteral("3. diamantring"), {0.5, 0.91}, 0.065, false},
         {QStringLiteral("Beeld5/eclips10.jpg"), QStringLiteral("4. totaal"), {0.5, 0.91}, 0.065, false},
         {QStringLiteral("Beeld5/eclips11.jpg"), QStringLiteral("5. laatste contact"), {0.5, 0.91}, 0.065, false},
+        {QStringLiteral("Beeld4/zon09.jpg"), QStringLiteral("kern"), {0.36, 0.56}, 0.062, false},
+        {QStringLiteral("Beeld4/zon09.jpg"), QStringLiteral("stralingszone"), {0.36, 0.73}, 0.062, false},
+        {QStringLiteral("Beeld4/zon09.jpg"), QStringLiteral("convectiezone"), {0.36, 0.125}, 0.062, false},
         {QStringLiteral("Beeld4/zon10.jpg"), QStringLiteral("aarde"), {0.86, 0.06}, 0.064, false},
     };
     return all;

@@ -99,7 +99,8 @@ Artifact sunEnergy(const AssetRequest &request, AssetContext &ctx)
     const QPointF edge = c + (at - c) / std::hypot(at.x() - c.x(), at.y() - c.y()) * r;
     PainterKit::arrow(p, at, edge, QColor(200, 40, 20), 2.5, 10);
     PainterKit::arrow(p, edge, edge + QPointF(w * 0.3, 0), QColor(255, 250, 200), 3, 14);
-    PainterKit::text(p, QStringLiteral("kern"), c + QPointF(0, r * 0.12), h * 0.04, QColor(120, 60, 0), true);
+    // The names of the three zones are captions of the body table, big enough to read on the
+    // page, which shows this picture at two fifths of its size.
     p.end();
     return Artifact::picture(image);
 }
