@@ -64,6 +64,7 @@ private slots:
     void everyPictureDecodes();
     void turningGlobeFramesLoop_data();
     void turningGlobeFramesLoop();
+    void sharedTurningBallShowsNoLand();
     void transparentBackgrounds_data();
     void transparentBackgrounds();
     void introAnimationSplitsAtEveryFrame();
@@ -153,6 +154,32 @@ void TestAssets::turningGlobeFramesLoop()
     // Every frame differs from the next, including the step from 08 back to 00.
     for (int i = 0; i < 9; ++i)
         QVERIFY2(frames[i] != frames[(i + 1) % 9], qPrintable(QStringLiteral("frames %1 and %2 are the same").arg(i).arg((i + 1) % 9)));
+}
+
+// Set A turns on the Sun's screen and the giants' as well as on the rocky worlds': a plain
+// ball whose shading stays where the light is, so that from frame to frame only the
+// grid lines move. Land turning with them would change other pixels too.
+void TestAssets::sharedTurningBallShowsNoLand()
+{
+    const auto gridColour = [](QRgb p) { return qAlpha(p) > 0 && qRed(p) > 100 && qRed(p) == qGreen(p); };
+    const QImage a = load(QStringLiteral("Beeld2/roterenA00.gif")).convertToFormat(QImage::Format_ARGB32);
+    const QImage b = load(QStringLiteral("Beeld2/roterenA02.gif")).convertToFormat(QImage::Format_ARGB32);
+    QVERIFY(!a.isNull() && a.size() == b.size());
+    int changed = 0, shaded = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            shaded += qAlpha(p) > 0 && !gridColour(p);
+            // A pixel next to a grid line in either frame may be the line's edge.
+            bool nearGrid = false;
+            for (int dy = -1; dy <= 1 && !nearGrid; ++dy)
+                for (int dx = -1; dx <= 1 && !nearGrid; ++dx)
+                    if (a.valid(x + dx, y + dy))
+                        nearGrid = gridColour(a.pixel(x + dx, y + dy)) || gridColour(b.pixel(x + dx, y + dy));
+            changed += p != q && !nearGrid;
+        }
+    QVERIFY2(shaded > 500, "the ball is shaded");
+    QVERIFY2(changed == 0, qPrintable(QStringLiteral("%1 pixels away from the grid change as the ball turns").arg(changed)));
 }
 
 void TestAssets::transparentBackgrounds_data()

@@ -7,15 +7,22 @@
 #include "support/testmain.h"
 
 #include <QFile>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QImage>
 #include <QImageReader>
+#include <QJsonArray>
 #include <QLineF>
+#include <QVector3D>
 #include <QRegularExpression>
 #include <QSet>
 #include <QtMath>
 
 #include "../tools/assetgen/pictures/bodyplaces.h"
+#include "../tools/assetgen/pictures/bodytable.h"
 #include "../tools/assetgen/pictures/comparisonlayout.h"
 #include "../tools/assetgen/pictures/eclipselayout.h"
+#include "../tools/assetgen/pictures/overviewlayout.h"
 #include "../tools/assetgen/pictures/sectionlayers.h"
 
 
@@ -25,6 +32,8 @@ QString distPath(const QString &piece)
 {
     QString path = piece;
     path.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (!path.startsWith(QLatin1Char('/')))
+        path.prepend(QLatin1Char('/')); // a catalogue path
     return QStringLiteral(KORVALINDE_DIST_DIR) + path;
 }
 
@@ -46,12 +55,60 @@ QHash<QString, QString> catalogueEntry(const QString &file)
         const QStringList words = QString::fromUtf8(catalogue.readLine()).simplified().split(QLatin1Char(' '));
         if (words.size() < 2 || words[0] != path)
             continue;
-        QHash<QString, QString> entry{{QStringLiteral("recipe"), words[1]}};
+        QHash<QString, QString> entry{{QStringLiteral("recipe"), words[1]}, {QStringLiteral("path"), path}};
         for (const QString &word : words.mid(2))
             entry.insert(word.section(QLatin1Char('='), 0, 0), word.section(QLatin1Char('='), 1));
         return entry;
     }
     return {};
+}
+
+// Every catalogue line of a recipe, as catalogueEntry gives it.
+QList<QHash<QString, QString>> catalogueLines(const QString &recipe)
+{
+    QList<QHash<QString, QString>> lines;
+    QFile catalogue(QStringLiteral(KORVALINDE_SOURCE_DIR "/tools/assetgen/catalogue.txt"));
+    if (!catalogue.open(QIODevice::ReadOnly | QIODevice::Text))
+        return lines;
+    while (!catalogue.atEnd()) {
+        const QStringList words = QString::fromUtf8(catalogue.readLine()).simplified().split(QLatin1Char(' '));
+        if (words.size() >= 2 && words[1] == recipe)
+            lines.append(catalogueEntry(QLatin1Char('/') + words[0]));
+    }
+    return lines;
+}
+
+// The radius of a round body drawn at centre, measured on the picture: the chord four
+// pixels left of the centre (clear of an orbit line through it) runs up and down until
+// the picture is barely brighter than the sky at skyY in that column.
+double measuredRadius(const QImage &image, QPointF centre, double skyY)
+{
+    const auto level = [&](int x, int y) {
+        const QRgb p = image.pixel(x, y);
+        return qMax(qMax(qRed(p), qGreen(p)), qBlue(p));
+    };
+    const int x = qRound(centre.x()) - 4;
+    int sky = 255;
+    for (int dy = -2; dy <= 2; ++dy)
+        for (int dx = -2; dx <= 2; ++dx)
+            sky = std::min(sky, level(x + dx, qRound(skyY) + dy));
+    const auto reach = [&](int step) {
+        int last = 0, dark = 0;
+        for (int d = 1; dark < 6; ++d) {
+            const int y = qRound(centre.y()) + step * d;
+            if (y < 0 || y >= image.height())
+                break;
+            if (level(x, y) > sky + 12) {
+                last = d;
+                dark = 0;
+            } else {
+                ++dark;
+            }
+        }
+        return last;
+    };
+    const double half = (reach(-1) + reach(1)) / 2.0;
+    return std::sqrt(half * half + 16.0);
 }
 
 QPointF twips(const QJsonValue &point)
@@ -213,6 +270,275 @@ private slots:
             QVERIFY2(lines == 2, qPrintable(name + ": two lines, one for each body"));
         }
         QCOMPARE(sheets, 9);
+    }
+
+    // A group picture draws every body the body table knows at its true size against the
+    // others, or it says on itself that it is not to scale.
+    void groupPicturesKeepTrueSizesOrSaySo()
+    {
+        QStringList problems;
+        int groups = 0;
+        for (const QHash<QString, QString> &entry : catalogueLines(QStringLiteral("group"))) {
+            const QString path = entry.value(QStringLiteral("path"));
+            const QSize picture = QImageReader(distPath(path)).size();
+            QVERIFY2(picture.isValid(), qPrintable("cannot read " + path));
+            QStringList names;
+            QList<double> perKm;
+            for (const BodyPlaces::Body &body : BodyPlaces::groupItems(entry.value(QStringLiteral("items")), picture)) {
+                if (!BodyTable::knows(body.name))
+                    continue;
+                names << BodyTable::canonical(body.name);
+                perKm << BodyTable::globeRadius(body.name, body.outer) / BodyTable::radiusKm(body.name);
+            }
+            if (perKm.size() < 2)
+                continue;
+            ++groups;
+            const auto [least, most] = std::minmax_element(perKm.cbegin(), perKm.cend());
+            if (*most / *least > 1.1 && !BodyTable::markedNotToScale(path))
+                problems << QStringLiteral("%1 (%2): sizes %3 times off, no \"niet op schaal\"")
+                                .arg(path, names.join(QLatin1Char(' ')))
+                                .arg(*most / *least, 0, 'f', 1);
+        }
+        QVERIFY(groups >= 10);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+    }
+
+    // Small moons drawn as rocks have the table's colour: Phobos and Deimos are dark.
+    void namedRocksHaveTheirColour()
+    {
+        int rocks = 0;
+        for (const QHash<QString, QString> &entry : catalogueLines(QStringLiteral("group"))) {
+            for (const QString &item : entry.value(QStringLiteral("items")).split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+                const QString id = item.section(QLatin1Char('@'), 0, 0);
+                if (!id.contains(QLatin1String("rock-")) || !BodyTable::knows(id))
+                    continue;
+                ++rocks;
+                const QColor drawn(QLatin1Char('#') + id.section(QLatin1Char('-'), 2, 2));
+                const QColor table = BodyTable::look(id).colour;
+                QVERIFY2(std::abs(drawn.lightness() - table.lightness()) < 25,
+                         qPrintable(QStringLiteral("%1 in %2: lightness %3, the table says %4")
+                                        .arg(id, entry.value(QStringLiteral("path")))
+                                        .arg(drawn.lightness())
+                                        .arg(table.lightness())));
+            }
+        }
+        QVERIFY(rocks >= 4);
+    }
+
+    // The chooser's overview cannot keep the true ratios: it keeps the order of sizes,
+    // measured on the drawing, draws each body at the layout's size, and says so.
+    void overviewKeepsTheOrderOfSizes()
+    {
+        const QString path = QStringLiteral("Beeld/9planeten.jpg");
+        const QImage image(distPath(path));
+        QVERIFY2(!image.isNull(), "the overview is made");
+        QVERIFY2(BodyTable::markedNotToScale(path), "the overview says it is not to scale");
+        const QStringList bodies = OverviewLayout::bodies();
+        QList<double> measured;
+        for (int i = 0; i < bodies.size(); ++i) {
+            const double expected = OverviewLayout::radius(bodies[i], image.size());
+            if (bodies[i] == QLatin1String("saturn")) {
+                // Its tilted rings reach past the globe every way: it keeps the layout's size.
+                measured << expected;
+                continue;
+            }
+            const double r = measuredRadius(image, OverviewLayout::centre(i, image.size()),
+                                            OverviewLayout::spotOnPicture(i + 1, image.size()).top() + 3);
+            measured << r;
+            // A dark limb (the Earth's oceans in shade) shortens the chord a little.
+            QVERIFY2(std::abs(r / expected - 1) < 0.2,
+                     qPrintable(QStringLiteral("%1 drawn at radius %2 px, the layout says %3").arg(bodies[i]).arg(r, 0, 'f', 1).arg(expected, 0, 'f', 1)));
+        }
+        for (int a = 0; a < bodies.size(); ++a)
+            for (int b = 0; b < bodies.size(); ++b)
+                if (BodyTable::radiusKm(bodies[a]) > 1.1 * BodyTable::radiusKm(bodies[b]))
+                    QVERIFY2(measured[a] > measured[b],
+                             qPrintable(QStringLiteral("%1 is drawn no bigger than %2").arg(bodies[a], bodies[b])));
+    }
+
+    // Every caption and mark the generator writes on a picture is there, in white letters
+    // ringed with black, and at least 12 pixels high on every page that shows the picture.
+    void picturesCaptionsAreReadable()
+    {
+        ContentStore content;
+        QHash<QString, QList<QRect>> shownIn; // picture path -> boxes (twips) of the pages
+        for (const QString &name : content.screenNames())
+            for (const ControlDefinition &control : content.screen(name).controls)
+                if (stretched(control)) {
+                    QString path = control.json.value(QStringLiteral("file")).toString().mid(1);
+                    path.replace(QLatin1Char('\\'), QLatin1Char('/'));
+                    shownIn[path].append(control.rect);
+                }
+        QStringList problems;
+        for (const BodyTable::Caption &caption : BodyTable::captions()) {
+            const QImage image = QImage(distPath(caption.asset)).convertToFormat(QImage::Format_RGB32);
+            QVERIFY2(!image.isNull(), qPrintable("cannot read " + caption.asset));
+            QVERIFY2(shownIn.contains(caption.asset), qPrintable(caption.asset + " is on no page"));
+            for (const QRect &box : shownIn.value(caption.asset)) {
+                const double onScreen = caption.height * box.height() / 15.0;
+                if (onScreen < 12)
+                    problems << QStringLiteral("%1 \"%2\": %3 px high on the page").arg(caption.asset, caption.text).arg(onScreen, 0, 'f', 1);
+            }
+            // The letters: white and black pixels both cover a fair share of the text's box.
+            const double pixels = caption.height * image.height();
+            QFont font(QStringLiteral("Liberation Sans"));
+            font.setPixelSize(qRound(pixels));
+            font.setBold(true);
+            const QStringList lines = caption.text.split(QLatin1Char('\n'));
+            double width = 0;
+            for (const QString &line : lines)
+                width = std::max(width, QFontMetricsF(font).horizontalAdvance(line));
+            const QRectF textBox(caption.at.x() * image.width() - width / 2, caption.at.y() * image.height() - pixels * 1.15 * lines.size() / 2,
+                                 width, pixels * 1.15 * lines.size());
+            const QRect inside = textBox.toAlignedRect() & image.rect();
+            int white = 0, black = 0;
+            for (int y = inside.top(); y <= inside.bottom(); ++y)
+                for (int x = inside.left(); x <= inside.right(); ++x) {
+                    const QRgb p = image.pixel(x, y);
+                    white += qRed(p) > 225 && qGreen(p) > 225 && qBlue(p) > 225;
+                    black += qRed(p) < 40 && qGreen(p) < 40 && qBlue(p) < 40;
+                }
+            const double area = std::max(1, inside.width() * inside.height());
+            if (textBox.toAlignedRect() != inside)
+                problems << QStringLiteral("%1 \"%2\" runs off the picture").arg(caption.asset, caption.text);
+            if (white / area < 0.08 || black / area < 0.08)
+                problems << QStringLiteral("%1 \"%2\" is not written on the picture (%3% white, %4% black)")
+                                .arg(caption.asset, caption.text)
+                                .arg(qRound(100 * white / area))
+                                .arg(qRound(100 * black / area));
+        }
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+    }
+
+    // The Moon map's gaps are filled: no run of three or more near-black pixels on the
+    // well-lit ground of any Moon picture, nor away from the poles of the globe texture.
+    void moonShowsNoMapGaps()
+    {
+        const auto dark = [](QRgb p) { return qMax(qMax(qRed(p), qGreen(p)), qBlue(p)) < 16; };
+        QStringList problems;
+        int pictures = 0;
+        for (const QHash<QString, QString> &entry : catalogueLines(QStringLiteral("globe"))) {
+            if (entry.value(QStringLiteral("body")) != QLatin1String("moon"))
+                continue;
+            const QString path = entry.value(QStringLiteral("path"));
+            const QImage image = QImage(distPath(path)).convertToFormat(QImage::Format_RGB32);
+            QVERIFY2(!image.isNull(), qPrintable("cannot read " + path));
+            const BodyPlaces::Body disc = bodiesOf(entry, image.size()).first();
+            const QStringList sun = entry.value(QStringLiteral("sun"), QStringLiteral("0,180")).split(QLatin1Char(','));
+            const double phase = qDegreesToRadians(sun.value(0).toDouble()), from = qDegreesToRadians(sun.value(1).toDouble());
+            const double lx = std::sin(phase) * std::cos(from), ly = std::sin(phase) * std::sin(from), lz = std::cos(phase);
+            ++pictures;
+            for (int y = 0; y < image.height(); ++y) {
+                int run = 0;
+                for (int x = 0; x < image.width(); ++x) {
+                    const double nx = (x + 0.5 - disc.centre.x()) / disc.outer, ny = (disc.centre.y() - y - 0.5) / disc.outer;
+                    const double rr = nx * nx + ny * ny;
+                    const bool lit = rr < 0.81 && nx * lx + ny * ly + std::sqrt(1 - rr) * lz > 0.4;
+                    run = lit && dark(image.pixel(x, y)) ? run + 1 : 0;
+                    if (run == 3) {
+                        problems << QStringLiteral("%1: black gap at %2,%3").arg(path).arg(x).arg(y);
+                        y = image.height();
+                        break;
+                    }
+                }
+            }
+        }
+        QVERIFY(pictures >= 4);
+        const QImage band = QImage(distPath(QStringLiteral("Beeld/maan-band.bmp"))).convertToFormat(QImage::Format_RGB32);
+        QVERIFY2(!band.isNull(), "the Moon's globe texture is made");
+        for (int y = band.height() * 15 / 100; y < band.height() * 85 / 100; ++y) {
+            int run = 0;
+            for (int x = 0; x < band.width(); ++x) {
+                run = dark(band.pixel(x, y)) ? run + 1 : 0;
+                if (run == 3) {
+                    problems << QStringLiteral("maan-band.bmp: black gap at %1,%2").arg(x).arg(y);
+                    y = band.height();
+                    break;
+                }
+            }
+        }
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+    }
+
+    // The 3D globe of the page on Uranus lying on its side turns about Uranus's real
+    // axis: 98 degrees from the upright turn of the other globes, in the picture's plane
+    // as the tilt picture beside it draws it.
+    void uranusGlobeTurnsAboutItsRealAxis()
+    {
+        ContentStore content;
+        const ControlDefinition *globe = content.screen(QStringLiteral("frmUranus3b")).control(QStringLiteral("RM"));
+        QVERIFY2(globe && globe->type == QLatin1String("canvas3d"), "the page has its 3D globe");
+        const QJsonArray axis = globe->json.value(QStringLiteral("axis")).toArray();
+        QCOMPARE(axis.size(), 3);
+        const QVector3D turn(float(axis[0].toDouble()), float(axis[1].toDouble()), float(axis[2].toDouble()));
+        const double tilt = qRadiansToDegrees(std::acos(QVector3D::dotProduct(turn.normalized(), QVector3D(0, -1, 0))));
+        QVERIFY2(std::abs(tilt - 98) < 1.5, qPrintable(QStringLiteral("the axis is %1 degrees from upright").arg(tilt)));
+        QVERIFY2(std::abs(turn.normalized().z()) < 0.05, "the axis lies in the picture's plane");
+    }
+
+    // Mercury is grey beside the Earth as on its own pictures, not the brown of the
+    // packaged map.
+    void mercuryIsGreyBesideTheEarth()
+    {
+        const QImage image = QImage(distPath(QStringLiteral("Beeld/aarde-mercurius.jpg"))).convertToFormat(QImage::Format_RGB32);
+        QVERIFY2(!image.isNull(), "the comparison is made");
+        const ComparisonLayout::Disc mercury = ComparisonLayout::place(QStringLiteral("mercury"), image.size()).other;
+        double r = 0, g = 0, b = 0;
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (QLineF(QPointF(x + 0.5, y + 0.5), mercury.centre).length() < mercury.radius * 0.6) {
+                    const QRgb p = image.pixel(x, y);
+                    r += qRed(p);
+                    g += qGreen(p);
+                    b += qBlue(p);
+                    ++n;
+                }
+        QVERIFY(n > 20);
+        const QColor mean(int(r / n), int(g / n), int(b / n));
+        QVERIFY2(mean.hsvSaturation() < 50, qPrintable(QStringLiteral("Mercury is %1").arg(mean.name())));
+    }
+
+    // No bright star shines right beside a body on its own picture: a point of light there
+    // reads as a moon it does not have.
+    void noBrightStarBesideABody()
+    {
+        QStringList problems;
+        int pictures = 0;
+        for (const QHash<QString, QString> &entry : catalogueLines(QStringLiteral("globe"))) {
+            if (entry.contains(QStringLiteral("bg")) || entry.value(QStringLiteral("body")) == QLatin1String("sun")
+                || entry.contains(QStringLiteral("halo")) || entry.contains(QStringLiteral("irregular"))
+                || !BodyTable::captionsOf(entry.value(QStringLiteral("path"))).isEmpty())
+                continue; // the Sun's glow, an atmosphere, a lumpy outline or a caption lie beside the disc
+            const QString path = entry.value(QStringLiteral("path"));
+            const QImage image = QImage(distPath(path)).convertToFormat(QImage::Format_RGB32);
+            QVERIFY2(!image.isNull(), qPrintable("cannot read " + path));
+            const BodyPlaces::Body disc = bodiesOf(entry, image.size()).first();
+            if (disc.outer > std::min(image.width(), image.height()) * 0.6)
+                continue; // a close view: the body fills the picture
+            ++pictures;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x) {
+                    const double d = QLineF(QPointF(x + 0.5, y + 0.5), disc.centre).length() / disc.outer;
+                    // Just outside the disc's edge (its soft rim left alone) out to half a radius.
+                    if (d < 1.03 + 3 / disc.outer || d > 1.5 || x == 0 || y == 0 || x + 1 == image.width() || y + 1 == image.height())
+                        continue;
+                    // A star, not a lone bright pixel: most of a 3 x 3 patch is bright.
+                    int bright = 0;
+                    for (int dy = -1; dy <= 1; ++dy)
+                        for (int dx = -1; dx <= 1; ++dx) {
+                            const QRgb p = image.pixel(x + dx, y + dy);
+                            bright += qMin(qMin(qRed(p), qGreen(p)), qBlue(p)) > 150;
+                        }
+                    if (bright >= 4) {
+                        problems << QStringLiteral("%1: a bright star at %2,%3").arg(path).arg(x).arg(y);
+                        y = image.height();
+                        break;
+                    }
+                }
+        }
+        QVERIFY(pictures > 20);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     }
 
     // Every line of every page is checked: it is a drawn mark, joins a close-up to its

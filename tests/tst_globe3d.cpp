@@ -184,6 +184,31 @@ private slots:
         QVERIFY2(votes * direction >= 5, qPrintable(QStringLiteral("votes %1").arg(votes)));
     }
 
+    // A globe on a tilted axis turns about its own poles: the mesh's pole lies on the axis
+    // and stays there, however long it turns; an upright axis leaves the globe upright.
+    void tiltedAxisIsTheGlobesOwn_data()
+    {
+        QTest::addColumn<QVector3D>("axis");
+        QTest::newRow("Uranus on its side") << QVector3D(0.990f, 0.139f, 0);
+        QTest::newRow("tipped towards the viewer") << QVector3D(0, -0.6f, 0.8f);
+        QTest::newRow("common way, upright") << QVector3D(0, -1, 0);
+        QTest::newRow("Venus's way, upright") << QVector3D(0, 1, 0);
+    }
+    void tiltedAxisIsTheGlobesOwn()
+    {
+        QFETCH(QVector3D, axis);
+        Globe globe(QStringLiteral("Beeld/uranus-band.bmp"), axis);
+        Frame3D *frame = globe.scene.globe();
+        QVERIFY(frame);
+        for (int step = 0; step <= 500; ++step) {
+            const QVector3D pole = frame->orientation().column(1).toVector3D();
+            QVERIFY2(std::abs(QVector3D::dotProduct(pole, axis.normalized())) > 0.999f,
+                     qPrintable(QStringLiteral("after %1 steps the pole points %2,%3,%4").arg(step).arg(pole.x()).arg(pole.y()).arg(pole.z())));
+            QVERIFY2(pole.y() >= 0, "the north stays in the upper half");
+            frame->step();
+        }
+    }
+
     void missingTextureLeavesTheCanvasBlackWithOneMessage()
     {
         Globe globe(QStringLiteral("Beeld/nothing-band.bmp"), {0, -1, 0});

@@ -26,8 +26,8 @@ inline QString bodyNamed(const QString &text)
         {QStringLiteral("aarde"), QStringLiteral("earth")},   {QStringLiteral("venus"), QStringLiteral("venus")},
         {QStringLiteral("pluto"), QStringLiteral("pluto")},   {QStringLiteral("charon"), QStringLiteral("charon")},
         {QStringLiteral("corona"), QStringLiteral("corona")},
-        // Features of a close view: anywhere on the body's surface.
-        {QStringLiteral("hoogvlakte"), QStringLiteral("surface")}, {QStringLiteral("kraters"), QStringLiteral("surface")},
+        // Features of a close view, where the generator draws them.
+        {QStringLiteral("hoogvlakte"), QStringLiteral("hoogvlakte")}, {QStringLiteral("kraters"), QStringLiteral("krater")},
     };
     QString name = text.simplified().toLower();
     name.remove(QRegularExpression(QStringLiteral("^(- )?(de )?")));
@@ -35,7 +35,7 @@ inline QString bodyNamed(const QString &text)
 }
 
 // The labelled bodies a picture draws, where the generator draws them (empty for recipes
-// whose parts live in other tables).
+// whose parts live in other tables); entry holds the catalogue line and its "path".
 inline QList<BodyPlaces::Body> bodiesOf(const QHash<QString, QString> &entry, QSize picture)
 {
     const QString recipe = entry.value(QStringLiteral("recipe"));
@@ -60,6 +60,8 @@ inline QList<BodyPlaces::Body> bodiesOf(const QHash<QString, QString> &entry, QS
                              entry.value(QStringLiteral("cy"), QStringLiteral("0.5")).toDouble() * picture.height());
         bodies = {{QStringLiteral("surface"), centre, 0,
                    entry.value(QStringLiteral("r"), QStringLiteral("0.42")).toDouble() * std::min(picture.width(), picture.height())}};
+        if (entry.value(QStringLiteral("path")) == BodyPlaces::mercuryCloseView().asset)
+            bodies += BodyPlaces::mercuryFeatures(picture);
     }
     return bodies;
 }

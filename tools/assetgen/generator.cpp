@@ -3,7 +3,9 @@
 #include "assetcontext.h"
 #include "assetwriter.h"
 #include "catalogue.h"
+#include "pictures/bodytable.h"
 #include "pictures/globerenderer.h"
+#include "pictures/painterkit.h"
 #include "pictures/maplibrary.h"
 #include "recipebook.h"
 #include "stampfile.h"
@@ -17,8 +19,48 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QMutex>
+#include <QPainter>
+#include <QPainterPath>
 #include <QThreadPool>
 #include <cstdio>
+
+namespace {
+
+// Writes the captions and marks the body table lists for this file on every frame: white
+// letters ringed with black, so that they read over space, the Sun or a planet alike.
+void writeCaptions(const QString &path, Artifact &artifact)
+{
+    const QList<BodyTable::Caption> captions = BodyTable::captionsOf(path);
+    for (QImage &frame : artifact.frames) {
+        if (captions.isEmpty() || frame.isNull())
+            return;
+        if (frame.format() != QImage::Format_ARGB32_Premultiplied && frame.format() != QImage::Format_ARGB32
+            && frame.format() != QImage::Format_RGB32)
+            frame = frame.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QPainter p(&frame);
+        p.setRenderHint(QPainter::Antialiasing);
+        for (const BodyTable::Caption &caption : captions) {
+            const double pixels = caption.height * frame.height();
+            const QFont font = PainterKit::font(pixels, true);
+            const QFontMetricsF metrics(font);
+            const QStringList lines = caption.text.split(QLatin1Char('\n'));
+            QPainterPath path;
+            for (int i = 0; i < lines.size(); ++i) {
+                const double y = caption.at.y() * frame.height() + (i - (lines.size() - 1) / 2.0) * pixels * 1.15;
+                const double x = caption.at.x() * frame.width() - metrics.horizontalAdvance(lines[i]) / 2;
+                path.addText(QPointF(x, y + (metrics.ascent() - metrics.descent()) / 2), font, lines[i]);
+            }
+            p.setPen(QPen(QColor(0, 0, 0), std::max(2.0, pixels * 0.14), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            p.setBrush(Qt::NoBrush);
+            p.drawPath(path);
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(255, 255, 255));
+            p.drawPath(path);
+        }
+    }
+}
+
+} // namespace
 
 QString Generator::codeVersion()
 {
@@ -94,6 +136,8 @@ int Generator::run(const Options &options)
         pool.start([&, request] {
             AssetContext context(globes, stars, maps);
             Artifact artifact = (*book.find(request.recipe))(request, context);
+            if (artifact.error.isEmpty())
+                writeCaptions(request.path, artifact);
             QString why = artifact.error.isEmpty() ? context.error() : artifact.error;
             if (why.isEmpty())
                 AssetWriter::write(options.distDir + QLatin1Char('/') + request.path, artifact, &why);

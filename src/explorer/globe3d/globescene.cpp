@@ -5,6 +5,7 @@
 #include "shell/pictureloader.h"
 
 #include <QFileInfo>
+#include <cmath>
 
 void GlobeScene::buildScene()
 {
@@ -40,6 +41,18 @@ void GlobeScene::buildGlobe(const QString &texturePath, const QString &meshPath,
 
 void GlobeScene::setTurning(const QVector3D &axis)
 {
-    if (m_globe)
-        m_globe->setRotation(axis, AnglePerStep);
+    if (!m_globe)
+        return;
+    // A tilted axis (Uranus lies on its side) is the globe's own: its poles are turned onto
+    // the axis first, the north into the upper half, so that the bands circle the axis
+    // instead of tumbling round it. An upright axis leaves the globe as the mesh has it.
+    const QVector3D north = (axis.y() > 0 ? axis : -axis).normalized();
+    if (!north.isNull() && std::abs(north.y()) < 0.9999f) {
+        const QVector3D view(0, 0, 1);
+        QVector3D forward = view - QVector3D::dotProduct(view, north) * north;
+        if (forward.lengthSquared() < 1e-6f)
+            forward = QVector3D(1, 0, 0);
+        m_globe->setOrientationRelativeToSelf(forward, north);
+    }
+    m_globe->setRotation(axis, AnglePerStep);
 }

@@ -3,6 +3,7 @@
 #include "assetcontext.h"
 #include "assetrequest.h"
 #include "bodyplaces.h"
+#include "bodytable.h"
 #include "globeview.h"
 #include "recipebook.h"
 #include "rng.h"
@@ -73,15 +74,20 @@ bool parseItems(const AssetRequest &request, QSize size, QList<Item> *items, QSt
 }
 
 // Thin rings seen nearly face-on, as Uranus shows them; drawn half behind, half in front.
+// Their grey comes from the body table's ring brightness: Uranus's are thin and dark as
+// charcoal, just visible against the black sky.
 void drawRings(QPainter &p, const Item &item, bool front)
 {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     p.setBrush(Qt::NoBrush);
     const double squash = 0.82;
+    const int grey = qBound(60, int(70 + 130 * BodyTable::look(item.view.body).ringBrightness), 200);
     for (int i = 0; i < 5; ++i) {
         const double r = item.radius * (1.55 + 0.09 * i + (i == 4 ? 0.12 : 0));
-        p.setPen(QPen(QColor(200, 215, 225, i == 4 ? 150 : 80), qMax(1.0, item.radius * (i == 4 ? 0.02 : 0.01))));
+        // The outermost (epsilon) ring is the widest and a little brighter.
+        const int tone = i == 4 ? grey + 25 : grey;
+        p.setPen(QPen(QColor(tone, tone, tone + 5, i == 4 ? 220 : 150), qMax(1.0, item.radius * (i == 4 ? 0.012 : 0.006))));
         const QRectF box(item.centre.x() - r, item.centre.y() - r * squash, 2 * r, 2 * r * squash);
         // Angles in sixteenths of a degree: the lower half lies in front of the planet.
         p.drawArc(box, front ? 180 * 16 : 0, 180 * 16);

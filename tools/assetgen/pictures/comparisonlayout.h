@@ -3,6 +3,8 @@
 // Where a size comparison picture draws its two bodies. The generator draws them here and
 // the tests check against it that the fact sheets' lines end on the body their label names.
 
+#include "bodytable.h"
+
 #include <QHash>
 #include <QPointF>
 #include <QSizeF>
@@ -14,13 +16,7 @@ namespace ComparisonLayout {
 // Equatorial radius in kilometres of the bodies the program shows (0: unknown).
 inline double radiusKm(const QString &body)
 {
-    static const QHash<QString, double> radii{
-        {QStringLiteral("sun"), 696000},    {QStringLiteral("mercury"), 2440}, {QStringLiteral("venus"), 6052},
-        {QStringLiteral("earth"), 6371},    {QStringLiteral("moon"), 1737},    {QStringLiteral("mars"), 3390},
-        {QStringLiteral("jupiter"), 69911}, {QStringLiteral("saturn"), 58232}, {QStringLiteral("uranus"), 25362},
-        {QStringLiteral("neptune"), 24622}, {QStringLiteral("pluto"), 1188},   {QStringLiteral("charon"), 606},
-    };
-    return radii.value(body, 0);
+    return BodyTable::radiusKm(body);
 }
 
 struct Disc

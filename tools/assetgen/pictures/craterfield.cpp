@@ -3,6 +3,7 @@
 #include "rng.h"
 
 #include <QtMath>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -92,6 +93,13 @@ void CraterField::stamp(QImage &map, const Style &style, Rng &rng)
         const double lon = rng.range(-180, 180);
         const double lat = qRadiansToDegrees(std::asin(rng.range(-1, 1)));
         const bool rays = rng.uniform() < style.rayChance && radius < style.maxRadius * 0.5;
-        stampOne(map, lon, lat, radius, style, rays);
+        const bool inClearing = std::any_of(style.clearings.cbegin(), style.clearings.cend(), [&](const Clearing &c) {
+            const double a = qDegreesToRadians(lat), b = qDegreesToRadians(c.latDeg);
+            const double d = std::acos(std::clamp(std::sin(a) * std::sin(b) + std::cos(a) * std::cos(b)
+                                                      * std::cos(qDegreesToRadians(lon - c.lonDeg)), -1.0, 1.0));
+            return d < c.radius + radius * 1.3;
+        });
+        if (!inClearing)
+            stampOne(map, lon, lat, radius, style, rays);
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QList>
 
 class Rng;
 
@@ -9,6 +10,10 @@ class Rng;
 class CraterField
 {
 public:
+    // A round place (degrees, angular radius in radians) the random craters leave clear.
+    struct Clearing {
+        double lonDeg, latDeg, radius;
+    };
     struct Style {
         int count = 300;
         double minRadius = 0.01;   // angular radius in radians
@@ -16,6 +21,7 @@ public:
         double depth = 0.35;       // how much a floor darkens
         double relief = 0.5;       // strength of the baked shading
         double rayChance = 0.04;   // share of craters with bright rays
+        QList<Clearing> clearings; // places a picture's label calls smooth
     };
 
     // Adds craters to a map (Format_RGB32) in place.

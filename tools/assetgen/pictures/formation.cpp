@@ -1,5 +1,7 @@
 #include "formation.h"
 
+#include "bodytable.h"
+
 #include "assetcontext.h"
 #include "assetrequest.h"
 #include "noise.h"
@@ -193,18 +195,34 @@ Artifact kuiperBelt(const AssetRequest &request, AssetContext &ctx)
         const double s = 0.5 + 1.4 * near * rng.uniform();
         p.drawEllipse(at, s, s);
     }
+    // Both bodies are hugely enlarged (the picture says so) but keep their order of size,
+    // and each is lit from where the Sun stands as seen from above the belt at about 33
+    // degrees: Neptune on the near left, Pluto at the right edge of the belt.
+    const double elevation = std::asin(std::min(1.0, h * 0.16 / (w * 0.26)));
+    const auto lightFor = [&](GlobeView &v, QPointF inPlane) {
+        // inPlane: x right, y towards the viewer, in orbit radii; the Sun at the origin.
+        const double len = std::hypot(inPlane.x(), inPlane.y());
+        const double towardsViewer = -inPlane.y() / len * std::cos(elevation);
+        v.phase = qRadiansToDegrees(std::acos(towardsViewer));
+        v.tilt = qRadiansToDegrees(std::atan2(inPlane.y() * h * 0.16, -inPlane.x() * w * 0.26));
+    };
+    const auto onPicture = [&](QPointF inPlane) {
+        return sun + QPointF(inPlane.x() * w * 0.26, inPlane.y() * h * 0.16);
+    };
+    const double neptuneR = h * 0.06;
+    const double plutoR = neptuneR * BodyTable::radiusKm(QStringLiteral("pluto")) / BodyTable::radiusKm(QStringLiteral("neptune")) * 12;
+    GlobeView neptune;
+    neptune.body = QStringLiteral("neptune");
+    const QPointF neptuneAt(-0.8, 0.6);
+    lightFor(neptune, neptuneAt);
+    globeAt(p, ctx, neptune, onPicture(neptuneAt), neptuneR);
     GlobeView pluto;
     pluto.body = QStringLiteral("pluto");
     pluto.lon = 175;
     pluto.lat = 15;
-    pluto.phase = 40;
-    pluto.tilt = 100;
-    globeAt(p, ctx, pluto, sun + QPointF(w * 0.1, h * 0.16 * 1.6), h * 0.08);
-    GlobeView neptune;
-    neptune.body = QStringLiteral("neptune");
-    neptune.phase = 30;
-    neptune.tilt = 200;
-    globeAt(p, ctx, neptune, sun + QPointF(-w * 0.26 * 0.8, h * 0.16 * 0.6), h * 0.025);
+    const QPointF plutoAt(1.55, 0.45);
+    lightFor(pluto, plutoAt);
+    globeAt(p, ctx, pluto, onPicture(plutoAt), plutoR);
     p.end();
     return Artifact::picture(image);
 }

@@ -1,5 +1,7 @@
 #include "giantplanets.h"
 
+#include "bodytable.h"
+
 #include "assetcontext.h"
 #include "assetrequest.h"
 #include "painterkit.h"
@@ -16,7 +18,6 @@
 
 namespace {
 
-const QColor labelColor(255, 255, 190);
 
 QImage space(const AssetRequest &request, QSize fallback, AssetContext &ctx)
 {
@@ -68,18 +69,20 @@ Artifact ringedPlanet(const AssetRequest &request, AssetContext &ctx)
     const bool jupiter = body == QLatin1String("jupiter");
     const double r = h * (jupiter ? 0.3 : 0.22);
     const QList<double> radii = jupiter ? QList<double>{r * 1.72, r * 1.78, r * 1.81}
-                                        : QList<double>{r * 1.64, r * 1.68, r * 1.72, r * 1.76, r * 1.80, r * 1.84,
-                                                        r * 1.88, r * 1.92, r * 1.96, r * 2.05};
+                                        : QList<double>{r * 1.64, r * 1.66, r * 1.68, r * 1.76, r * 1.78, r * 1.80,
+                                                        r * 1.88, r * 1.97, r * 2.05};
     const double squash = jupiter ? 0.07 : 0.45;
-    const QColor color = jupiter ? QColor(200, 170, 150, 110) : QColor(200, 215, 225, 130);
-    ringArcs(p, c, radii, squash, color, jupiter ? 2.5 : 1.5, false);
+    // Uranus's rings are narrow and dark as charcoal: the body table's grey, hair-thin.
+    const int grey = int(70 + 130 * BodyTable::look(body).ringBrightness);
+    const QColor color = jupiter ? QColor(200, 170, 150, 110) : QColor(grey, grey, grey + 5, 190);
+    ringArcs(p, c, radii, squash, color, jupiter ? 2.5 : 1.0, false);
     GlobeView v = giant(body);
     if (!jupiter)
         v.lat = -60;
     globeAt(p, ctx, v, c, r);
-    ringArcs(p, c, radii, squash, color, jupiter ? 2.5 : 1.5, true);
-    if (!jupiter) // the brightest, outermost ring
-        ringArcs(p, c, {r * 2.16}, squash, QColor(230, 240, 245, 200), 2.5, true);
+    ringArcs(p, c, radii, squash, color, jupiter ? 2.5 : 1.0, true);
+    if (!jupiter) // the widest, outermost ring: a little brighter
+        ringArcs(p, c, {r * 2.16}, squash, QColor(grey + 25, grey + 25, grey + 30, 220), 1.8, true);
     p.end();
     return Artifact::picture(image);
 }
@@ -98,14 +101,12 @@ Artifact cloudLayers(const AssetRequest &request, AssetContext &)
     deep.setColorAt(1, QColor(150, 70, 40));
     p.fillRect(image.rect(), deep);
     // Three decks of clouds, one above the other.
+    // Their names, and the ends of the temperature bar, are captions of the body table.
     struct Deck {
         double y;
         QColor color;
-        QString name;
     };
-    const QList<Deck> decks{{0.25, QColor(245, 245, 240), QStringLiteral("ammoniak")},
-                            {0.52, QColor(200, 130, 70), QStringLiteral("ammoniumsulfide")},
-                            {0.78, QColor(200, 220, 245), QStringLiteral("water")}};
+    const QList<Deck> decks{{0.25, QColor(245, 245, 240)}, {0.52, QColor(200, 130, 70)}, {0.78, QColor(200, 220, 245)}};
     Rng rng(11);
     for (const Deck &d : decks) {
         p.setPen(Qt::NoPen);
@@ -114,14 +115,13 @@ Artifact cloudLayers(const AssetRequest &request, AssetContext &)
             const QPointF at(rng.range(w * 0.3, w * 1.02), h * d.y + rng.range(-h * 0.025, h * 0.025));
             p.drawEllipse(at, w * rng.range(0.04, 0.08), h * rng.range(0.02, 0.035));
         }
-        PainterKit::text(p, d.name, QPointF(w * 0.03, h * d.y), h * 0.036, labelColor, true, Qt::AlignLeft);
     }
     // Colder at the top, warmer below.
     QLinearGradient temp(0, h * 0.08, 0, h * 0.92);
     temp.setColorAt(0, QColor(80, 140, 255));
     temp.setColorAt(1, QColor(255, 70, 40));
     p.setBrush(temp);
-    p.drawRoundedRect(QRectF(w * 0.92, h * 0.08, w * 0.035, h * 0.84), 4, 4);
+    p.drawRoundedRect(QRectF(w * 0.92, h * 0.09, w * 0.035, h * 0.82), 4, 4);
     p.end();
     return Artifact::picture(image);
 }

@@ -2,7 +2,6 @@
 
 #include "assetcontext.h"
 #include "assetrequest.h"
-#include "noise.h"
 #include "recipebook.h"
 
 #include <QtMath>
@@ -38,12 +37,10 @@ QImage gridGlobe(QSize size, double turnDeg)
             const double lat = std::asin(ny);
             // Turning eastwards: the surface moves from left to right.
             const double lon = std::atan2(nx, nz) - turn;
-            const double sx = std::cos(lat) * std::sin(lon), sy = ny, sz = std::cos(lat) * std::cos(lon);
-            const double land = Noise::fbm(sx * 1.8 + 3, sy * 1.8, sz * 1.8, 4242, 5);
+            // A plain ball: the set turns on the screens of the Sun, the giants without solid
+            // ground and the small rocky worlds alike, so it shows no land of any of them.
             const double light = std::max(0.0, nx * lx + ny * ly + nz * lz);
-            double dark = 0.78 * std::pow(1.0 - light, 1.6);
-            if (land > 0.12)
-                dark = 1.0 - (1.0 - dark) * 0.62;
+            const double dark = 0.78 * std::pow(1.0 - light, 1.6);
             // Grid: four meridians and the equator with two parallels, one pixel wide.
             const double pixel = 1.1 / radius / std::max(0.25, std::cos(lat));
             const double meridian = std::abs(std::remainder(lon, M_PI / 2));

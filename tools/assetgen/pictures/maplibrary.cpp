@@ -26,7 +26,8 @@ const QHash<QString, QString> &sources()
         {QStringLiteral("earth"), mb + QStringLiteral("earth/bluemarble/bluemarble.jpg")},
         {QStringLiteral("earthnight"), xp + QStringLiteral("night.jpg")},
         {QStringLiteral("earthclouds"), ou + QStringLiteral("earthcld.jpg")},
-        {QStringLiteral("moon"), mb + QStringLiteral("moon/clementine/clementine.jpg")},
+        // The Moon map's gaps are filled before use: see TextureSynth's "moon".
+        {QStringLiteral("moonclementine"), mb + QStringLiteral("moon/clementine/clementine.jpg")},
         {QStringLiteral("moonrelief"), ou + QStringLiteral("moon.jpg")},
         {QStringLiteral("mars"), ou + QStringLiteral("mars.jpg")},
         {QStringLiteral("jupiter"), ou + QStringLiteral("jupiter.jpg")},
@@ -109,8 +110,8 @@ bool MapLibrary::prepare(QString *error)
 
 bool MapLibrary::draw(const QString &id, const QString &fileName)
 {
-    const QImage map = TextureSynth::make(id, QSize(id == QLatin1String("mercurygrey") ? 2048 : 1024,
-                                                    id == QLatin1String("mercurygrey") ? 1024 : 512),
+    const bool fine = id == QLatin1String("mercurygrey") || id == QLatin1String("moon");
+    const QImage map = TextureSynth::make(id, fine ? QSize(2048, 1024) : QSize(1024, 512),
                                           [](const QString &source) { return QImage(sources().value(source)); });
     QSaveFile out(fileName);
     return !map.isNull() && out.open(QIODevice::WriteOnly) && map.save(&out, "PNG") && out.commit();

@@ -3,6 +3,7 @@
 #include "assetcontext.h"
 #include "assetrequest.h"
 #include "instruments.h"
+#include "overviewlayout.h"
 #include "painterkit.h"
 #include "recipebook.h"
 #include "rng.h"
@@ -14,18 +15,19 @@
 
 namespace {
 
-const double areaWidth = 12015, areaHeight = 8385;
+using OverviewLayout::areaHeight;
+using OverviewLayout::areaWidth;
 
 struct Body {
     QString map;
     double lon, lat;
-    double fill; // radius as a share of half the hot spot's smaller side
 };
 
-// Draws one body centred at c; Saturn's radius is its rings' radius.
+// Draws one body centred at c at the given globe radius; Saturn's rings reach beyond it.
 void drawBody(QPainter &p, AssetContext &ctx, const Body &b, QPointF c, double radius)
 {
     if (b.map == QLatin1String("saturn")) {
+        radius *= BodyTable::look(b.map).ringOuter;
         const QSize box(int(radius * 2.6), int(radius * 2.6));
         const QPointF local(box.width() / 2.0, box.height() / 2.0);
         p.drawImage(c - local, ctx.saturn(box, local, radius, -24, 13, -8));
@@ -100,29 +102,16 @@ Artifact overview(const AssetRequest &request, AssetContext &ctx)
     sun.emissive = true;
     p.drawImage(0, 0, ctx.globe(sun, size, sunC, sunR));
 
-    const QList<Body> bodies{{QStringLiteral("mercurygrey"), 20, 0, 0.55},
-                             {QStringLiteral("venus"), 0, 0, 0.62},
-                             {QStringLiteral("earth"), 15, 20, 0.72},
-                             {QStringLiteral("mars"), -70, 10, 0.62},
-                             {QStringLiteral("jupiter"), -100, -5, 0.92},
-                             {QStringLiteral("saturn"), 0, 0, 0.96},
-                             {QStringLiteral("uranus"), 0, -60, 0.80},
-                             {QStringLiteral("neptune"), 60, -15, 0.80},
-                             {QStringLiteral("pluto"), 175, 15, 0.55}};
-    for (int i = 0; i < bodies.size(); ++i) {
-        const QRectF spot = toPicture(spots[i + 1]);
-        const double radius = std::min(spot.width(), spot.height()) / 2 * bodies[i].fill;
-        QPointF c = spot.center();
-        if (i == 2) {
-            // The Earth shares its hot spot with the Moon.
-            c += QPointF(-spot.width() * 0.08, spot.height() * 0.06);
-            drawBody(p, ctx, bodies[i], c, radius * 0.85);
-            drawBody(p, ctx, {QStringLiteral("moon"), 0, 0, 0}, spot.center() + QPointF(spot.width() * 0.34, -spot.height() * 0.30),
-                     radius * 0.27);
-            continue;
-        }
-        drawBody(p, ctx, bodies[i], c, radius);
-    }
+    const QList<Body> bodies{{QStringLiteral("mercurygrey"), 20, 0},  {QStringLiteral("venus"), 0, 0},
+                             {QStringLiteral("earth"), 15, 20},       {QStringLiteral("mars"), -70, 10},
+                             {QStringLiteral("jupiter"), -100, -5},   {QStringLiteral("saturn"), 0, 0},
+                             {QStringLiteral("uranus"), 0, -60},      {QStringLiteral("neptune"), 60, -15},
+                             {QStringLiteral("pluto"), 175, 15}};
+    // The true ratios would leave Pluto a speck beside a Jupiter too big for its hot spot:
+    // the layout shrinks the scale but keeps the order, and the picture says so.
+    for (int i = 0; i < bodies.size(); ++i)
+        drawBody(p, ctx, bodies[i], OverviewLayout::centre(i, size), OverviewLayout::radius(bodies[i].map, size));
+    drawBody(p, ctx, {QStringLiteral("moon"), 0, 0}, OverviewLayout::moonCentre(size), OverviewLayout::radius(QStringLiteral("moon"), size));
     p.end();
     return Artifact::picture(image);
 }
@@ -143,10 +132,10 @@ Artifact menuPicture(const AssetRequest &request, AssetContext &ctx)
         sun.body = QStringLiteral("sun");
         sun.emissive = true;
         p.drawImage(0, 0, ctx.globe(sun, size, sunC, sunR));
-        drawBody(p, ctx, {QStringLiteral("earth"), -20, 20, 0}, QPointF(w * 0.42, h * 0.42), h * 0.09);
-        drawBody(p, ctx, {QStringLiteral("mars"), -70, 10, 0}, QPointF(w * 0.55, h * 0.66), h * 0.06);
-        drawBody(p, ctx, {QStringLiteral("jupiter"), -80, 0, 0}, QPointF(w * 0.77, h * 0.36), h * 0.17);
-        drawBody(p, ctx, {QStringLiteral("saturn"), 0, 0, 0}, QPointF(w * 0.80, h * 0.78), h * 0.2);
+        drawBody(p, ctx, {QStringLiteral("earth"), -20, 20}, QPointF(w * 0.42, h * 0.42), h * 0.09);
+        drawBody(p, ctx, {QStringLiteral("mars"), -70, 10}, QPointF(w * 0.55, h * 0.66), h * 0.06);
+        drawBody(p, ctx, {QStringLiteral("jupiter"), -80, 0}, QPointF(w * 0.77, h * 0.36), h * 0.17);
+        drawBody(p, ctx, {QStringLiteral("saturn"), 0, 0}, QPointF(w * 0.80, h * 0.78), h * 0.2 / BodyTable::look(QStringLiteral("saturn")).ringOuter);
     } else if (subject == QLatin1String("eclipse")) {
         const QPointF c(w / 2, h / 2);
         const double r = h * 0.2;
@@ -178,10 +167,7 @@ Artifact menuPicture(const AssetRequest &request, AssetContext &ctx)
 
 QList<QRectF> Overview::hotSpots()
 {
-    return {QRectF(0, 2520, 1095, 3495),   QRectF(1200, 4200, 495, 495),   QRectF(1800, 3840, 735, 855),
-            QRectF(2520, 3840, 735, 855),  QRectF(3480, 3840, 495, 615),   QRectF(4080, 3240, 1335, 1455),
-            QRectF(5400, 3360, 1335, 1215), QRectF(7200, 3360, 855, 855),  QRectF(9240, 3240, 735, 855),
-            QRectF(10800, 3120, 375, 375)};
+    return OverviewLayout::hotSpots();
 }
 
 void Overview::addTo(RecipeBook &book)

@@ -40,7 +40,7 @@ GlobeView viewOf(const AssetRequest &request)
 }
 
 // The background the body sits on: "stars" (default), "black" or "none" (transparent).
-QImage backdrop(const AssetRequest &request, AssetContext &ctx, QSize size)
+QImage backdrop(const AssetRequest &request, AssetContext &ctx, QSize size, QPointF bodyCentre = {}, double bodyRadius = 0)
 {
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::black);
@@ -50,7 +50,8 @@ QImage backdrop(const AssetRequest &request, AssetContext &ctx, QSize size)
     else if (bg == QLatin1String("black"))
         image.fill(Qt::black);
     else
-        ctx.stars().fill(image, Rng::hashName(request.path), request.number(QStringLiteral("stargain"), 0.8));
+        ctx.stars().fill(image, Rng::hashName(request.path), request.number(QStringLiteral("stargain"), 0.8), bodyCentre,
+                         bodyRadius);
     return image;
 }
 
@@ -61,7 +62,7 @@ Artifact globe(const AssetRequest &request, AssetContext &ctx)
     const double radius = request.number(QStringLiteral("r"), 0.42) * qMin(size.width(), size.height());
     const QPointF centre(request.number(QStringLiteral("cx"), 0.5) * size.width(),
                          request.number(QStringLiteral("cy"), 0.5) * size.height());
-    QImage image = backdrop(request, ctx, size);
+    QImage image = backdrop(request, ctx, size, centre, radius);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     if (view.emissive) {

@@ -1,5 +1,7 @@
 #include "seasons.h"
 
+#include "bodytable.h"
+
 #include "assetcontext.h"
 #include "assetrequest.h"
 #include "painterkit.h"
@@ -195,12 +197,19 @@ GlobeView uranusView(double rot, double phase, double tilt)
     return v;
 }
 
-void uranusRings(QPainter &p, QPointF c, double r, bool vertical, bool front)
+// The rings round the equator; turnDeg tips them clockwise on the picture, so that they
+// stay square to an axis that is not quite level.
+void uranusRings(QPainter &p, QPointF c, double r, bool vertical, bool front, double turnDeg = 0)
 {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
+    p.translate(c);
+    p.rotate(turnDeg);
+    p.translate(-c);
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(QColor(210, 225, 235, 150), std::max(1.0, r * 0.03)));
+    // Thin, charcoal-dark rings: the body table's grey, just visible against the sky.
+    const int grey = int(70 + 130 * BodyTable::look(QStringLiteral("uranus")).ringBrightness);
+    p.setPen(QPen(QColor(grey, grey, grey + 5, 210), std::max(1.0, r * 0.012)));
     const double a = r * 1.7, b = r * 0.35;
     const QRectF box = vertical ? QRectF(c.x() - b, c.y() - a, 2 * b, 2 * a) : QRectF(c.x() - a, c.y() - b, 2 * a, 2 * b);
     // Qt's angles: 0 at three o'clock, counter-clockwise, in sixteenths of a degree.
@@ -259,9 +268,10 @@ Artifact uranusTilt(const AssetRequest &request, AssetContext &ctx)
     p.setPen(QPen(QColor(255, 255, 255, 60), 1.5, Qt::DotLine));
     p.drawLine(QPointF(c.x(), h * 0.08), QPointF(c.x(), h * 0.92));
     const double rot = 98;
-    uranusRings(p, c, r, true, false);
+    // The rings lie in the equator, square to the axis: 8 degrees off upright.
+    uranusRings(p, c, r, true, false, 90 - rot);
     globeAt(p, ctx, uranusView(rot, 35, 160), c, r);
-    uranusRings(p, c, r, true, true);
+    uranusRings(p, c, r, true, true, 90 - rot);
     axis(p, c, r, poleDirection(rot, 0), QColor(255, 120, 90));
     // The angle between upright and the axis.
     p.setPen(QPen(QColor(255, 200, 120), 2));

@@ -1,5 +1,7 @@
 #include "sizecomparison.h"
 
+#include "bodytable.h"
+
 #include "comparisonlayout.h"
 
 #include "assetcontext.h"
@@ -31,8 +33,10 @@ Artifact compare(const AssetRequest &request, AssetContext &ctx)
     const double h = size.height();
     const bool earthSmaller = other > earth;
     GlobeView big, small;
-    big.body = earthSmaller ? body : QStringLiteral("earth");
-    small.body = earthSmaller ? QStringLiteral("earth") : body;
+    // Mercury is grey in every picture: its packaged map is tinted brown.
+    const QString map = body == QLatin1String("mercury") ? QStringLiteral("mercurygrey") : body;
+    big.body = earthSmaller ? map : QStringLiteral("earth");
+    small.body = earthSmaller ? QStringLiteral("earth") : map;
     for (GlobeView *v : {&big, &small}) {
         v->phase = 25;
         v->tilt = 160;
@@ -58,7 +62,7 @@ Artifact compare(const AssetRequest &request, AssetContext &ctx)
     }
 
     if (body == QLatin1String("saturn")) {
-        p.drawImage(0, 0, ctx.saturn(size, bigC, bigR * 2.27, -18, 13));
+        p.drawImage(0, 0, ctx.saturn(size, bigC, bigR * BodyTable::look(body).ringOuter, -18, 13));
     } else {
         // The Sun's edge lies far outside the picture: draw it through a picture-sized window.
         p.drawImage(0, 0, ctx.globe(big, size, bigC, bigR));

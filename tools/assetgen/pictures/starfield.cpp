@@ -155,14 +155,20 @@ void StarField::draw(QPainter &p, const QList<Star> &stars, double gain, double 
     p.restore();
 }
 
-void StarField::fill(QImage &image, uint64_t seed, double gain)
+void StarField::fill(QImage &image, uint64_t seed, double gain, QPointF clearCentre, double clearRadius)
 {
     Rng rng(seed);
     const double ra = rng.range(0, 24), dec = rng.range(-60, 60);
     QPainter p(&image);
     p.fillRect(image.rect(), QColor(2, 3, 8));
     const double field = 40.0 + 30.0 * image.width() / 800.0;
-    draw(p, project(image.size(), ra, dec, field, rng.range(0, 360)), gain);
+    QList<Star> stars = project(image.size(), ra, dec, field, rng.range(0, 360));
+    if (clearRadius > 0)
+        stars.removeIf([&](const Star &star) {
+            const QPointF d = star.pos - clearCentre;
+            return star.mag < 6 && std::hypot(d.x(), d.y()) < clearRadius * 1.5;
+        });
+    draw(p, stars, gain);
 }
 
 void StarField::milkyWay(QImage &image, double raHours, double decDeg, double fieldDeg, double rotDeg,

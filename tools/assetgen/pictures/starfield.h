@@ -31,8 +31,10 @@ public:
     static void drawStar(QPainter &p, QPointF pos, double mag, const QColor &color, double gain = 1.0,
                          double sizeScale = 1.0);
 
-    // A dark sky full of stars, a patch picked by the seed; for behind the bodies.
-    void fill(QImage &image, uint64_t seed, double gain = 0.8);
+    // A dark sky full of stars, a patch picked by the seed; for behind the bodies. Stars
+    // that would shine just beside the body at clearCentre (radius clearRadius) are left
+    // out: a point of light there reads as a moon.
+    void fill(QImage &image, uint64_t seed, double gain = 0.8, QPointF clearCentre = {}, double clearRadius = 0);
 
     // Adds the glow of the Milky Way (and its dark dust lanes) for the same view.
     static void milkyWay(QImage &image, double raHours, double decDeg, double fieldDeg, double rotDeg,

@@ -1,5 +1,7 @@
 #include "sundiagrams.h"
 
+#include "bodytable.h"
+
 #include "assetcontext.h"
 #include "assetrequest.h"
 #include "painterkit.h"
@@ -97,7 +99,8 @@ Artifact sunEnergy(const AssetRequest &request, AssetContext &ctx)
     const QPointF edge = c + (at - c) / std::hypot(at.x() - c.x(), at.y() - c.y()) * r;
     PainterKit::arrow(p, at, edge, QColor(200, 40, 20), 2.5, 10);
     PainterKit::arrow(p, edge, edge + QPointF(w * 0.3, 0), QColor(255, 250, 200), 3, 14);
-    PainterKit::text(p, QStringLiteral("kern"), c + QPointF(0, r * 0.12), h * 0.04, QColor(120, 60, 0), true);
+    // The names of the three zones are captions of the body table, big enough to read on the
+    // page, which shows this picture at two fifths of its size.
     p.end();
     return Artifact::picture(image);
 }
@@ -108,19 +111,21 @@ Artifact sunScale(const AssetRequest &request, AssetContext &ctx)
     const double w = image.width(), h = image.height();
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    // The whole Sun, and across its middle the 109 Earths that would fit side by side.
-    const QPointF c(w * 0.5, h * 0.5);
-    const double r = h * 0.44;
+    // The whole Sun, and across its middle the 109 Earths that would fit side by side; the
+    // Earth in the corner is at the same scale, and the caption below says what the row is.
+    const QPointF c(w * 0.5, h * 0.42);
+    const double r = h * 0.36;
     sunAt(p, ctx, image.size(), c, r);
-    const double er = r / 109.0;
+    const double er = r * BodyTable::radiusKm(QStringLiteral("earth")) / BodyTable::radiusKm(QStringLiteral("sun"));
     p.setPen(Qt::NoPen);
     for (int i = 0; i < 109; ++i) {
         const QPointF at(c.x() - r + er * (2 * i + 1), c.y());
         p.setBrush(QColor(60, 120, 230));
         p.drawEllipse(at, er, er);
     }
-    earthAt(p, ctx, QPointF(w * 0.9, h * 0.12), h * 0.035);
-    PainterKit::text(p, QStringLiteral("109 x"), QPointF(c.x(), c.y() - h * 0.06), h * 0.06, QColor(30, 40, 120), true);
+    // At this size the Earth is a dot a few pixels wide: a globe would show nothing more.
+    p.setBrush(BodyTable::look(QStringLiteral("earth")).colour.lighter(130));
+    p.drawEllipse(QPointF(w * 0.86, h * 0.13), er, er);
     p.end();
     return Artifact::picture(image);
 }

@@ -1,5 +1,7 @@
 #include "texturesynth.h"
 
+#include "bodyplaces.h"
+
 #include "craterfield.h"
 #include "icymoonsynth.h"
 #include "mappainter.h"
@@ -7,6 +9,7 @@
 #include "rng.h"
 
 #include <QtMath>
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -155,6 +158,76 @@ QImage charon(QSize size)
     return map;
 }
 
+// The features the labels of the close view of Mercury point at, stamped where that view
+// shows them: a smooth highland (the packaged map's craters there levelled to their mean
+// tone, a little lighter, with a trace of their texture) and two fresh craters.
+// Where the close view's highland lies on the map: the random craters keep off it.
+QList<CraterField::Clearing> closeViewClearings()
+{
+    const BodyPlaces::CloseView view = BodyPlaces::mercuryCloseView();
+    const double globeR = view.r * 600;
+    QList<CraterField::Clearing> clear;
+    for (const BodyPlaces::Body &feature : BodyPlaces::mercuryFeatures(QSizeF(600, 600))) {
+        double lon = 0, lat = 0;
+        if (feature.name != QLatin1String("krater")
+            && BodyPlaces::unproject(feature.centre, QPointF(300, 300), globeR, view.lon, view.lat, &lon, &lat))
+            clear.append({lon, lat, feature.outer / globeR});
+    }
+    return clear;
+}
+
+void closeViewFeatures(QImage &map)
+{
+    const BodyPlaces::CloseView view = BodyPlaces::mercuryCloseView();
+    const QSizeF picture(600, 600);
+    const double globeR = view.r * 600;
+    const QPointF centre(300, 300);
+    const double w = map.width(), h = map.height();
+    for (const BodyPlaces::Body &feature : BodyPlaces::mercuryFeatures(picture)) {
+        double lon = 0, lat = 0;
+        if (!BodyPlaces::unproject(feature.centre, centre, globeR, view.lon, view.lat, &lon, &lat))
+            continue;
+        const double angular = feature.outer / globeR; // near the disc's middle: little foreshortening
+        if (feature.name == QLatin1String("krater")) {
+            CraterField::Style style;
+            style.depth = 0.45;
+            style.relief = 0.9;
+            CraterField::stampOne(map, lon, lat, angular * 0.8, style);
+            continue;
+        }
+        const double lat0 = qDegreesToRadians(lat), lon0 = qDegreesToRadians(lon);
+        const int y0 = std::max(0, int((M_PI / 2 - lat0 - angular * 1.4) / M_PI * h));
+        const int y1 = std::min(int(h) - 1, int((M_PI / 2 - lat0 + angular * 1.4) / M_PI * h) + 1);
+        const auto distance = [&](int x, int y) {
+            const double la = M_PI / 2 - (y + 0.5) / h * M_PI, lo = (x + 0.5) / w * 2 * M_PI - M_PI;
+            return std::acos(std::clamp(std::sin(la) * std::sin(lat0) + std::cos(la) * std::cos(lat0) * std::cos(lo - lon0), -1.0, 1.0));
+        };
+        double sum = 0;
+        int n = 0;
+        for (int y = y0; y <= y1; ++y)
+            for (int x = 0; x < int(w); ++x)
+                if (distance(x, y) <= angular * 1.4) {
+                    sum += qGray(map.pixel(x, y));
+                    ++n;
+                }
+        const double mean = n ? sum / n : 128;
+        for (int y = y0; y <= y1; ++y) {
+            auto *line = reinterpret_cast<QRgb *>(map.scanLine(y));
+            for (int x = 0; x < int(w); ++x) {
+                const double d = distance(x, y);
+                if (d > angular * 1.4)
+                    continue;
+                const double t = d < angular ? 1.0 : 1.0 - (d - angular) / (angular * 0.4);
+                const double g = qGray(line[x]);
+                const double level = (mean * 1.1 + 0.25 * (g - mean)) / std::max(1.0, g); // the new tone against the old
+                const double f = 1 + (level - 1) * t;
+                line[x] = qRgb(std::min(255, int(qRed(line[x]) * f)), std::min(255, int(qGreen(line[x]) * f)),
+                               std::min(255, int(qBlue(line[x]) * f)));
+            }
+        }
+    }
+}
+
 QImage mercuryGrey(QSize size, const QImage &source)
 {
     if (source.isNull())
@@ -175,13 +248,79 @@ QImage mercuryGrey(QSize size, const QImage &source)
     style.depth = 0.4;
     style.relief = 0.8;
     style.rayChance = 0.08;
+    style.clearings = closeViewClearings();
     Rng rng(7801);
     CraterField::stamp(map, style, rng);
     // The Caloris basin, with a lighter floor.
     style.depth = -0.25;
     style.relief = 0.6;
     CraterField::stampOne(map, 170, 30, 0.36, style);
+    closeViewFeatures(map);
     return map;
+}
+
+// The packaged Moon mosaic has gaps where no data was taken: black rectangles and
+// dashes. Each gap pixel (and a two-pixel seam of dark JPEG fringe around it) takes the
+// mean of the nearest good pixels left, right, above and below, each weighted by how
+// close it is, so that the gap takes the tones of the ground around it.
+QImage moonFilled(QSize size, const QImage &source)
+{
+    if (source.isNull())
+        return {};
+    QImage map = source.convertToFormat(QImage::Format_RGB32);
+    const int w = map.width(), h = map.height();
+    QList<bool> gap(w * h, false);
+    for (int y = 0; y < h; ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(map.constScanLine(y));
+        for (int x = 0; x < w; ++x)
+            if (qMax(qMax(qRed(line[x]), qGreen(line[x])), qBlue(line[x])) < 16)
+                for (int dy = -2; dy <= 2; ++dy)
+                    for (int dx = -2; dx <= 2; ++dx)
+                        if (y + dy >= 0 && y + dy < h)
+                            gap[(y + dy) * w + (x + dx + w) % w] = true;
+    }
+    const QImage original = map.copy();
+    const auto good = [&](int x, int y) { return !gap[y * w + x]; };
+    for (int y = 0; y < h; ++y) {
+        auto *line = reinterpret_cast<QRgb *>(map.scanLine(y));
+        for (int x = 0; x < w; ++x) {
+            if (good(x, y))
+                continue;
+            double r = 0, g = 0, b = 0, weight = 0;
+            const auto take = [&](int gx, int gy, int distance) {
+                const QRgb p = original.pixel(gx, gy);
+                const double k = 1.0 / distance;
+                r += qRed(p) * k;
+                g += qGreen(p) * k;
+                b += qBlue(p) * k;
+                weight += k;
+            };
+            // Rows wrap around the Moon; columns end at the poles.
+            for (int d = 1; d < w / 2; ++d)
+                if (good((x - d + w) % w, y)) {
+                    take((x - d + w) % w, y, d);
+                    break;
+                }
+            for (int d = 1; d < w / 2; ++d)
+                if (good((x + d) % w, y)) {
+                    take((x + d) % w, y, d);
+                    break;
+                }
+            for (int d = 1; y - d >= 0; ++d)
+                if (good(x, y - d)) {
+                    take(x, y - d, d);
+                    break;
+                }
+            for (int d = 1; y + d < h; ++d)
+                if (good(x, y + d)) {
+                    take(x, y + d, d);
+                    break;
+                }
+            if (weight > 0)
+                line[x] = qRgb(int(r / weight), int(g / weight), int(b / weight));
+        }
+    }
+    return map.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 } // namespace
@@ -194,7 +333,8 @@ bool TextureSynth::knows(const QString &id)
 QStringList TextureSynth::ids()
 {
     return QStringList{QStringLiteral("sun"), QStringLiteral("venussurface"), QStringLiteral("youngearth"),
-                       QStringLiteral("pluto"), QStringLiteral("charon"), QStringLiteral("mercurygrey")}
+                       QStringLiteral("pluto"), QStringLiteral("charon"), QStringLiteral("mercurygrey"),
+                       QStringLiteral("moon")}
            + IcyMoonSynth::ids();
 }
 
@@ -202,6 +342,8 @@ QImage TextureSynth::make(const QString &id, QSize size, const Sources &sources)
 {
     if (id == QLatin1String("mercurygrey"))
         return mercuryGrey(size, sources(QStringLiteral("mercury")));
+    if (id == QLatin1String("moon"))
+        return moonFilled(size, sources(QStringLiteral("moonclementine")));
     if (id == QLatin1String("sun"))
         return sun(size);
     if (id == QLatin1String("venussurface"))

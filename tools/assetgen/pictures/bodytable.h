@@ -1,0 +1,190 @@
+#pragma once
+
+// The bodies as they really are, for every picture that shows more than one of them: true
+// sizes, colours and looks. Group and comparison pictures take their sizes from here; a
+// picture that cannot keep the true ratios writes a "niet op schaal" mark on itself, and
+// the marks and captions written on pictures are listed here too, so that the tests can
+// check both the sizes and the words against the drawing.
+
+#include <QColor>
+#include <QHash>
+#include <QList>
+#include <QPointF>
+#include <QSizeF>
+#include <QString>
+#include <algorithm>
+#include <cmath>
+
+namespace BodyTable {
+
+struct Look
+{
+    double radiusKm = 0;     // equatorial radius
+    QColor colour;           // the overall colour of the disc as the eye sees it
+    double ringBrightness = 0; // 0 no rings, 1 Saturn's bright rings; dark thin rings below 0.2
+    double ringOuter = 0;    // the outer edge of the rings drawn, in body radii
+    double cratering = 0;    // 0 none (gas, clouds, young ice), 1 saturated with craters
+    double axisTiltDeg = 0;  // the axis against the orbit's pole
+    int moonsShown = 0;      // moons the group pictures show beside it
+};
+
+// Map ids that draw a body under another name; the small moons drawn as lumpy rocks
+// (rock-<seed>-<rrggbb>) that the pages name are known by their seed.
+inline QString canonical(const QString &id)
+{
+    if (id.startsWith(QLatin1String("rock-")) || id.startsWith(QLatin1String("dustyrock-"))) {
+        static const QHash<QString, QString> named{{QStringLiteral("210"), QStringLiteral("phobos")},
+                                                    {QStringLiteral("220"), QStringLiteral("deimos")},
+                                                    {QStringLiteral("131"), QStringLiteral("nix")},
+                                                    {QStringLiteral("132"), QStringLiteral("hydra")}};
+        return named.value(id.section(QLatin1Char('-'), 1, 1), id);
+    }
+    if (id == QLatin1String("mercurygrey"))
+        return QStringLiteral("mercury");
+    if (id == QLatin1String("saturnrings"))
+        return QStringLiteral("saturn");
+    return id;
+}
+
+inline const QHash<QString, Look> &looks()
+{
+    static const QHash<QString, Look> table{
+        {QStringLiteral("sun"), {696000, QColor(255, 200, 80), 0, 0, 0, 7.25, 0}},
+        {QStringLiteral("mercury"), {2440, QColor(150, 145, 140), 0, 0, 1.0, 0.03, 0}},
+        {QStringLiteral("venus"), {6052, QColor(230, 215, 170), 0, 0, 0.05, 177.4, 0}},
+        {QStringLiteral("earth"), {6371, QColor(70, 110, 200), 0, 0, 0.05, 23.4, 1}},
+        {QStringLiteral("moon"), {1737, QColor(160, 160, 155), 0, 0, 0.9, 6.7, 0}},
+        {QStringLiteral("mars"), {3390, QColor(190, 100, 60), 0, 0, 0.5, 25.2, 2}},
+        {QStringLiteral("jupiter"), {69911, QColor(210, 180, 140), 0.05, 1.8, 0, 3.1, 4}},
+        {QStringLiteral("saturn"), {58232, QColor(220, 200, 150), 1.0, 2.27, 0, 26.7, 7}},
+        {QStringLiteral("uranus"), {25362, QColor(170, 225, 235), 0.15, 2.0, 0, 97.8, 5}},
+        {QStringLiteral("neptune"), {24622, QColor(70, 110, 220), 0.1, 2.5, 0, 28.3, 1}},
+        {QStringLiteral("pluto"), {1188, QColor(200, 170, 140), 0, 0, 0.2, 122.5, 1}},
+        {QStringLiteral("charon"), {606, QColor(150, 145, 140), 0, 0, 0.4, 0, 0}},
+        {QStringLiteral("phobos"), {11.1, QColor(80, 72, 66), 0, 0, 0.8, 0, 0}},
+        {QStringLiteral("deimos"), {6.2, QColor(90, 82, 74), 0, 0, 0.6, 0, 0}},
+        {QStringLiteral("nix"), {19, QColor(154, 148, 140), 0, 0, 0.3, 0, 0}},
+        {QStringLiteral("hydra"), {20, QColor(160, 154, 146), 0, 0, 0.3, 0, 0}},
+        {QStringLiteral("io"), {1822, QColor(230, 210, 110), 0, 0, 0, 0, 0}},
+        {QStringLiteral("europa"), {1561, QColor(220, 200, 170), 0, 0, 0.05, 0, 0}},
+        {QStringLiteral("ganymede"), {2634, QColor(150, 140, 125), 0, 0, 0.6, 0, 0}},
+        {QStringLiteral("callisto"), {2410, QColor(110, 100, 90), 0, 0, 1.0, 0, 0}},
+        {QStringLiteral("mimas"), {198, QColor(190, 190, 190), 0, 0, 1.0, 0, 0}},
+        {QStringLiteral("enceladus"), {252, QColor(245, 245, 245), 0, 0, 0.3, 0, 0}},
+        {QStringLiteral("tethys"), {531, QColor(210, 210, 210), 0, 0, 0.9, 0, 0}},
+        {QStringLiteral("dione"), {561, QColor(200, 200, 200), 0, 0, 0.8, 0, 0}},
+        {QStringLiteral("rhea"), {764, QColor(190, 190, 190), 0, 0, 0.9, 0, 0}},
+        {QStringLiteral("titan"), {2575, QColor(210, 160, 80), 0, 0, 0, 0, 0}},
+        {QStringLiteral("iapetus"), {735, QColor(150, 140, 120), 0, 0, 0.9, 0, 0}},
+        {QStringLiteral("miranda"), {236, QColor(170, 170, 170), 0, 0, 0.5, 0, 0}},
+        {QStringLiteral("ariel"), {579, QColor(180, 180, 180), 0, 0, 0.3, 0, 0}},
+        {QStringLiteral("umbriel"), {585, QColor(100, 100, 100), 0, 0, 0.9, 0, 0}},
+        {QStringLiteral("titania"), {789, QColor(170, 165, 160), 0, 0, 0.6, 0, 0}},
+        {QStringLiteral("oberon"), {761, QColor(150, 140, 135), 0, 0, 0.9, 0, 0}},
+        {QStringLiteral("triton"), {1353, QColor(200, 190, 185), 0, 0, 0.05, 0, 0}},
+    };
+    return table;
+}
+
+inline bool knows(const QString &id)
+{
+    return looks().contains(canonical(id));
+}
+
+inline Look look(const QString &id)
+{
+    return looks().value(canonical(id));
+}
+
+// Equatorial radius in kilometres (0: a body the table does not hold).
+inline double radiusKm(const QString &id)
+{
+    return look(id).radiusKm;
+}
+
+// How big a body's globe is drawn when an item's radius is that of its rings (Saturn with
+// rings in a group picture).
+inline double globeRadius(const QString &id, double drawn)
+{
+    return id == QLatin1String("saturnrings") ? drawn / look(id).ringOuter : drawn;
+}
+
+// A row of bodies whose true ratios do not fit a picture: sizes that keep the order and
+// a readable smallest body (radius grows as the 0.35th power of the true radius).
+inline double shrunkRadius(const QString &id, double pixelsPerUnit)
+{
+    return pixelsPerUnit * std::pow(radiusKm(id), 0.35);
+}
+
+// Words written on a picture: a caption, a name, or the mark that the sizes are not true.
+struct Caption
+{
+    QString asset;   // the picture's path under the program's folder
+    QString text;    // "\n" between lines
+    QPointF at;      // the centre of the text, as shares of the picture's width and height
+    double height;   // the letters' pixel size, as a share of the picture's height
+    bool scaleMark;  // says the sizes are not to scale
+};
+
+inline const QList<Caption> &captions()
+{
+    static const QList<Caption> all{
+        {QStringLiteral("Beeld/9planeten.jpg"), QStringLiteral("niet op schaal"), {0.30, 0.955}, 0.028, true},
+        {QStringLiteral("Beeld3/pluto05.jpg"), QStringLiteral("Neptunus en Pluto: sterk vergroot"), {0.5, 0.94}, 0.046, true},
+        {QStringLiteral("Beeld3/pluto05.jpg"), QStringLiteral("Neptunus"), {0.29, 0.64}, 0.046, false},
+        {QStringLiteral("Beeld3/pluto05.jpg"), QStringLiteral("Pluto"), {0.88, 0.59}, 0.046, false},
+        {QStringLiteral("Beeld4/zon10.jpg"), QStringLiteral("109 aardes naast elkaar\npassen over de zon."), {0.5, 0.88}, 0.064, false},
+        {QStringLiteral("Beeld3/jupiter11.jpg"), QStringLiteral("ammoniak"), {0.14, 0.25}, 0.04, false},
+        {QStringLiteral("Beeld3/jupiter11.jpg"), QStringLiteral("ammoniak + zwavel"), {0.21, 0.52}, 0.04, false},
+        {QStringLiteral("Beeld3/jupiter11.jpg"), QStringLiteral("water"), {0.10, 0.78}, 0.04, false},
+        {QStringLiteral("Beeld3/jupiter11.jpg"), QStringLiteral("kouder"), {0.90, 0.045}, 0.04, false},
+        {QStringLiteral("Beeld3/jupiter11.jpg"), QStringLiteral("warmer"), {0.90, 0.955}, 0.04, false},
+        {QStringLiteral("Beeld3/jupiter15.jpg"), QStringLiteral("niet op schaal"), {0.5, 0.93}, 0.045, true},
+        {QStringLiteral("Beeld4/saturnus18.jpg"), QStringLiteral("niet op schaal"), {0.5, 0.96}, 0.045, true},
+        {QStringLiteral("Beeld4/uranus14.jpg"), QStringLiteral("niet op schaal"), {0.5, 0.95}, 0.046, true},
+        {QStringLiteral("Beeld3/neptunus11.jpg"), QStringLiteral("niet op schaal"), {0.72, 0.94}, 0.04, true},
+        {QStringLiteral("Beeld3/mars20.jpg"), QStringLiteral("manen sterk vergroot"), {0.74, 0.94}, 0.05, true},
+        {QStringLiteral("Beeld3/pluto13.jpg"), QStringLiteral("niet op schaal"), {0.5, 0.95}, 0.044, true},
+        {QStringLiteral("Beeld4/venus08.jpg"), QStringLiteral("Venus zonder\nwolken\n(radarbeeld)"), {0.83, 0.5}, 0.072, false},
+        {QStringLiteral("Beeld4/venus12.jpg"), QStringLiteral("Venus zonder\nwolken\n(radarbeeld)"), {0.84, 0.5}, 0.075, false},
+        {QStringLiteral("Beeld4/venus16.jpg"), QStringLiteral("wolken van Venus in ultraviolet licht"), {0.5, 0.93}, 0.068, false},
+        {QStringLiteral("Beeld4/venus15.jpg"), QStringLiteral("Venus als sikkel"), {0.5, 0.93}, 0.068, false},
+        {QStringLiteral("Beeld4/mercurius06.jpg"), QStringLiteral("Mercurius"), {0.30, 0.92}, 0.06, false},
+        {QStringLiteral("Beeld4/mercurius06.jpg"), QStringLiteral("maan"), {0.76, 0.92}, 0.06, false},
+        {QStringLiteral("Beeld3/jupiter13.jpg"), QStringLiteral("Io en zijn schaduw"), {0.22, 0.12}, 0.075, false},
+        {QStringLiteral("Beeld3/aarde18.jpg"), QStringLiteral("De maan trekt aan het\nwater van de oceanen."), {0.74, 0.17}, 0.066, false},
+        {QStringLiteral("Beeld3/aarde18.jpg"), QStringLiteral("(tekening niet op schaal)"), {0.74, 0.85}, 0.066, true},
+        {QStringLiteral("Beeld4/zon14.jpg"), QStringLiteral("protuberans"), {0.5, 0.1}, 0.085, false},
+        {QStringLiteral("Beeld4/zon15.jpg"), QStringLiteral("zonnewind en magnetisch\nveld van de aarde"), {0.62, 0.86}, 0.085, false},
+        {QStringLiteral("Beeld4/zon16.jpg"), QStringLiteral("poollicht"), {0.2, 0.1}, 0.086, false},
+        {QStringLiteral("Beeld3/mars14.jpg"), QStringLiteral("noordpool"), {0.16, 0.09}, 0.07, false},
+        {QStringLiteral("Beeld3/mars13.jpg"), QStringLiteral("zuidpool"), {0.16, 0.09}, 0.07, false},
+        {QStringLiteral("Beeld5/eclips7.jpg"), QStringLiteral("1. eerste contact"), {0.5, 0.91}, 0.065, false},
+        {QStringLiteral("Beeld5/eclips8.jpg"), QStringLiteral("2. smalle sikkel"), {0.5, 0.91}, 0.065, false},
+        {QStringLiteral("Beeld5/eclips9.jpg"), QStringLiteral("3. diamantring"), {0.5, 0.91}, 0.065, false},
+        {QStringLiteral("Beeld5/eclips10.jpg"), QStringLiteral("4. totaal"), {0.5, 0.91}, 0.065, false},
+        {QStringLiteral("Beeld5/eclips11.jpg"), QStringLiteral("5. laatste contact"), {0.5, 0.91}, 0.065, false},
+        {QStringLiteral("Beeld4/zon09.jpg"), QStringLiteral("kern"), {0.36, 0.56}, 0.062, false},
+        {QStringLiteral("Beeld4/zon09.jpg"), QStringLiteral("stralingszone"), {0.36, 0.73}, 0.062, false},
+        {QStringLiteral("Beeld4/zon09.jpg"), QStringLiteral("convectiezone"), {0.36, 0.125}, 0.062, false},
+        {QStringLiteral("Beeld4/zon10.jpg"), QStringLiteral("aarde"), {0.86, 0.06}, 0.064, false},
+    };
+    return all;
+}
+
+inline QList<Caption> captionsOf(const QString &asset)
+{
+    QList<Caption> found;
+    for (const Caption &c : captions())
+        if (c.asset == asset)
+            found.append(c);
+    return found;
+}
+
+inline bool markedNotToScale(const QString &asset)
+{
+    const QList<Caption> found = captionsOf(asset);
+    return std::any_of(found.cbegin(), found.cend(), [](const Caption &c) { return c.scaleMark; });
+}
+
+} // namespace BodyTable
