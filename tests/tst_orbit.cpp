@@ -294,7 +294,10 @@ private slots:
         for (const QString &name : orbits) {
             auto *orbit = qobject_cast<OrbitScreen *>(run.navigator().openFresh(name));
             QVERIFY(orbit);
-            const QVector3D expected = name == QLatin1String("frmVenus3b") ? QVector3D(0, 1, 0) : QVector3D(0, -1, 0);
+            // Venus turns the other way; Uranus turns about its own axis, lying on its side.
+            const QVector3D expected = name == QLatin1String("frmVenus3b")    ? QVector3D(0, 1, 0)
+                                     : name == QLatin1String("frmUranus3b") ? QVector3D(0.990f, 0.139f, 0)
+                                                                            : QVector3D(0, -1, 0);
             QCOMPARE(orbit->globe().scene().globe()->rotationAxis(), expected);
             QCOMPARE(orbit->globe().scene().globe()->rotationAngle(), 0.1f);
             QCOMPARE(orbit->globe().scene().globe()->position(), QVector3D(0, 0, 10));
