@@ -1,5 +1,7 @@
 #include "displayprobe.h"
 
+#include "xcbreply.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QRect>
@@ -12,15 +14,6 @@
 
 namespace {
 
-template<typename T>
-using Reply = std::unique_ptr<T, decltype(&std::free)>;
-
-template<typename T>
-Reply<T> reply(T *value)
-{
-    return Reply<T>(value, &std::free);
-}
-
 xcb_intern_atom_cookie_t askAtom(xcb_connection_t *connection, const char *name)
 {
     return xcb_intern_atom(connection, 1, uint16_t(strlen(name)), name);
@@ -28,14 +21,14 @@ xcb_intern_atom_cookie_t askAtom(xcb_connection_t *connection, const char *name)
 
 xcb_atom_t atom(xcb_connection_t *connection, xcb_intern_atom_cookie_t cookie)
 {
-    const auto answer = reply(xcb_intern_atom_reply(connection, cookie, nullptr));
+    const auto answer = xcbReply(xcb_intern_atom_reply(connection, cookie, nullptr));
     return answer ? answer->atom : XCB_ATOM_NONE;
 }
 
 // The 32-bit values of a CARDINAL property of the root window, asked for beforehand.
 QList<quint32> cardinals(xcb_connection_t *connection, xcb_get_property_cookie_t cookie)
 {
-    const auto answer = reply(xcb_get_property_reply(connection, cookie, nullptr));
+    const auto answer = xcbReply(xcb_get_property_reply(connection, cookie, nullptr));
     if (!answer || answer->format != 32)
         return {};
     const auto *values = static_cast<const quint32 *>(xcb_get_property_value(answer.get()));
@@ -58,9 +51,9 @@ QRect primaryMonitor(xcb_connection_t *connection, xcb_window_t root)
     const auto versionCookie = xcb_randr_query_version(connection, 1, 3);
     const auto primaryCookie = xcb_randr_get_output_primary(connection, root);
     const auto resourcesCookie = xcb_randr_get_screen_resources_current(connection, root);
-    const auto version = reply(xcb_randr_query_version_reply(connection, versionCookie, nullptr));
-    const auto primary = reply(xcb_randr_get_output_primary_reply(connection, primaryCookie, nullptr));
-    const auto resources = reply(xcb_randr_get_screen_resources_current_reply(connection, resourcesCookie, nullptr));
+    const auto version = xcbReply(xcb_randr_query_version_reply(connection, versionCookie, nullptr));
+    const auto primary = xcbReply(xcb_randr_get_output_primary_reply(connection, primaryCookie, nullptr));
+    const auto resources = xcbReply(xcb_randr_get_screen_resources_current_reply(connection, resourcesCookie, nullptr));
     if (!version || (version->major_version == 1 && version->minor_version < 3) || !resources)
         return {};
     const xcb_randr_output_t *outputs = xcb_randr_get_screen_resources_current_outputs(resources.get());
@@ -70,7 +63,7 @@ QRect primaryMonitor(xcb_connection_t *connection, xcb_window_t root)
         outputCookies.append(xcb_randr_get_output_info(connection, outputs[i], resources->config_timestamp));
     QList<std::pair<bool, xcb_randr_get_crtc_info_cookie_t>> crtcCookies; // (primary, cookie) of each lit output
     for (int i = 0; i < count; ++i) {
-        const auto output = reply(xcb_randr_get_output_info_reply(connection, outputCookies.at(i), nullptr));
+        const auto output = xcbReply(xcb_randr_get_output_info_reply(connection, outputCookies.at(i), nullptr));
         if (!output || output->connection != XCB_RANDR_CONNECTION_CONNECTED || output->crtc == XCB_NONE)
             continue;
         crtcCookies.append({primary && outputs[i] == primary->output, xcb_randr_get_crtc_info(connection, output->crtc, XCB_CURRENT_TIME)});
@@ -78,7 +71,7 @@ QRect primaryMonitor(xcb_connection_t *connection, xcb_window_t root)
     QRect first;
     QRect chosen;
     for (const auto &[isPrimary, cookie] : crtcCookies) {
-        const auto info = reply(xcb_randr_get_crtc_info_reply(connection, cookie, nullptr));
+        const auto info = xcbReply(xcb_randr_get_crtc_info_reply(connection, cookie, nullptr));
         const QRect place = info ? QRect(info->x, info->y, info->width, info->height) : QRect();
         if (place.isEmpty())
             continue;

@@ -1,23 +1,12 @@
 #include "x11desktop.h"
 
+#include "xcbreply.h"
+
 #include <QGuiApplication>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <xcb/randr.h>
-
-namespace {
-
-template<typename T>
-using Reply = std::unique_ptr<T, decltype(&std::free)>;
-
-template<typename T>
-Reply<T> reply(T *value)
-{
-    return Reply<T>(value, &std::free);
-}
-
-} // namespace
 
 std::optional<X11Desktop> X11Desktop::get()
 {
@@ -32,14 +21,14 @@ std::optional<X11Desktop> X11Desktop::get()
 
 xcb_atom_t X11Desktop::atom(const char *name) const
 {
-    const auto answer = reply(xcb_intern_atom_reply(
+    const auto answer = xcbReply(xcb_intern_atom_reply(
         connection, xcb_intern_atom(connection, 0, uint16_t(strlen(name)), name), nullptr));
     return answer ? answer->atom : XCB_ATOM_NONE;
 }
 
 QList<quint32> X11Desktop::values(xcb_window_t window, const char *property) const
 {
-    const auto answer = reply(xcb_get_property_reply(
+    const auto answer = xcbReply(xcb_get_property_reply(
         connection, xcb_get_property(connection, 0, window, atom(property), XCB_GET_PROPERTY_TYPE_ANY, 0, 4096),
         nullptr));
     if (!answer || answer->format != 32)
@@ -57,7 +46,7 @@ bool X11Desktop::windowManagerRunning() const
 QRect X11Desktop::workArea() const
 {
     QRect monitor(0, 0, screen->width_in_pixels, screen->height_in_pixels);
-    const auto monitors = reply(xcb_randr_get_monitors_reply(
+    const auto monitors = xcbReply(xcb_randr_get_monitors_reply(
         connection, xcb_randr_get_monitors(connection, screen->root, 1), nullptr));
     if (monitors) {
         bool first = true;
@@ -92,7 +81,7 @@ void X11Desktop::allowEverySize(xcb_window_t window) const
 {
     enum : quint32 { BaseSize = 1 << 8, SizeSteps = 1 << 6 };
     const xcb_atom_t hints = XCB_ATOM_WM_NORMAL_HINTS;
-    const auto answer = reply(xcb_get_property_reply(
+    const auto answer = xcbReply(xcb_get_property_reply(
         connection, xcb_get_property(connection, 0, window, hints, XCB_ATOM_WM_SIZE_HINTS, 0, 18), nullptr));
     if (!answer || answer->format != 32 || xcb_get_property_value_length(answer.get()) < 4)
         return;
