@@ -11,7 +11,7 @@ const QMap<QString, QStringList> &typeKeys()
 {
     static const QMap<QString, QStringList> keys = {
         {"label", {"text", "style", "font", "color", "background", "align", "wrap", "autosize", "border", "halo"}},
-        {"picture", {"file", "root", "image", "stretch", "border", "hotspot", "action", "message"}},
+        {"picture", {"file", "root", "image", "stretch", "border", "hotspot", "action", "message", "description", "decorative"}},
         {"shape", {"shape", "fill", "borderColor", "borderWidth", "borderStyle"}},
         {"line", {"from", "to", "width", "color"}},
         {"textbox", {"text", "multiline", "readonly", "scrollbar", "font", "color", "background", "align"}},
@@ -21,7 +21,7 @@ const QMap<QString, QStringList> &typeKeys()
         {"combo", {"text", "font", "color", "background", "file", "root"}},
         {"list", {"font", "color", "background"}},
         {"timer", {"interval", "enabled"}},
-        {"canvas3d", {"texture", "mesh", "axis"}},
+        {"canvas3d", {"texture", "mesh", "axis", "description"}},
         {"video", {}},
     };
     return keys;
@@ -63,6 +63,10 @@ ControlDefinition readControl(const QJsonValue &value, const QString &file, int 
         named.point(QStringLiteral("from"));
         named.point(QStringLiteral("to"));
     }
+    // A picture is either described for the screen reader or marked as decoration.
+    named.string(QStringLiteral("description"));
+    if (named.flag(QStringLiteral("decorative"), false) && fields.has(QStringLiteral("description")))
+        named.fail(QStringLiteral("decorative"), QStringLiteral("a decorative picture has no description"));
     if (fields.has(QStringLiteral("message"))) {
         const DefinitionFields message = named.child(QStringLiteral("message"));
         message.string(QStringLiteral("title"));
