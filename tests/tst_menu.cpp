@@ -1,3 +1,4 @@
+#include "shell/controls/picturebox.h"
 #include "shell/controls/textlabel.h"
 #include "shell/farewellscreen.h"
 #include "shell/menuscreen.h"
@@ -6,6 +7,8 @@
 #include "support/testmain.h"
 #include "support/testruntime.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -268,20 +271,53 @@ private slots:
         QCOMPARE(m.menu->windowTitle(), start);
     }
 
+    void levelIsStoredHoweverItsButtonIsChecked_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("click") << "click";
+        QTest::newRow("checked by the arrow keys' group") << "checked";
+        QTest::newRow("an assistive technology's toggle") << "accessible";
+    }
+
+    void levelIsStoredHoweverItsButtonIsChecked()
+    {
+        QFETCH(QString, how);
+        MenuRun m;
+        auto *primary = m.menu->controlAs<QRadioButton>("opt1");
+        if (how == "click") {
+            primary->click();
+        } else if (how == "checked") {
+            primary->setChecked(true);
+        } else {
+            QAccessibleInterface *button = QAccessible::queryAccessibleInterface(primary);
+            QVERIFY(button && button->actionInterface());
+            QVERIFY2(button->actionInterface()->actionNames().contains(QAccessibleActionInterface::toggleAction()), "offers toggle");
+            button->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        }
+        QVERIFY(primary->isChecked());
+        QCOMPARE(m.menu->controlAs<QLineEdit>("txtOnderwijs")->text(), QStringLiteral("1"));
+    }
+
     void informationPicturesBlinkAlsoWhileHidden()
     {
         MenuRun m;
-        QVERIFY2(m.shown("imgInfo1") && m.shown("imgInfo2"), "both are shown until the first tick");
+        auto *button = m.menu->controlAs<PictureBox>("imgInfo1");
+        const QImage yellow = button->picture();
+        const QImage red = m.menu->controlAs<PictureBox>("imgInfo2")->picture();
+        QVERIFY2(yellow != red && !yellow.isNull() && !red.isNull(), "two different pictures");
+        QVERIFY2(!m.shown("imgInfo2"), "one button blinks; its red twin only lends its picture");
+        // The keyboard's place stays on the button while it blinks.
+        button->setFocus(Qt::TabFocusReason);
         m.run.clock().advance(999);
-        QVERIFY(m.shown("imgInfo1"));
+        QCOMPARE(button->picture(), yellow);
         m.run.clock().advance(1);
-        QVERIFY(!m.shown("imgInfo1") && m.shown("imgInfo2"));
+        QCOMPARE(button->picture(), red);
+        QVERIFY2(m.shown("imgInfo1") && m.menu->focusWidget() == button, "the focus did not move");
         m.click("img03");
         QVERIFY(!m.menu->isVisible());
         for (int second = 2; second <= 5; ++second) {
             m.run.clock().advance(1000);
-            const bool yellow = second % 2 == 0;
-            QVERIFY2(m.shown("imgInfo1") == yellow && m.shown("imgInfo2") != yellow, qPrintable(QString::number(second)));
+            QVERIFY2(button->picture() == (second % 2 == 0 ? yellow : red), qPrintable(QString::number(second)));
         }
     }
 

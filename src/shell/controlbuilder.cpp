@@ -70,6 +70,10 @@ QWidget *ControlBuilder::widget(const ControlDefinition &control, QWidget *paren
         widget->setToolTip(tooltip);
         widget->setAccessibleName(tooltip);
     }
+    // What a picture shows, for screen readers; a decorative one is not announced.
+    widget->setAccessibleDescription(fields.string(QStringLiteral("description")));
+    if (auto *target = qobject_cast<PointerTarget *>(widget))
+        target->setDecorative(fields.flag(QStringLiteral("decorative"), false));
     widget->setEnabled(fields.flag(QStringLiteral("enabled"), true));
     widget->setVisible(fields.flag(QStringLiteral("visible"), true));
     widget->raise();

@@ -1,6 +1,7 @@
 #include "menuscreen.h"
 
 #include "clock.h"
+#include "controls/picturebox.h"
 #include "controls/textlabel.h"
 #include "media/mediaplayer.h"
 #include "media/music.h"
@@ -63,6 +64,23 @@ void MenuScreen::loadStep()
     }
     if (QWidget *name = control(NameBox))
         name->setFocus();
+    if (QWidget *red = control(InfoRed)) {
+        red->hide();
+        red->setFocusPolicy(Qt::NoFocus);
+    }
+    // The level and the tune are stored however their buttons are checked: a click, the arrow
+    // keys, or an assistive technology's toggle.
+    for (QRadioButton *option : area()->findChildren<QRadioButton *>()) {
+        const QString name = option->objectName();
+        connect(option, &QRadioButton::toggled, this, [this, name](bool checked) {
+            if (!checked)
+                return;
+            if (name == QLatin1String("opt1") || name == QLatin1String("opt2"))
+                selectOption(name, LevelBox, name.right(1));
+            else if (const int tune = tuneOfOption(name))
+                selectOption(name, TuneBox, QString::number(tune));
+        });
+    }
 }
 
 void MenuScreen::toggle()
@@ -83,14 +101,22 @@ void MenuScreen::timerTicked(const QString &timer)
 
 void MenuScreen::blinkInformation()
 {
-    QWidget *yellow = control(InfoYellow);
-    QWidget *red = control(InfoRed);
+    auto *yellow = controlAs<PictureBox>(InfoYellow);
+    auto *red = controlAs<PictureBox>(InfoRed);
     if (!yellow || !red)
         return;
-    // Visibility of its own, so that the blinking goes on while the menu is hidden.
-    const bool yellowShown = !yellow->isHidden();
-    yellow->setVisible(!yellowShown);
-    red->setVisible(yellowShown);
+    // One button that changes colour: the keyboard's place and a screen reader's stay on it,
+    // where two buttons taking turns would throw the focus onto the next control every second.
+    // The red twin only lends its picture. The blinking goes on while the menu is hidden.
+    if (m_yellowPicture.isNull())
+        m_yellowPicture = yellow->picture();
+    m_infoShowsRed = !m_infoShowsRed;
+    yellow->setPicture(m_infoShowsRed ? red->picture() : m_yellowPicture);
+}
+
+bool MenuScreen::informationShowsRed() const
+{
+    return m_infoShowsRed;
 }
 
 void MenuScreen::clicked(const QString &name)

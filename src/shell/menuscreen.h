@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QImage>
+
 #include "captionscroll.h"
 #include "screen.h"
 
@@ -30,6 +32,9 @@ protected:
     void timerTicked(const QString &timer) override;
     void closing() override;
 
+    // The information button shows its red picture (it blinks between yellow and red).
+    bool informationShowsRed() const;
+
 private:
     void blinkInformation();
     void selectOption(const QString &option, const QString &textBox, const QString &value);
@@ -40,5 +45,7 @@ private:
     void releasePlayer();
 
     std::unique_ptr<MediaPlayer> m_player;
+    QImage m_yellowPicture;
+    bool m_infoShowsRed = false;
     CaptionScroll m_captionScroll;
 };

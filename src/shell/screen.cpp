@@ -9,12 +9,14 @@
 #include "controls/pointertarget.h"
 #include "controls/textlabel.h"
 #include "navigator.h"
+#include "pagetext.h"
 #include "pictureloader.h"
 #include "readingorder.h"
 #include "stage.h"
 #include "units.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QAbstractScrollArea>
@@ -46,6 +48,9 @@ Screen::Screen(const ScreenDefinition &definition, ScreenContext &context)
     setObjectName(definition.name);
     setWindowRole(definition.name);
     setWindowTitle(definition.caption);
+    // A screen reader names the page by its subject ("MARS") when the keyboard enters it.
+    const QString subject = PageText::subjectOf(definition.caption);
+    setAccessibleName(subject.isEmpty() ? definition.caption.simplified() : subject);
     setMouseTracking(true);
     // Tool tips show even when no window manager has made the screen the active window.
     setAttribute(Qt::WA_AlwaysShowToolTips);
@@ -111,6 +116,9 @@ void Screen::buildControls()
         QWidget *parent = definition.parent.isEmpty() ? m_area : m_controls.value(definition.parent);
         QWidget *widget = builder.widget(definition, parent);
         widget->setObjectName(definition.name);
+        if (definition.json.value(QStringLiteral("style")).toString() == QLatin1String("title"))
+            if (auto *title = qobject_cast<PointerTarget *>(widget))
+                title->setHeading(true);
         m_controls.insert(definition.name, widget);
         connectControl(definition.name, widget);
     }
@@ -189,8 +197,38 @@ void Screen::makeClickable(const QString &name)
     }
 }
 
+QString Screen::pageName() const
+{
+    // The defined caption, not the shown one, which some screens scroll.
+    const QString subject = PageText::subjectOf(m_definition.caption);
+    QString title;
+    for (const PageTextItem &item : PageText::of(*this))
+        if (item.kind == PageTextItem::Kind::Title) {
+            title = item.text;
+            break;
+        }
+    if (subject.isEmpty() || title.isEmpty())
+        return title.isEmpty() ? (subject.isEmpty() ? m_definition.caption.simplified() : subject) : title;
+    return subject + QStringLiteral(" - ") + title;
+}
+
+PointerTarget *Screen::titleLine() const
+{
+    for (const PageTextItem &item : PageText::of(*this))
+        if (item.kind == PageTextItem::Kind::Title)
+            return qobject_cast<PointerTarget *>(item.widget.data());
+    return nullptr;
+}
+
 void Screen::updateFocusOrder()
 {
+    // With assistive technology listening, every paragraph and described picture is a stop
+    // of Tab in reading order, so that a screen reader reads the whole page; without it the
+    // keys go only from control to control.
+    if (QAccessible::isActive())
+        for (const PageTextItem &item : PageText::of(*this))
+            if (auto *text = qobject_cast<PointerTarget *>(item.widget.data()); text && !text->isClickable())
+                text->setFocusPolicy(Qt::TabFocus);
     QList<QWidget *> focusable;
     QList<QRect> boxes;
     const QList<QWidget *> widgets = m_area->findChildren<QWidget *>();
@@ -201,6 +239,11 @@ void Screen::updateFocusOrder()
         boxes.append(QRect(widget->mapTo(m_area, QPoint(0, 0)), widget->size()));
     }
     QWidget *previous = m_area;
+    // Tab goes on from the title line, where the keyboard starts, to the first stop below it.
+    if (PointerTarget *title = titleLine(); title && !focusable.contains(title)) {
+        QWidget::setTabOrder(previous, title);
+        previous = title;
+    }
     for (int index : ReadingOrder::sort(boxes)) {
         QWidget::setTabOrder(previous, focusable.at(index));
         previous = focusable.at(index);
@@ -334,10 +377,15 @@ void Screen::present()
 {
     adoptStrayWidgets();
     updateFocusOrder();
-    // The keyboard starts on the bare screen, so that Enter does nothing until Tab has chosen
-    // a control, unless the screen's kind gave a control the focus when it loaded.
-    if (QWidget *chosen = focusWidget(); !chosen || chosen == this)
-        m_area->setFocus(Qt::OtherFocusReason);
+    // The keyboard starts on the page's title line (or the bare screen), where Enter does
+    // nothing until Tab has chosen a control, unless the screen's kind gave a control the
+    // focus when it loaded. A screen reader then announces the page by its subject and title.
+    if (QWidget *chosen = focusWidget(); !chosen || chosen == this || chosen == m_area) {
+        if (PointerTarget *title = titleLine())
+            title->setFocus(Qt::OtherFocusReason);
+        else
+            m_area->setFocus(Qt::OtherFocusReason);
+    }
     if (isMaximised(m_definition)) {
         m_context.navigator.stage().present(this);
         // The window stays active, so the keyboard moves to this screen's focus here.

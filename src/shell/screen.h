@@ -9,6 +9,7 @@
 #include <optional>
 
 class ClockTimer;
+class PointerTarget;
 
 // A screen: a page built from its definition, in the program's full-screen window (the
 // stage) or, for a smaller window, in a window of its own. The base class gives every
@@ -43,6 +44,10 @@ public:
     void makeClickable(const QString &name);
     // Puts every control that takes the focus into reading order for Tab and Shift+Tab.
     void updateFocusOrder();
+    // The page as a screen reader names it: its subject and its title line ("MARS - 2. Baan en rotatie.").
+    QString pageName() const;
+    // The page's title line, where the keyboard starts; none on pages without one.
+    PointerTarget *titleLine() const;
 
     QWidget *control(const QString &name) const { return m_controls.value(name); }
     template<typename T>

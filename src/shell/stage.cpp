@@ -1,5 +1,6 @@
 #include "stage.h"
 
+#include "accessibility/accessibility.h"
 #include "screen.h"
 #include "x11desktop.h"
 
@@ -20,6 +21,7 @@ const QString IconResource = QStringLiteral(":/icons/example.veldak.korvalinde.s
 Stage::Stage() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName(QStringLiteral("stage"));
+    Accessibility::install();
     // Every screen paints all of its own rectangle; black shows only for a moment while the
     // window is being resized.
     QPalette palette = this->palette();
@@ -185,6 +187,8 @@ void Stage::followFront()
     if (Screen *screen = front()) {
         setWindowTitle(screen->windowTitle());
         setWindowRole(screen->windowRole());
+        // Screen readers name the window after the page in front; the change is announced.
+        setAccessibleName(screen->pageName());
     }
 }
 

@@ -1,29 +1,14 @@
 #include "pointertarget.h"
 
-#include "pointertargetaccessible.h"
+#include "shell/accessibility/accessibility.h"
 
 #include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
-namespace {
-
-QAccessibleInterface *accessibleFactory(const QString &, QObject *object)
-{
-    if (auto *target = qobject_cast<PointerTarget *>(object))
-        return new PointerTargetAccessible(target);
-    return nullptr;
-}
-
-} // namespace
-
 PointerTarget::PointerTarget(QWidget *parent) : QWidget(parent)
 {
-    static const bool factoryInstalled = [] {
-        QAccessible::installFactory(accessibleFactory);
-        return true;
-    }();
-    Q_UNUSED(factoryInstalled);
+    Accessibility::install();
     setMouseTracking(true);
     setAttribute(Qt::WA_NoSystemBackground);
 }
@@ -41,7 +26,28 @@ QString PointerTarget::spokenName() const
         return accessibleName();
     if (!toolTip().isEmpty())
         return toolTip();
-    return visibleText();
+    if (!visibleText().isEmpty())
+        return visibleText();
+    return accessibleDescription();
+}
+
+void PointerTarget::setHeading(bool heading)
+{
+    m_heading = heading;
+    // The keyboard's place on a new page: reached by the program, not by Tab.
+    if (heading && focusPolicy() == Qt::NoFocus)
+        setFocusPolicy(Qt::ClickFocus);
+}
+
+void PointerTarget::setSwitchedOn(std::optional<bool> on)
+{
+    if (m_switchedOn == on)
+        return;
+    m_switchedOn = on;
+    QAccessible::State changed;
+    changed.checked = true;
+    QAccessibleStateChangeEvent event(this, changed);
+    QAccessible::updateAccessibility(&event);
 }
 
 void PointerTarget::mousePressEvent(QMouseEvent *event)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+#include <optional>
 
 // A control that reports clicks (a press and release of the left button over it) and every
 // pointer move over it, as the screens' pictures and labels do.
@@ -18,8 +19,19 @@ public:
     void setClickable(bool clickable);
     bool isClickable() const { return m_clickable; }
 
-    // What a screen reader announces: the accessible name, else the tool tip, else the text.
+    // What a screen reader announces: the accessible name, else the tool tip, else the text,
+    // else the picture's description.
     virtual QString spokenName() const;
+
+    // A page's title line, which screen readers list as a heading.
+    void setHeading(bool heading);
+    bool isHeading() const { return m_heading; }
+    // A picture that carries no content (a frame, a background): screen readers skip it.
+    void setDecorative(bool decorative) { m_decorative = decorative; }
+    bool isDecorative() const { return m_decorative; }
+    // A button that switches something on and off (the music) tells screen readers which it is.
+    void setSwitchedOn(std::optional<bool> on);
+    std::optional<bool> switchedOn() const { return m_switchedOn; }
     // The visible text, for the labels; pictures have none.
     virtual QString visibleText() const { return {}; }
 
@@ -37,4 +49,7 @@ protected:
 private:
     bool m_pressed = false;
     bool m_clickable = false;
+    bool m_heading = false;
+    bool m_decorative = false;
+    std::optional<bool> m_switchedOn;
 };

@@ -1,6 +1,7 @@
 #include "pointertargetaccessible.h"
 
 #include "pointertarget.h"
+#include "shell/accessibility/accessibility.h"
 
 PointerTargetAccessible::PointerTargetAccessible(PointerTarget *target) : QAccessibleWidget(target) {}
 
@@ -19,6 +20,8 @@ QString PointerTargetAccessible::text(QAccessible::Text kind) const
 QAccessible::Role PointerTargetAccessible::role() const
 {
     const bool text = !target()->visibleText().isEmpty();
+    if (target()->isHeading())
+        return QAccessible::Heading;
     if (!target()->isClickable())
         return text ? QAccessible::StaticText : QAccessible::Graphic;
     // A line of text that leads somewhere reads as a link; a picture or a hot spot as a button.
@@ -39,4 +42,21 @@ void PointerTargetAccessible::doAction(const QString &action)
         emit target()->clicked();
     else
         QAccessibleWidget::doAction(action);
+}
+
+QAccessible::State PointerTargetAccessible::state() const
+{
+    QAccessible::State state = QAccessibleWidget::state();
+    if (target()->isDecorative() && !target()->isClickable())
+        state.invisible = true;
+    if (const std::optional<bool> on = target()->switchedOn()) {
+        state.checkable = true;
+        state.checked = *on;
+    }
+    return state;
+}
+
+QRect PointerTargetAccessible::rect() const
+{
+    return Accessibility::onDisplay(widget());
 }

@@ -1,0 +1,61 @@
+#include "buttonaccessible.h"
+
+#include "accessibility.h"
+
+#include <QAbstractButton>
+#include <QRadioButton>
+
+ButtonAccessible::ButtonAccessible(QAbstractButton *button) : QAccessibleWidget(button) {}
+
+QAbstractButton *ButtonAccessible::button() const
+{
+    return static_cast<QAbstractButton *>(widget());
+}
+
+QString ButtonAccessible::text(QAccessible::Text kind) const
+{
+    if (kind == QAccessible::Name && button()->accessibleName().isEmpty()) {
+        QString text = button()->text();
+        return text.remove(QLatin1Char('&')).simplified();
+    }
+    return QAccessibleWidget::text(kind);
+}
+
+QAccessible::Role ButtonAccessible::role() const
+{
+    return qobject_cast<QRadioButton *>(button()) ? QAccessible::RadioButton : QAccessible::Button;
+}
+
+QAccessible::State ButtonAccessible::state() const
+{
+    QAccessible::State state = QAccessibleWidget::state();
+    state.checkable = button()->isCheckable();
+    state.checked = button()->isChecked();
+    state.pressed = button()->isDown();
+    return state;
+}
+
+QRect ButtonAccessible::rect() const
+{
+    return Accessibility::onDisplay(widget());
+}
+
+QStringList ButtonAccessible::actionNames() const
+{
+    QStringList names = QAccessibleWidget::actionNames();
+    if (button()->isEnabled())
+        names.prepend(button()->isCheckable() ? toggleAction() : pressAction());
+    return names;
+}
+
+void ButtonAccessible::doAction(const QString &action)
+{
+    if (!button()->isEnabled())
+        return;
+    // Toggling through the bus is a click, as a key or the mouse would give, so that the
+    // program stores the choice the same way.
+    if (action == pressAction() || action == toggleAction())
+        button()->click();
+    else
+        QAccessibleWidget::doAction(action);
+}

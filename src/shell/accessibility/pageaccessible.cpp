@@ -1,0 +1,10 @@
+#include "pageaccessible.h"
+
+#include "accessibility.h"
+
+PageAccessible::PageAccessible(QWidget *widget, QAccessible::Role role) : QAccessibleWidget(widget, role) {}
+
+QRect PageAccessible::rect() const
+{
+    return Accessibility::onDisplay(widget());
+}
