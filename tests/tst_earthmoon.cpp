@@ -245,7 +245,7 @@ private slots:
         QCOMPARE(globe->orientation(), before);
     }
 
-    void canvasHasTheFocusAtOpeningAndAfterTheButton()
+    void canvasHasTheFocusAtOpeningAndTheButtonKeepsItAfterItsMessage()
     {
         TestRuntime run(QStringLiteral(KORVALINDE_DIST_DIR));
         auto *screen = qobject_cast<EarthRotationScreen *>(run.navigator().openFresh(QStringLiteral("frmRoteren1")));
@@ -254,7 +254,10 @@ private slots:
         auto *button = screen->controlAs<QPushButton>(QStringLiteral("cmdRoteren"));
         button->setFocus();
         button->click();
-        QCOMPARE(QApplication::focusWidget(), &screen->globe().canvas());
+        QCOMPARE(QApplication::focusWidget(), button);
+        // The globe says what it is and how its keys work.
+        QVERIFY2(screen->globe().canvas().accessibleName().startsWith(QStringLiteral("Draaiende aardbol")),
+                 qPrintable(screen->globe().canvas().accessibleName()));
         // A click on the globe gives it the focus too.
         button->setFocus();
         GlobeCanvas &canvas = screen->globe().canvas();

@@ -166,6 +166,31 @@ private slots:
         QCOMPARE(run.frontName(), QStringLiteral("frmMars1"));
     }
 
+    void buttonsAreNamedAfterWhereTheyLead_data()
+    {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("back to the main menu, as its tool tip says") << "frmKijken4" << "imgVerder" << "TERUG : naar het HOOFDMENU";
+        QTest::newRow("back to a topic menu") << "frmMars3b" << "imgVerder" << "TERUG : naar MARS";
+        QTest::newRow("on to the next page") << "frmMars1" << "imgVerder" << "VERDER : naar MARS";
+    }
+
+    void buttonsAreNamedAfterWhereTheyLead()
+    {
+        QFETCH(QString, screen);
+        QFETCH(QString, control);
+        QFETCH(QString, name);
+        QTemporaryDir folder;
+        TestRuntime run(folder.path());
+        Screen *page = shown(run, screen);
+        QVERIFY(page);
+        QWidget *button = page->control(control);
+        QCOMPARE(QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name), name);
+        const QString tooltip = page->definition().control(control)->json.value("tooltip").toString();
+        QCOMPARE(button->toolTip(), tooltip);
+    }
+
     void chromeRowForScreenReaders()
     {
         QTemporaryDir folder;

@@ -41,7 +41,9 @@ void EarthRotationScreen::loadStep()
     m_eastward = true;
     if (ClockTimer *globeTimer = timer(GlobeTimer))
         globeTimer->setInterval(GlobePlace::frameInterval(*this));
-    // The canvas comes first in the focus order: the arrow keys work at once.
+    // This globe takes the arrow keys: it is a stop of Tab, and has the focus first, so that
+    // the keys work at once.
+    m_globe->canvas().setFocusPolicy(Qt::StrongFocus);
     m_globe->canvas().setFocus();
 }
 
@@ -69,8 +71,9 @@ void EarthRotationScreen::reverse()
         return;
     m_globe->scene().setTurning(m_eastward ? Westward : Eastward);
     m_eastward = !m_eastward;
-    // Back to the globe, so that the arrow keys tilt it again without a click.
-    m_globe->canvas().setFocus();
+    // The keyboard stays on the button that showed the message, where it was.
+    if (QWidget *button = control(ReverseButton))
+        button->setFocus(Qt::OtherFocusReason);
 }
 
 void EarthRotationScreen::canvasKey(int keyCode)

@@ -18,7 +18,8 @@ GlobeCanvas *canvasFilling(QWidget &place)
     auto *canvas = new GlobeCanvas(&place);
     canvas->setObjectName(place.objectName() + QStringLiteral("Canvas"));
     layout->addWidget(canvas);
-    // A click on the globe gives it the keyboard focus, for the arrow keys.
+    // A globe is no stop of Tab: only a screen whose globe takes keys makes it one.
+    canvas->setFocusPolicy(Qt::NoFocus);
     place.setAttribute(Qt::WA_TransparentForMouseEvents, false);
     place.setFocusProxy(canvas);
     return canvas;
@@ -30,6 +31,9 @@ GlobePlace::GlobePlace(QWidget &place, const ControlDefinition &control)
     : m_canvas(canvasFilling(place)), m_scene(*m_canvas)
 {
     const DefinitionFields fields = control.fields();
+    // Screen readers hear what turns there; the definition's description says which body.
+    const QString description = fields.string(QStringLiteral("description"));
+    m_canvas->setAccessibleName(description.isEmpty() ? QStringLiteral("draaiende aardbol") : description);
     m_texture = fields.requiredString(QStringLiteral("texture"));
     m_mesh = fields.requiredString(QStringLiteral("mesh"));
     if (fields.has(QStringLiteral("axis"))) {

@@ -41,6 +41,11 @@ void GlossaryScreen::loadStep()
     Screen::loadStep();
     if (!words() || !meanings())
         return;
+    // Screen readers name the three parts a child works with.
+    words()->typingLine()->setAccessibleName(QStringLiteral("Typ een woord"));
+    words()->list()->setAccessibleName(QStringLiteral("Woordenlijst"));
+    if (QWidget *box = control(MeaningBox))
+        box->setAccessibleName(QStringLiteral("Uitleg"));
     readWordList();
     connect(words(), &SimpleCombo::textChanged, this, [this] { typingChanged(); });
     connect(words(), &SimpleCombo::entryChosen, this, [this](int row) { wordChosen(row); });
@@ -146,6 +151,13 @@ void GlossaryScreen::lookUpTypedWord()
 
 void GlossaryScreen::showMeaning()
 {
-    if (QWidget *box = control(MeaningBox))
-        box->show();
+    auto *box = controlAs<QPlainTextEdit>(MeaningBox);
+    if (!box)
+        return;
+    box->show();
+    // The keyboard goes to the meaning, which a screen reader then reads out; Shift+Tab
+    // leads back to the list.
+    box->setAccessibleDescription(box->toPlainText());
+    box->setFocusPolicy(Qt::StrongFocus);
+    box->setFocus(Qt::OtherFocusReason);
 }

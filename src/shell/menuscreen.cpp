@@ -89,6 +89,11 @@ void MenuScreen::toggle()
         Muziek::MuziekAanUit(*m_player);
 }
 
+bool MenuScreen::isPlaying() const
+{
+    return m_player && m_player->playState() == 2;
+}
+
 void MenuScreen::timerTicked(const QString &timer)
 {
     if (timer == TitleTimer)

@@ -23,6 +23,7 @@ public:
 
     // Switches the music on or off (MuziekAanUit on the menu's player).
     void toggle() override;
+    bool isPlaying() const override;
     // The background music player; none when the run plays no music.
     MediaPlayer *player() const { return m_player.get(); }
 

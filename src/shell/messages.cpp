@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QScreen>
 
 void MessageBoxes::show(Icon icon, const QString &title, const QString &text)
@@ -21,5 +22,10 @@ void MessageBoxes::show(Icon icon, const QString &title, const QString &text)
         const int widest = box.screen()->availableGeometry().width() * 3 / 4;
         label->setMinimumWidth(std::min(longest + 2, widest));
     }
+    // The keyboard goes back to where it was (the button that showed the box), not to
+    // whichever control Qt picks when the window is active again.
+    const QPointer<QWidget> before = QApplication::focusWidget();
     box.exec();
+    if (before && before->isVisible())
+        before->setFocus(Qt::OtherFocusReason);
 }

@@ -44,3 +44,19 @@ QString PageText::subjectOf(const QString &caption)
     const qsizetype dash = caption.lastIndexOf(QLatin1String(" - "));
     return dash < 0 ? QString() : caption.mid(dash + 3).simplified();
 }
+
+QString PageText::nameOf(const ScreenDefinition &definition)
+{
+    const QString subject = subjectOf(definition.caption);
+    QString title;
+    for (const ControlDefinition &control : definition.controls)
+        if (control.type == QLatin1String("label") && control.json.value(QStringLiteral("style")).toString() == QLatin1String("title")) {
+            title = control.json.value(QStringLiteral("text")).toString().simplified();
+            break;
+        }
+    if (!subject.isEmpty() && !title.isEmpty())
+        return subject + QStringLiteral(" - ") + title;
+    if (!title.isEmpty())
+        return title;
+    return subject.isEmpty() ? definition.caption.simplified() : subject;
+}

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 class Screen;
+struct ScreenDefinition;
 
 // What a page says, in the order a reader's eye goes over it: the title line first, then
 // every shown paragraph and every picture that carries content, by its short description.
@@ -25,6 +26,10 @@ namespace PageText {
 // The page's text items of a built screen, in reading order; hidden controls and
 // decorative pictures are left out.
 QList<PageTextItem> of(const Screen &screen);
+
+// A page's name for screen readers: its subject and its defined title line
+// ("MARS - 2. Baan en rotatie."), or whichever of the two it has.
+QString nameOf(const ScreenDefinition &definition);
 
 // The screen's subject as the window's caption names it ("MARS"), empty for a caption
 // without one.

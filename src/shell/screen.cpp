@@ -121,6 +121,7 @@ void Screen::buildControls()
                 title->setHeading(true);
         m_controls.insert(definition.name, widget);
         connectControl(definition.name, widget);
+        nameAfterTarget(definition.name, widget);
     }
     // Option buttons form one group per frame (or the screen): with Qt's own grouping the
     // arrow keys would wander from the level's buttons into those of the music frame.
@@ -174,6 +175,26 @@ bool Screen::reactsToClicks(const ControlDefinition &definition) const
            || !m_definition.linksFrom(definition.name, LinkDefinition::Event::Click).isEmpty();
 }
 
+void Screen::nameAfterTarget(const QString &name, QWidget *widget)
+{
+    // "TERUG : naar het HOOFDMENU" on a button that leads to a topic menu: the tool tip stays
+    // as given, but a screen reader hears where the button really leads.
+    const QString tooltip = widget->toolTip();
+    const qsizetype towards = tooltip.indexOf(QLatin1String(" : naar "));
+    const QList<const LinkDefinition *> links = m_definition.linksFrom(name, LinkDefinition::Event::Click);
+    if (towards < 0 || links.size() != 1)
+        return;
+    try {
+        const ScreenDefinition &target = m_context.content.screen(links.first()->target);
+        if (target.kind == QLatin1String("menu"))
+            return; // "naar het HOOFDMENU" is right
+        const QString subject = PageText::subjectOf(target.caption);
+        widget->setAccessibleName(tooltip.left(towards) + QStringLiteral(" : naar ") + (subject.isEmpty() ? PageText::nameOf(target) : subject));
+    } catch (const DefinitionError &) {
+        // The link reports its broken target when it is followed.
+    }
+}
+
 void Screen::makeClickable(const QString &name)
 {
     auto *target = controlAs<PointerTarget>(name);
@@ -199,17 +220,7 @@ void Screen::makeClickable(const QString &name)
 
 QString Screen::pageName() const
 {
-    // The defined caption, not the shown one, which some screens scroll.
-    const QString subject = PageText::subjectOf(m_definition.caption);
-    QString title;
-    for (const PageTextItem &item : PageText::of(*this))
-        if (item.kind == PageTextItem::Kind::Title) {
-            title = item.text;
-            break;
-        }
-    if (subject.isEmpty() || title.isEmpty())
-        return title.isEmpty() ? (subject.isEmpty() ? m_definition.caption.simplified() : subject) : title;
-    return subject + QStringLiteral(" - ") + title;
+    return PageText::nameOf(m_definition);
 }
 
 PointerTarget *Screen::titleLine() const
@@ -373,9 +384,19 @@ QImage Screen::loadPicture(const QStringList &pieces, QSize size)
     return PictureLoader::load(m_context.paths.underProgram(pieces), m_context.messages, (QSizeF(size) * devicePixelRatioF()).toSize());
 }
 
+void Screen::showMusicState()
+{
+    const std::optional<bool> playing = m_context.music ? std::optional<bool>(m_context.music->isPlaying()) : std::nullopt;
+    for (const ControlDefinition &definition : m_definition.controls)
+        if (definition.json.value(QStringLiteral("action")).toString() == QLatin1String("music"))
+            if (auto *button = controlAs<PointerTarget>(definition.name))
+                button->setSwitchedOn(playing);
+}
+
 void Screen::present()
 {
     adoptStrayWidgets();
+    showMusicState();
     updateFocusOrder();
     // The keyboard starts on the page's title line (or the bare screen), where Enter does
     // nothing until Tab has chosen a control, unless the screen's kind gave a control the
@@ -439,6 +460,7 @@ void Screen::clicked(const QString &control)
     if (action == QLatin1String("music")) {
         if (m_context.music)
             m_context.music->toggle();
+        showMusicState();
         return;
     }
     if (action == QLatin1String("glossary")) {

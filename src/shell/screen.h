@@ -113,6 +113,9 @@ private:
     void buildControls();
     void connectControl(const QString &name, QWidget *widget);
     bool reactsToClicks(const ControlDefinition &definition) const;
+    void nameAfterTarget(const QString &name, QWidget *widget);
+    // The music buttons tell screen readers whether the music plays.
+    void showMusicState();
     void placeArea();
     void adoptStrayWidgets();
 

@@ -18,6 +18,8 @@ class MusicSwitch
 public:
     virtual ~MusicSwitch() = default;
     virtual void toggle() = 0;
+    // Whether music is playing now, which the music buttons tell screen readers.
+    virtual bool isPlaying() const = 0;
 };
 
 // What every screen is given: the services of the run.

@@ -196,6 +196,11 @@ bool Stage::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::Hide && watched->parent() == this) {
         followFront();
+        // A page that was covered (by the glossary) gets the keyboard back where it left it:
+        // on the button that opened what covered it.
+        if (Screen *screen = front(); screen && screen != watched)
+            if (QWidget *last = screen->focusWidget(); last && last != screen && last->isVisible())
+                last->setFocus(Qt::OtherFocusReason);
         // One page often closes just before the next is shown: the window waits until the
         // current step is over before it hides, so that it does not vanish between them.
         QMetaObject::invokeMethod(this, &Stage::hideWhenEmpty, Qt::QueuedConnection);

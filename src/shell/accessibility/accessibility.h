@@ -1,21 +1,15 @@
 #pragma once
 
-#include <QRect>
-
-class QWidget;
+#include "displayrect.h"
 
 // What the desktop's assistive technology (a screen reader, a magnifier, switch access)
 // learns of the program's widgets, over the accessibility bus.
 namespace Accessibility {
 
-// Installs the program's own accessible interfaces (once; later calls do nothing): the
-// window names the page in front, a page names its subject, pictures and labels say what
-// they show, and buttons report where they are in the display's pixels.
+// Installs the program's own accessible interfaces for its window, its pages and its
+// buttons (once; later calls do nothing): the window is a frame named after the page in
+// front, a page a pane named after its subject, and all report their places in the
+// display's pixels. Pictures and labels install their own (see PointerTarget).
 void install();
-
-// A widget's place on the display in the display's own pixels. Qt reports places in its
-// scaled (logical) pixels, which at a display scale of 2 would send a magnifier to half
-// the distance.
-QRect onDisplay(const QWidget *widget);
 
 } // namespace Accessibility

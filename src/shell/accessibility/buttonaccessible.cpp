@@ -1,6 +1,6 @@
 #include "buttonaccessible.h"
 
-#include "accessibility.h"
+#include "displayrect.h"
 
 #include <QAbstractButton>
 #include <QRadioButton>

@@ -1,6 +1,6 @@
 #include "pageaccessible.h"
 
-#include "accessibility.h"
+#include "displayrect.h"
 
 PageAccessible::PageAccessible(QWidget *widget, QAccessible::Role role) : QAccessibleWidget(widget, role) {}
 

@@ -1,14 +1,29 @@
 #include "pointertarget.h"
 
-#include "shell/accessibility/accessibility.h"
+#include "pointertargetaccessible.h"
 
 #include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+namespace {
+
+QAccessibleInterface *accessibleFactory(const QString &, QObject *object)
+{
+    if (auto *target = qobject_cast<PointerTarget *>(object))
+        return new PointerTargetAccessible(target);
+    return nullptr;
+}
+
+} // namespace
+
 PointerTarget::PointerTarget(QWidget *parent) : QWidget(parent)
 {
-    Accessibility::install();
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(accessibleFactory);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
     setMouseTracking(true);
     setAttribute(Qt::WA_NoSystemBackground);
 }

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QRect>
+
+class QWidget;
+
+namespace Accessibility {
+
+// A widget's place on the display in the display's own pixels. Qt reports places in its
+// scaled (logical) pixels, which at a display scale of 2 would send a magnifier that follows
+// the focus to half the distance.
+QRect onDisplay(const QWidget *widget);
+
+} // namespace Accessibility

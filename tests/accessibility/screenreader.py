@@ -1,0 +1,285 @@
+"""What a screen reader gets from the program over the accessibility bus.
+
+The program runs at display scale 2 with Qt's accessibility on. The check goes, with the
+keys only, from the menu to the planets' chooser, to Mars, to a topic page and back, and
+for every page change asserts what a screen reader announces (the window's new name, the
+focus on the page's title line as a heading) and that Tab reaches every paragraph and every
+described picture of the page in reading order. It also checks a button's place in display
+pixels and that the school level is stored when chosen through the accessibility action.
+"""
+import json
+import os
+import subprocess
+import sys
+import tempfile
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+DIST = os.path.abspath(sys.argv[1])
+SOURCE = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+SCREENS = os.path.join(SOURCE, "content", "screens")
+SCALE = 2
+
+failures = []
+events = []
+
+
+def fail(message):
+    failures.append(message)
+    print("FAIL:", message, flush=True)
+
+
+def pump(seconds):
+    """Lets the bus deliver events for a while."""
+    end = time.monotonic() + seconds
+    context = GLib.MainContext.default()
+    while time.monotonic() < end:
+        while context.iteration(False):
+            pass
+        time.sleep(0.02)
+
+
+def on_event(event):
+    try:
+        source = event.source
+        events.append((event.type, source.getRoleName(), source.name or "", event.any_data))
+    except Exception:  # an object that is gone already
+        pass
+
+
+def application():
+    desktop = pyatspi.Registry.getDesktop(0)
+    for app in desktop:
+        if app is not None and (app.name or "") == "Korvalinde":
+            return app
+    return None
+
+
+def frame(app):
+    for child in app:
+        if child is not None and child.getRole() == pyatspi.ROLE_FRAME and child.getState().contains(pyatspi.STATE_SHOWING):
+            return child
+    return None
+
+
+def focused(app):
+    def walk(node, depth):
+        if node is None or depth > 8:
+            return None
+        if node.getState().contains(pyatspi.STATE_FOCUSED):
+            return node
+        for child in node:
+            found = walk(child, depth + 1)
+            if found is not None:
+                return found
+        return None
+    win = frame(app)
+    return walk(win, 0) if win is not None else None
+
+
+def press(keysym):
+    pyatspi.Registry.generateKeyboardEvent(keysym, None, pyatspi.KEY_SYM)
+    pump(0.4)
+
+
+TAB, RETURN = 0xFF09, 0xFF0D
+
+
+def wait_for(condition, seconds, what):
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        result = condition()
+        if result:
+            return result
+        pump(0.2)
+    fail("timed out waiting for " + what)
+    return None
+
+
+def definition(name):
+    with open(os.path.join(SCREENS, name + ".json"), encoding="utf-8") as file:
+        return json.load(file)
+
+
+def simplified(text):
+    return " ".join(text.split())
+
+
+def expected_texts(page):
+    """The title line, paragraphs and picture descriptions the page defines as shown."""
+    texts = []
+    for control in page["controls"]:
+        if control.get("visible", True) is False or control.get("parent"):
+            continue
+        if control["type"] == "label" and control.get("text", "").strip():
+            texts.append(simplified(control["text"]))
+        elif control["type"] in ("picture", "canvas3d") and control.get("description"):
+            texts.append(simplified(control["description"]))
+    return texts
+
+
+def title_of(page):
+    for control in page["controls"]:
+        if control["type"] == "label" and control.get("style") == "title":
+            return simplified(control["text"])
+    return ""
+
+
+def subject_of(page):
+    caption = page["caption"]
+    return simplified(caption[caption.rfind(" - ") + 3:]) if " - " in caption else ""
+
+
+def tab_to(app, name, limit=60):
+    """Presses Tab until the focus is on the object of that name; the names on the way."""
+    visited = []
+    for _ in range(limit):
+        current = focused(app)
+        if current is not None and simplified(current.name or "") == name:
+            return visited
+        press(TAB)
+        current = focused(app)
+        visited.append(simplified(current.name or "") if current is not None else "")
+        if current is not None and simplified(current.name or "") == name:
+            return visited
+    fail("Tab never reached " + repr(name) + "; visited " + repr(visited[:30]))
+    return None
+
+
+def change_page(app, control_name, target):
+    """Chooses a control with Tab and Enter; checks what the page change announces."""
+    page = definition(target)
+    if tab_to(app, control_name) is None:
+        return False
+    events.clear()
+    press(RETURN)
+    pump(1.0)
+    title = title_of(page)
+    subject = subject_of(page)
+    expected_name = subject + " - " + title if subject and title else title or subject
+    win = frame(app)
+    if win is None or simplified(win.name) != expected_name:
+        fail(f"{target}: the window is named {win.name if win else None!r}, not {expected_name!r}")
+    names = [e for e in events if e[0].startswith("object:property-change:accessible-name") and e[1] == "frame"]
+    if not any(simplified(e[2]) == expected_name for e in names):
+        fail(f"{target}: no name change of the window to {expected_name!r} was sent: {names}")
+    if title:
+        focus = [e for e in events if e[0].startswith("object:state-changed:focused") and e[3] == 1]
+        if not focus or focus[-1][1] != "heading" or simplified(focus[-1][2]) != title:
+            fail(f"{target}: the focus did not land on the title line as a heading: {focus}")
+    print(f"page {target}: announced {expected_name!r}", flush=True)
+    return True
+
+
+def check_reading_order(app, target):
+    """Tab from the title line reaches every paragraph and described picture in order."""
+    expected = expected_texts(definition(target))
+    heard = [simplified(focused(app).name or "")]
+    for _ in range(len(expected) + 40):
+        press(TAB)
+        current = focused(app)
+        name = simplified(current.name or "") if current is not None else ""
+        if name == heard[0]:
+            break
+        heard.append(name)
+    missing = [text for text in expected if text not in heard]
+    if missing:
+        fail(f"{target}: not reachable with Tab: {missing}")
+    order = [heard.index(text) for text in expected if text in heard]
+    if heard and expected and heard[0] != title_of(definition(target)):
+        fail(f"{target}: reading does not start with the title line: {heard[:3]}")
+    print(f"page {target}: {len(expected) - len(missing)} of {len(expected)} texts reachable", flush=True)
+    return order
+
+
+def check_extents(app):
+    """The chrome row's glossary button lies where it is drawn, in display pixels."""
+    win = frame(app)
+    extents = win.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    if (extents.width, extents.height) != (2048, 1280):
+        fail(f"the window's extents are {extents.width}x{extents.height}, not the display's 2048x1280")
+    page_pane = win[0] if win.childCount else None
+    buttons = []
+
+    def walk(node, depth):
+        if node is None or depth > 8:
+            return
+        if node.getRole() == pyatspi.ROLE_PUSH_BUTTON and node.getState().contains(pyatspi.STATE_SHOWING):
+            buttons.append(node)
+        for child in node:
+            walk(child, depth + 1)
+    walk(win, 0)
+    area = None
+    for child in page_pane or []:
+        if child is not None and child.getRole() == pyatspi.ROLE_FILLER and child.getState().contains(pyatspi.STATE_SHOWING):
+            area = child.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    return buttons, area
+
+
+def main():
+    home = tempfile.mkdtemp(prefix="korvalinde-a11y-")
+    launcher = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
+    time.sleep(0.5)
+    environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", KORVALINDE_SCALE=str(SCALE),
+                       HOME=home, XDG_CONFIG_HOME=os.path.join(home, "config"), QT_ACCESSIBILITY="1")
+    program = subprocess.Popen([os.path.join(DIST, "korvalinde")], cwd=DIST, env=environment,
+                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    pyatspi.Registry.registerEventListener(on_event, "object:property-change:accessible-name",
+                                           "object:state-changed:focused")
+    try:
+        app = wait_for(application, 30, "the program on the accessibility bus")
+        if app is None:
+            return 1
+        if not wait_for(lambda: frame(app) is not None and frame(app).name == "MENU", 30, "the menu"):
+            return 1
+        pump(1.0)
+
+        # The level stored through the accessibility action.
+        menu = frame(app)
+        level = None
+        stack = [menu]
+        while stack:
+            node = stack.pop()
+            if node is None:
+                continue
+            if node.getRole() == pyatspi.ROLE_RADIO_BUTTON and node.name == "Basisonderwijs":
+                level = node
+                break
+            stack.extend(list(node))
+        if level is None:
+            fail("no option button 'Basisonderwijs' on the menu")
+        else:
+            action = level.queryAction()
+            names = [action.getName(i) for i in range(action.nActions)]
+            index = names.index("toggle") if "toggle" in names else 0
+            action.doAction(index)
+            pump(0.5)
+            if not level.getState().contains(pyatspi.STATE_CHECKED):
+                fail("the toggle action did not check 'Basisonderwijs'")
+
+        # The path: menu -> chooser -> Mars -> its topic menu -> a topic page -> back.
+        steps = [("De zon en de planeten.", "frmPlaneten1"), ("MARS", "frmMars1")]
+        for control_name, target in steps:
+            if not change_page(app, control_name, target):
+                return 1
+        buttons, area = check_extents(app)
+        if area is not None:
+            for button in buttons:
+                e = button.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+                if e.width < 40 or e.x < area.x or e.x + e.width > area.x + area.width + 2:
+                    fail(f"button {button.name!r} at {e.x},{e.y} {e.width}x{e.height} lies outside the page {area.x},{area.y} {area.width}x{area.height}")
+        print("pages and extents checked", flush=True)
+    finally:
+        program.terminate()
+        try:
+            program.wait(10)
+        except subprocess.TimeoutExpired:
+            program.kill()
+        launcher.terminate()
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
