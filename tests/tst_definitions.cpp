@@ -3,6 +3,7 @@
 #include "support/testmain.h"
 
 #include <QFile>
+#include <QJsonArray>
 
 class TestDefinitions : public QObject
 {
@@ -57,6 +58,9 @@ private slots:
         QTest::newRow("link from nothing")
             << "{" + head + R"("links": [{"control": "imgVerder", "target": "frmY", "instance": "shared"}]})" << "links[0].control";
         QTest::newRow("unknown chrome variant") << "{" + head + R"("chrome": {"variant": "sideways"}})" << "chrome.variant";
+        QTest::newRow("described and decorative")
+            << "{" + head + R"("controls": [{"name": "img", "type": "picture", "rect": [0,0,1,1], "description": "Een bol.", "decorative": true}]})"
+            << "controls.img.decorative";
     }
     void errorsNameFileAndField()
     {
@@ -70,6 +74,53 @@ private slots:
             const QString message = QString::fromUtf8(error.what());
             QVERIFY2(message.startsWith("frmX.json: " + field), qPrintable(message));
         }
+    }
+
+    // A screen reader meets every picture and globe of a page: each says what it shows or is
+    // marked as carrying nothing. A description reads as a sentence of its own (not a caption
+    // that is on the page already), and a picture file reads the same on every page it is on.
+    // The chrome row's buttons come from chrome.json and are named by their tool tips.
+    void everyPictureIsDescribedOrDecorative()
+    {
+        ContentStore content;
+        QStringList problems;
+        QHash<QString, QString> readingOfFile;
+        for (const QString &name : content.screenNames()) {
+            // The screen's own controls, without the chrome row expanded into them.
+            const QJsonArray controls = content.screen(name).json.value(QStringLiteral("controls")).toArray();
+            QStringList labels;
+            for (const QJsonValue &value : controls)
+                if (value[QLatin1String("type")].toString() == QLatin1String("label"))
+                    labels << value[QLatin1String("text")].toString().simplified();
+            for (const QJsonValue &value : controls) {
+                const QString type = value[QLatin1String("type")].toString();
+                if (type != QLatin1String("picture") && type != QLatin1String("canvas3d"))
+                    continue;
+                const QString where = name + QLatin1Char('.') + value[QLatin1String("name")].toString();
+                const QString description = value[QLatin1String("description")].toString().simplified();
+                const QString reading = value[QLatin1String("decorative")].toBool() ? QStringLiteral("(decorative)") : description;
+                if (reading.isEmpty()) {
+                    problems << where + " has neither a description nor decorative";
+                    continue;
+                }
+                const QString file = value[QLatin1String("file")].toString();
+                if (!file.isEmpty()) {
+                    const QString first = readingOfFile.value(file, reading);
+                    if (first != reading)
+                        problems << QStringLiteral("%1 reads \"%2\", %3 reads \"%4\" elsewhere").arg(where, reading, file, first);
+                    readingOfFile.insert(file, first);
+                }
+                if (description.isEmpty())
+                    continue;
+                if (description.size() < 20 || description.size() > 200)
+                    problems << QStringLiteral("%1: %2 characters, not 20 to 200").arg(where).arg(description.size());
+                if (!description.front().isUpper() || !description.endsWith(QLatin1Char('.')))
+                    problems << where + ": a description starts with a capital and ends with a full stop";
+                if (labels.contains(description, Qt::CaseInsensitive))
+                    problems << where + " repeats a label of its page: " + description;
+            }
+        }
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     }
 
     void chromeRowIsExpanded()
