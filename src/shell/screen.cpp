@@ -237,9 +237,15 @@ void Screen::updateFocusOrder()
     // of Tab in reading order, so that a screen reader reads the whole page; without it the
     // keys go only from control to control.
     if (QAccessible::isActive())
-        for (const PageTextItem &item : PageText::of(*this))
-            if (auto *text = qobject_cast<PointerTarget *>(item.widget.data()); text && !text->isClickable())
-                text->setFocusPolicy(Qt::TabFocus);
+        for (const PageTextItem &item : PageText::of(*this)) {
+            QWidget *widget = item.widget.data();
+            // A globe is reached through its canvas, which carries its description.
+            if (widget && widget->focusProxy())
+                widget = widget->focusProxy();
+            auto *text = qobject_cast<PointerTarget *>(widget);
+            if (widget && !(widget->focusPolicy() & Qt::TabFocus) && !(text && text->isClickable()))
+                widget->setFocusPolicy(Qt::TabFocus);
+        }
     QList<QWidget *> focusable;
     QList<QRect> boxes;
     const QList<QWidget *> widgets = m_area->findChildren<QWidget *>();

@@ -24,6 +24,7 @@ SCALE = 2
 
 failures = []
 events = []
+last_focus = [None]  # the object of the newest focus event, as a screen reader follows it
 
 
 def fail(message):
@@ -44,7 +45,9 @@ def pump(seconds):
 def on_event(event):
     try:
         source = event.source
-        events.append((event.type, source.getRoleName(), source.name or "", event.any_data))
+        events.append((event.type, source.getRoleName(), source.name or "", event.detail1))
+        if event.type.startswith("object:state-changed:focused") and event.detail1 == 1:
+            last_focus[0] = source
     except Exception:  # an object that is gone already
         pass
 
@@ -65,6 +68,9 @@ def frame(app):
 
 
 def focused(app):
+    if last_focus[0] is not None:
+        return last_focus[0]
+
     def walk(node, depth):
         if node is None or depth > 8:
             return None
@@ -77,6 +83,18 @@ def focused(app):
         return None
     win = frame(app)
     return walk(win, 0) if win is not None else None
+
+
+def find(root, role, name):
+    stack = [root]
+    while stack:
+        node = stack.pop()
+        if node is None:
+            continue
+        if node.getRole() == role and simplified(node.name or "") == name:
+            return node
+        stack.extend(list(node))
+    return None
 
 
 def press(keysym):
@@ -113,7 +131,8 @@ def expected_texts(page):
     for control in page["controls"]:
         if control.get("visible", True) is False or control.get("parent"):
             continue
-        if control["type"] == "label" and control.get("text", "").strip():
+        # Counters and their units change while the page runs.
+        if control["type"] == "label" and control.get("text", "").strip() and control.get("style") not in ("counter", "unit"):
             texts.append(simplified(control["text"]))
         elif control["type"] in ("picture", "canvas3d") and control.get("description"):
             texts.append(simplified(control["description"]))
@@ -186,12 +205,28 @@ def check_reading_order(app, target):
         heard.append(name)
     missing = [text for text in expected if text not in heard]
     if missing:
-        fail(f"{target}: not reachable with Tab: {missing}")
+        fail(f"{target}: not reachable with Tab: {missing}; heard {heard}")
     order = [heard.index(text) for text in expected if text in heard]
     if heard and expected and heard[0] != title_of(definition(target)):
         fail(f"{target}: reading does not start with the title line: {heard[:3]}")
     print(f"page {target}: {len(expected) - len(missing)} of {len(expected)} texts reachable", flush=True)
     return order
+
+
+def choose_level(app, name):
+    """Checks a level's option button through its accessibility action."""
+    level = find(frame(app), pyatspi.ROLE_RADIO_BUTTON, name)
+    if level is None:
+        fail(f"no option button {name!r} on the menu")
+        return False
+    action = level.queryAction()
+    names = [action.getName(i) for i in range(action.nActions)]
+    action.doAction(names.index("toggle") if "toggle" in names else 0)
+    pump(0.5)
+    if not level.getState().contains(pyatspi.STATE_CHECKED):
+        fail(f"the toggle action did not check {name!r}")
+        return False
+    return True
 
 
 def check_extents(app):
@@ -232,44 +267,50 @@ def main():
         app = wait_for(application, 30, "the program on the accessibility bus")
         if app is None:
             return 1
-        if not wait_for(lambda: frame(app) is not None and frame(app).name == "MENU", 30, "the menu"):
+        if not wait_for(lambda: frame(app) is not None and find(frame(app), pyatspi.ROLE_RADIO_BUTTON, "Basisonderwijs"), 40, "the menu"):
             return 1
         pump(1.0)
 
-        # The level stored through the accessibility action.
-        menu = frame(app)
-        level = None
-        stack = [menu]
-        while stack:
-            node = stack.pop()
-            if node is None:
-                continue
-            if node.getRole() == pyatspi.ROLE_RADIO_BUTTON and node.name == "Basisonderwijs":
-                level = node
-                break
-            stack.extend(list(node))
-        if level is None:
-            fail("no option button 'Basisonderwijs' on the menu")
-        else:
-            action = level.queryAction()
-            names = [action.getName(i) for i in range(action.nActions)]
-            index = names.index("toggle") if "toggle" in names else 0
-            action.doAction(index)
-            pump(0.5)
-            if not level.getState().contains(pyatspi.STATE_CHECKED):
-                fail("the toggle action did not check 'Basisonderwijs'")
+        # The school level chosen through the accessibility action is stored: at the primary
+        # level Mars's introduction leads no deeper.
+        if not choose_level(app, "Basisonderwijs"):
+            return 1
+        for control_name, target in [("De zon en de planeten.", "frmPlaneten1"), ("MARS", "frmMars1"), ("VERDER : naar MARS", "frmMars2")]:
+            if not change_page(app, control_name, target):
+                return 1
+        deeper = find(frame(app), pyatspi.ROLE_PUSH_BUTTON, "VERDER : naar MARS")
+        if deeper is not None and deeper.getState().contains(pyatspi.STATE_SHOWING):
+            fail("the primary level chosen through the accessibility action was not stored: Mars leads deeper")
+        for control_name, target in [("TERUG : naar DE NEGEN PLANETEN", "frmPlaneten1"), ("TERUG : naar het HOOFDMENU", "frmMenu")]:
+            if not change_page(app, control_name, target):
+                return 1
+        if not choose_level(app, "Secundair Onderwijs"):
+            return 1
 
         # The path: menu -> chooser -> Mars -> its topic menu -> a topic page -> back.
-        steps = [("De zon en de planeten.", "frmPlaneten1"), ("MARS", "frmMars1")]
+        steps = [("De zon en de planeten.", "frmPlaneten1"), ("MARS", "frmMars1"), ("VERDER : naar MARS", "frmMars2"),
+                 ("VERDER : naar MARS", "frmMars3"), ("2. Baan en rotatie.", "frmMars3b")]
         for control_name, target in steps:
             if not change_page(app, control_name, target):
                 return 1
+            if target in ("frmMars2", "frmMars3b"):
+                check_reading_order(app, target)
         buttons, area = check_extents(app)
+        music = [b for b in buttons if b.name == "MUZIEK : aan / uit"]
+        if not music:
+            fail("no music button in the chrome row")
+        else:
+            e = music[0].queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+            # 630 twips are 42 pixels of the design, 84 on the display at scale 2.
+            if abs(e.width - 42 * SCALE) > 1 or abs(e.height - 42 * SCALE) > 1:
+                fail(f"the music button is {e.width}x{e.height} display pixels, not {42 * SCALE}x{42 * SCALE}")
         if area is not None:
             for button in buttons:
                 e = button.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
                 if e.width < 40 or e.x < area.x or e.x + e.width > area.x + area.width + 2:
                     fail(f"button {button.name!r} at {e.x},{e.y} {e.width}x{e.height} lies outside the page {area.x},{area.y} {area.width}x{area.height}")
+        if not change_page(app, "TERUG : naar MARS", "frmMars3"):
+            return 1
         print("pages and extents checked", flush=True)
     finally:
         program.terminate()
