@@ -36,6 +36,9 @@ private slots:
                                             << QStringList{"Wist je dat?", "Men noemt het 'broeikaseffect'.", "Echt waar!"};
         QTest::newRow("closing bracket") << "Ze wegen veel (meer dan de aarde.) Daarna niet."
                                          << QStringList{"Ze wegen veel (meer dan de aarde.)", "Daarna niet."};
+        QTest::newRow("numbered title") << "4. Atmosfeer, klimaat en temperatuur." << QStringList{"4. Atmosfeer, klimaat en temperatuur."};
+        QTest::newRow("a year ends a sentence") << "Hij werd ontdekt in 1930. Nu is hij een dwergplaneet."
+                                                << QStringList{"Hij werd ontdekt in 1930.", "Nu is hij een dwergplaneet."};
         QTest::newRow("ellipsis") << "En dan... Boem!" << QStringList{"En dan...", "Boem!"};
         QTest::newRow("lower case goes on") << "Gas, stof enz. en nog meer. Einde."
                                             << QStringList{"Gas, stof enz. en nog meer.", "Einde."};

@@ -2,6 +2,8 @@
 
 #include <QSet>
 
+#include <algorithm>
+
 namespace {
 
 bool isTerminator(QChar c)
@@ -74,6 +76,13 @@ QList<Sentence> SentenceSplitter::split(const QString &text)
             while (wordStart > start && !text.at(wordStart - 1).isSpace() && text.at(wordStart - 1) != QLatin1Char('('))
                 --wordStart;
             if (isAbbreviation(text.mid(wordStart, end - wordStart)))
+                continue;
+            // The number of a numbered title or list item ("4. Atmosfeer") opens its sentence.
+            const QString word = text.mid(wordStart, i - wordStart);
+            bool opening = !word.isEmpty() && std::all_of(word.cbegin(), word.cend(), [](QChar d) { return d.isDigit(); });
+            for (qsizetype before = start; opening && before < wordStart; ++before)
+                opening = text.at(before).isSpace();
+            if (opening)
                 continue;
         }
         qsizetype next = end;
