@@ -3,6 +3,7 @@
 #include "shell/displayscale.h"
 #include "shell/runtime.h"
 #include "shell/stage.h"
+#include "speech/qtspeechengine.h"
 
 #include <QApplication>
 
@@ -25,5 +26,9 @@ int main(int argc, char *argv[])
         return std::unique_ptr<MediaPlayer>(std::make_unique<FluidSynthPlayer>(runtime.clock()));
     };
     runtime.start();
+    // Pages are read aloud through the desktop's speech service, where there is one. Connecting
+    // to it may start the service, which takes a moment: that happens once the splash shows.
+    QMetaObject::invokeMethod(
+        &application, [&runtime] { runtime.setSpeechEngine(std::make_unique<QtSpeechEngine>()); }, Qt::QueuedConnection);
     return application.exec();
 }

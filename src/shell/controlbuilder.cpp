@@ -9,6 +9,7 @@
 #include "controls/picturebox.h"
 #include "controls/shapewidget.h"
 #include "controls/simplecombo.h"
+#include "speech/pagereader.h"
 #include "controls/textlabel.h"
 #include "screencontext.h"
 #include "units.h"
@@ -71,6 +72,8 @@ QWidget *ControlBuilder::widget(const ControlDefinition &control, QWidget *paren
         widget->setAccessibleName(tooltip);
     }
     widget->setEnabled(fields.flag(QStringLiteral("enabled"), true));
+    if (fields.string(QStringLiteral("action")) == QLatin1String("read"))
+        PageReader::prepareButton(widget, m_context.reader);
     widget->setVisible(fields.flag(QStringLiteral("visible"), true));
     widget->raise();
     return widget;

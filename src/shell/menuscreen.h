@@ -21,6 +21,8 @@ public:
 
     // Switches the music on or off (MuziekAanUit on the menu's player).
     void toggle() override;
+    void haltForReading() override;
+    void resumeAfterReading() override;
     // The background music player; none when the run plays no music.
     MediaPlayer *player() const { return m_player.get(); }
 
@@ -41,4 +43,5 @@ private:
 
     std::unique_ptr<MediaPlayer> m_player;
     CaptionScroll m_captionScroll;
+    bool m_haltedForReading = false;
 };

@@ -11,6 +11,7 @@
 #include "navigator.h"
 #include "pictureloader.h"
 #include "readingorder.h"
+#include "speech/pagereader.h"
 #include "stage.h"
 #include "units.h"
 
@@ -391,6 +392,11 @@ void Screen::clicked(const QString &control)
     if (action == QLatin1String("music")) {
         if (m_context.music)
             m_context.music->toggle();
+        return;
+    }
+    if (action == QLatin1String("read")) {
+        if (m_context.reader)
+            m_context.reader->toggle(*this);
         return;
     }
     if (action == QLatin1String("glossary")) {
