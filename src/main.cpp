@@ -26,9 +26,11 @@ int main(int argc, char *argv[])
         return std::unique_ptr<MediaPlayer>(std::make_unique<FluidSynthPlayer>(runtime.clock()));
     };
     runtime.start();
-    // Pages are read aloud through the desktop's speech service, where there is one. Connecting
-    // to it may start the service, which takes a moment: that happens once the splash shows.
-    QMetaObject::invokeMethod(
-        &application, [&runtime] { runtime.setSpeechEngine(std::make_unique<QtSpeechEngine>()); }, Qt::QueuedConnection);
+    // Pages are read aloud through the desktop's speech service, where there is one. Reaching
+    // it takes seconds (it may have to start, and it lists its voices slowly): that happens
+    // beside the program, and the read-aloud buttons of pages opened meanwhile stay greyed out.
+    QtSpeechEngine::connectInBackground(&application, [&runtime](std::unique_ptr<QtSpeechEngine> engine) {
+        runtime.setSpeechEngine(std::move(engine));
+    });
     return application.exec();
 }

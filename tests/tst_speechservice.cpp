@@ -120,7 +120,10 @@ private slots:
             QSKIP(qPrintable(QStringLiteral("no speech service for this test: ") + m_skip));
         QTemporaryDir folder;
         TestRuntime run(folder.path());
-        auto engine = std::make_unique<QtSpeechEngine>();
+        // Connected as the program connects: beside it, handed over when ready.
+        std::unique_ptr<QtSpeechEngine> engine;
+        QtSpeechEngine::connectInBackground(this, [&engine](std::unique_ptr<QtSpeechEngine> made) { engine = std::move(made); });
+        QVERIFY2(QTest::qWaitFor([&engine] { return engine != nullptr; }, StartTimeoutMs), "the connection is handed over");
         if (!engine->unavailableReason().isEmpty())
             QSKIP(qPrintable(QStringLiteral("the speech service cannot speak Dutch here: ") + engine->unavailableReason()));
         run.runtime.setSpeechEngine(std::move(engine));

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QThread>
 #include <QTextToSpeech>
 
 namespace {
@@ -20,30 +21,67 @@ QByteArray userConfiguration()
 
 } // namespace
 
-QtSpeechEngine::QtSpeechEngine(QObject *parent) : SpeechEngine(parent)
+QtSpeechEngine::Connection QtSpeechEngine::open()
 {
+    Connection connection;
     if (!QTextToSpeech::availableEngines().contains(SpeechDispatcher)) {
-        m_reason = tr("er is geen spraakdienst op deze computer");
-        return;
+        connection.reason = tr("er is geen spraakdienst op deze computer");
+        return connection;
     }
-    m_speech = new QTextToSpeech(SpeechDispatcher, this);
-    if (m_speech->state() == QTextToSpeech::Error) {
-        fail(tr("de spraakdienst start niet"));
-        return;
+    QTextToSpeech *speech = connection.speech = new QTextToSpeech(SpeechDispatcher);
+    if (speech->state() == QTextToSpeech::Error) {
+        connection.reason = tr("de spraakdienst start niet");
+        return connection;
     }
-    const QLocale dutch = dutchLocale(m_speech->availableLocales());
+    const QLocale dutch = dutchLocale(speech->availableLocales());
     if (dutch.language() != QLocale::Dutch) {
-        fail(tr("er is geen Nederlandse stem op deze computer"));
-        return;
+        connection.reason = tr("er is geen Nederlandse stem op deze computer");
+        return connection;
     }
-    m_speech->setLocale(dutch);
-    const QList<QVoice> voices = m_speech->availableVoices();
+    speech->setLocale(dutch);
+    const QList<QVoice> voices = speech->availableVoices();
     if (!voices.isEmpty())
-        m_speech->setVoice(voices.first());
+        speech->setVoice(voices.first());
     // A rate the user chose for their own speech settings is theirs to keep.
     if (!setsOwnRate(userConfiguration()))
-        m_speech->setRate(ChildRate);
-    connect(m_speech, &QTextToSpeech::stateChanged, this, [this](QTextToSpeech::State state) { stateChanged(state); });
+        speech->setRate(ChildRate);
+    return connection;
+}
+
+QtSpeechEngine::QtSpeechEngine(QObject *parent) : SpeechEngine(parent)
+{
+    adopt(open());
+}
+
+QtSpeechEngine::QtSpeechEngine(Connection connection)
+{
+    adopt(connection);
+}
+
+void QtSpeechEngine::connectInBackground(QObject *context, std::function<void(std::unique_ptr<QtSpeechEngine>)> ready)
+{
+    auto connection = std::make_shared<Connection>();
+    QThread *thread = QThread::create([connection, target = context->thread()] {
+        *connection = open();
+        // The connection is handed to the thread that will use it.
+        if (connection->speech)
+            connection->speech->moveToThread(target);
+    });
+    QObject::connect(thread, &QThread::finished, context, [thread, connection, ready = std::move(ready)] {
+        thread->deleteLater();
+        ready(std::unique_ptr<QtSpeechEngine>(new QtSpeechEngine(*connection)));
+    });
+    thread->start();
+}
+
+void QtSpeechEngine::adopt(Connection connection)
+{
+    m_speech = connection.speech;
+    m_reason = connection.reason;
+    if (m_speech)
+        m_speech->setParent(this);
+    if (m_speech && m_reason.isEmpty())
+        connect(m_speech, &QTextToSpeech::stateChanged, this, [this](QTextToSpeech::State state) { stateChanged(state); });
 }
 
 QtSpeechEngine::~QtSpeechEngine()

@@ -4,6 +4,9 @@
 
 #include <QLocale>
 
+#include <functional>
+#include <memory>
+
 class QTextToSpeech;
 
 // Speaks through the desktop's speech service (speech-dispatcher, through Qt TextToSpeech)
@@ -13,8 +16,13 @@ class QtSpeechEngine : public SpeechEngine
 {
     Q_OBJECT
 public:
+    // Connects to the service at once, which may take seconds.
     explicit QtSpeechEngine(QObject *parent = nullptr);
     ~QtSpeechEngine() override;
+
+    // Connects on a thread of its own (the service lists its voices slowly, and may have to
+    // start first) and hands the engine over on context's thread.
+    static void connectInBackground(QObject *context, std::function<void(std::unique_ptr<QtSpeechEngine>)> ready);
 
     void speak(const QString &sentence) override;
     void stop() override;
@@ -30,6 +38,15 @@ public:
     static bool setsOwnRate(const QByteArray &configuration);
 
 private:
+    // The service's connection set up for Dutch, made on the calling thread.
+    struct Connection
+    {
+        QTextToSpeech *speech = nullptr;
+        QString reason;
+    };
+    static Connection open();
+    explicit QtSpeechEngine(Connection connection);
+    void adopt(Connection connection);
     void fail(const QString &reason);
     void stateChanged(int state);
 
