@@ -213,6 +213,8 @@ private slots:
         QVERIFY2(r.lit().isEmpty(), "nothing stays lit");
         if (how != QLatin1String("gone"))
             QVERIFY2(r.engine->stops >= 1, "the engine is stopped");
+        else
+            QVERIFY2(!r.page->control(QStringLiteral("imgVoorlezen"))->isEnabled(), "a service gone greys the button out");
         const int spoken = r.engine->spoken.size();
         r.engine->finish();
         QCOMPARE(r.engine->spoken.size(), spoken);
@@ -293,6 +295,37 @@ private slots:
         // Everything else works.
         r.page->clickControl(QStringLiteral("imgVerder"));
         QCOMPARE(r.run.frontName(), QStringLiteral("frmMars3d2"));
+    }
+
+    void keyReadsAndStops()
+    {
+        Reading r;
+        QVERIFY(r.open(QStringLiteral("frmMars3d")));
+        r.page->window()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(r.page->window()));
+        QTest::keyClick(r.page->window(), PageReader::key()[0].key());
+        QVERIFY2(r.reader().isReading(), "F5 reads the page in front");
+        QTest::keyClick(r.page->window(), PageReader::key()[0].key());
+        QVERIFY2(!r.reader().isReading(), "F5 again stops");
+    }
+
+    void buttonWakesWhenTheServiceIsReached()
+    {
+        // The service is reached after the first pages were built: their buttons come alive.
+        QTemporaryDir folder;
+        TestRuntime run(folder.path());
+        Screen *page = run.navigator().openFresh(QStringLiteral("frmMars3d"));
+        QWidget *button = page->control(QStringLiteral("imgVoorlezen"));
+        QVERIFY(!button->isEnabled());
+        QVERIFY2(button->toolTip().startsWith(QStringLiteral("VOORLEZEN kan niet")), qPrintable(button->toolTip()));
+        auto fake = std::make_unique<FakeSpeechEngine>();
+        FakeSpeechEngine *engine = fake.get();
+        run.runtime.setSpeechEngine(std::move(fake));
+        QVERIFY(button->isEnabled());
+        QCOMPARE(button->toolTip(), QStringLiteral("VOORLEZEN : lees deze bladzijde voor"));
+        QVERIFY2(!button->graphicsEffect(), "no longer greyed out");
+        page->clickControl(QStringLiteral("imgVoorlezen"));
+        QCOMPARE(engine->spoken.size(), 1);
     }
 
     void lightReadsOnBlack_data()

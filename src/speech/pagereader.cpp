@@ -47,16 +47,24 @@ void PageReader::setEngine(std::unique_ptr<SpeechEngine> engine)
 {
     stop();
     m_engine = std::move(engine);
-    if (!m_engine)
-        return;
-    connect(m_engine.get(), &SpeechEngine::sentenceFinished, this, &PageReader::sentenceFinished);
-    connect(m_engine.get(), &SpeechEngine::failed, this, &PageReader::engineFailed);
+    if (m_engine) {
+        connect(m_engine.get(), &SpeechEngine::sentenceFinished, this, &PageReader::sentenceFinished);
+        connect(m_engine.get(), &SpeechEngine::failed, this, &PageReader::engineFailed);
+    }
+    updateButtons();
+}
+
+void PageReader::updateButtons()
+{
+    m_buttons.removeAll(nullptr);
+    for (const QPointer<QWidget> &button : std::as_const(m_buttons))
+        prepareButton(button, this);
 }
 
 QString PageReader::unavailableReason() const
 {
     if (!m_engine)
-        return tr("er is geen spraakdienst op deze computer");
+        return tr("de spraakdienst is niet bereikbaar");
     return m_engine->unavailableReason();
 }
 
@@ -72,10 +80,15 @@ QKeySequence PageReader::key()
 
 void PageReader::prepareButton(QWidget *button, PageReader *reader)
 {
-    const QString reason = reader ? reader->unavailableReason() : tr("er is geen spraakdienst op deze computer");
+    const QString reason = reader ? reader->unavailableReason() : tr("de spraakdienst is niet bereikbaar");
+    if (reader && !reader->m_buttons.contains(button))
+        reader->m_buttons.append(button);
     button->setAccessibleName(buttonName());
+    // Set up afresh: drop what an earlier set-up gave.
+    delete button->findChild<QShortcut *>(QString(), Qt::FindDirectChildrenOnly);
+    button->setGraphicsEffect(nullptr);
+    button->setEnabled(reason.isEmpty());
     if (!reason.isEmpty()) {
-        button->setEnabled(false);
         button->setToolTip(tr("VOORLEZEN kan niet: %1").arg(reason));
         button->setAccessibleDescription(button->toolTip());
         auto *faded = new QGraphicsOpacityEffect(button);
@@ -84,6 +97,7 @@ void PageReader::prepareButton(QWidget *button, PageReader *reader)
         return;
     }
     button->setToolTip(buttonName());
+    button->setAccessibleDescription(QString());
     // The key works like a click on the button of the page in front; a hidden page's key is off.
     auto *shortcut = new QShortcut(key(), button);
     connect(shortcut, &QShortcut::activated, button, [button] {
@@ -181,6 +195,7 @@ void PageReader::sentenceFinished()
 void PageReader::engineFailed()
 {
     finish();
+    updateButtons();
 }
 
 void PageReader::light(bool on)

@@ -40,7 +40,8 @@ public:
     // The read-aloud button's tool tip and accessible name.
     static QString buttonName();
     // Sets up a screen's read-aloud button: enabled with its key, or disabled with the reason
-    // in its tool tip. The reader may be missing.
+    // in its tool tip. The reader may be missing; a reader sets its buttons up again when its
+    // engine changes (the service is reached only after the first pages have been built).
     static void prepareButton(QWidget *button, PageReader *reader);
     // The key that reads the page aloud, as the help texts name it.
     static QKeySequence key();
@@ -65,6 +66,7 @@ private:
     void speakCurrent();
     void sentenceFinished();
     void engineFailed();
+    void updateButtons();
     void light(bool on);
     void finish();
 
@@ -74,4 +76,5 @@ private:
     int m_index = -1;
     QPointer<Screen> m_screen;
     bool m_musicHalted = false;
+    QList<QPointer<QWidget>> m_buttons;
 };
