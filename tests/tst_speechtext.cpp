@@ -1,6 +1,7 @@
 // The Dutch sentence splitter and the table of spoken words, on sentences of the pages.
 #include "speech/sentencesplitter.h"
 #include "speech/spokenwords.h"
+#include "speech/qtspeechengine.h"
 
 #include <QTest>
 
@@ -96,6 +97,43 @@ private slots:
         QFETCH(QString, written);
         QFETCH(QString, spoken);
         QCOMPARE(SpokenWords::of(written), spoken);
+    }
+
+    void choosesTheDutchVoice_data()
+    {
+        QTest::addColumn<QList<QLocale>>("offered");
+        QTest::addColumn<QLocale>("chosen");
+        const QLocale belgian(QLocale::Dutch, QLocale::Belgium);
+        const QLocale dutch(QLocale::Dutch, QLocale::Netherlands);
+        const QLocale english(QLocale::English, QLocale::UnitedKingdom);
+        QTest::newRow("Belgian Dutch first") << QList<QLocale>{english, dutch, belgian} << belgian;
+        QTest::newRow("then Dutch") << QList<QLocale>{english, dutch} << dutch;
+        QTest::newRow("then Dutch of anywhere") << QList<QLocale>{QLocale(QLocale::Dutch, QLocale::Suriname)}
+                                                << QLocale(QLocale::Dutch, QLocale::Suriname);
+        QTest::newRow("none") << QList<QLocale>{english} << QLocale(QLocale::C);
+    }
+    void choosesTheDutchVoice()
+    {
+        QFETCH(QList<QLocale>, offered);
+        QFETCH(QLocale, chosen);
+        QCOMPARE(QtSpeechEngine::dutchLocale(offered), chosen);
+    }
+
+    void keepsTheUsersOwnRate_data()
+    {
+        QTest::addColumn<QByteArray>("configuration");
+        QTest::addColumn<bool>("own");
+        QTest::newRow("rate set") << QByteArray("AudioOutputMethod \"pulse\"\nDefaultRate 30\n") << true;
+        QTest::newRow("slower rate set") << QByteArray("  DefaultRate -40\n") << true;
+        QTest::newRow("commented out") << QByteArray("# DefaultRate 0\n") << false;
+        QTest::newRow("other settings") << QByteArray("DefaultVolume 100\n") << false;
+        QTest::newRow("no file") << QByteArray() << false;
+    }
+    void keepsTheUsersOwnRate()
+    {
+        QFETCH(QByteArray, configuration);
+        QFETCH(bool, own);
+        QCOMPARE(QtSpeechEngine::setsOwnRate(configuration), own);
     }
 };
 
