@@ -170,7 +170,7 @@ private slots:
         }
         // The engine's report alone moves the light: without it, it stays.
         QCOMPARE(r.lit(), QStringList{sentences.at(3)});
-        r.run.clock().advance(60000);
+        r.run.clock().advance(PageReader::longestSentenceMs(1) - 1);
         QCOMPARE(r.lit(), QStringList{sentences.at(3)});
         while (r.reader().isReading())
             r.engine->finish();
@@ -194,6 +194,7 @@ private slots:
         QTest::newRow("second click") << "click";
         QTest::newRow("page change") << "page";
         QTest::newRow("service gone") << "gone";
+        QTest::newRow("service silent") << "silent";
     }
     void stops()
     {
@@ -207,8 +208,10 @@ private slots:
             r.clickRead();
         else if (how == QLatin1String("page"))
             r.page->clickControl(QStringLiteral("imgVerder"));
-        else
+        else if (how == QLatin1String("gone"))
             r.engine->disappear();
+        else
+            r.run.clock().advance(PageReader::longestSentenceMs(200));
         QVERIFY2(!r.reader().isReading(), qPrintable(how));
         QVERIFY2(r.lit().isEmpty(), "nothing stays lit");
         if (how != QLatin1String("gone"))

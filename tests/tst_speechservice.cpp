@@ -174,6 +174,31 @@ private slots:
         const double end = rms(samples, samples.size() - tail, tail);
         QVERIFY2(end < whole / 4, qPrintable(QStringLiteral("the last 50 ms: %1 against %2").arg(end).arg(whole)));
     }
+
+    // Last, as it ends this test's speech-dispatcher.
+    void serviceGoneStopsTheReading()
+    {
+        if (!m_skip.isEmpty() || m_dispatcher.state() != QProcess::Running)
+            QSKIP(qPrintable(QStringLiteral("no speech service for this test: ") + m_skip));
+        QTemporaryDir folder;
+        TestRuntime run(folder.path());
+        std::unique_ptr<QtSpeechEngine> engine;
+        QtSpeechEngine::connectInBackground(this, [&engine](std::unique_ptr<QtSpeechEngine> made) { engine = std::move(made); });
+        QVERIFY(QTest::qWaitFor([&engine] { return engine != nullptr; }, StartTimeoutMs));
+        if (!engine->unavailableReason().isEmpty())
+            QSKIP("no Dutch voice");
+        run.runtime.setSpeechEngine(std::move(engine));
+        Screen *page = run.navigator().openFresh(QStringLiteral("frmMars3d"));
+        page->clickControl(QStringLiteral("imgVoorlezen"));
+        QVERIFY(run.runtime.reader().isReading());
+        m_dispatcher.kill();
+        m_dispatcher.waitForFinished(5000);
+        // The service reports nothing any more: the sentence's time runs out.
+        run.clock().advance(PageReader::longestSentenceMs(100));
+        QVERIFY2(!run.runtime.reader().isReading(), "the reading stops");
+        for (TextLabel *label : page->findChildren<TextLabel *>())
+            QVERIFY(label->litStart() < 0);
+    }
 };
 
 KORVALINDE_OFFSCREEN_TEST_MAIN(TestSpeechService)

@@ -3,6 +3,7 @@
 #include "readaloudsource.h"
 #include "sentencesplitter.h"
 #include "spokenwords.h"
+#include "shell/clock.h"
 #include "shell/controls/textlabel.h"
 #include "shell/pagetext.h"
 #include "shell/screen.h"
@@ -177,7 +178,14 @@ void PageReader::stop()
 void PageReader::speakCurrent()
 {
     light(true);
-    m_engine->speak(m_parts.at(m_index).spoken);
+    const QString &spoken = m_parts.at(m_index).spoken;
+    if (!m_watchdog) {
+        m_watchdog = m_context.clock.createTimer(this);
+        connect(m_watchdog, &ClockTimer::tick, this, &PageReader::serviceSilent);
+    }
+    m_watchdog->setInterval(longestSentenceMs(int(spoken.count(QLatin1Char(' '))) + 1));
+    m_watchdog->setEnabled(true);
+    m_engine->speak(spoken);
 }
 
 void PageReader::sentenceFinished()
@@ -190,6 +198,14 @@ void PageReader::sentenceFinished()
         return;
     }
     speakCurrent();
+}
+
+void PageReader::serviceSilent()
+{
+    // The service never said the sentence was spoken: it has gone away or hangs.
+    if (m_engine)
+        m_engine->stop();
+    finish();
 }
 
 void PageReader::engineFailed()
@@ -213,6 +229,8 @@ void PageReader::light(bool on)
 
 void PageReader::finish()
 {
+    if (m_watchdog)
+        m_watchdog->setEnabled(false);
     light(false);
     m_index = -1;
     m_parts.clear();

@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <memory>
 
+class ClockTimer;
 class Screen;
 struct ScreenContext;
 
@@ -37,6 +38,9 @@ public:
     // What the engine was given for a sentence.
     QString spokenText(int index) const { return m_parts.value(index).spoken; }
 
+    // How long a sentence of that many words may take before the service counts as gone.
+    static int longestSentenceMs(int words) { return 20000 + 1500 * words; }
+
     // The read-aloud button's tool tip and accessible name.
     static QString buttonName();
     // Sets up a screen's read-aloud button: enabled with its key, or disabled with the reason
@@ -66,6 +70,7 @@ private:
     void speakCurrent();
     void sentenceFinished();
     void engineFailed();
+    void serviceSilent();
     void updateButtons();
     void light(bool on);
     void finish();
@@ -77,4 +82,6 @@ private:
     QPointer<Screen> m_screen;
     bool m_musicHalted = false;
     QList<QPointer<QWidget>> m_buttons;
+    // Runs while a sentence is spoken: a service that has gone away reports no end.
+    ClockTimer *m_watchdog = nullptr;
 };
