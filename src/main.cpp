@@ -3,6 +3,7 @@
 #include "shell/displayscale.h"
 #include "shell/runtime.h"
 #include "shell/stage.h"
+#include "speech/qtspeechengine.h"
 
 #include <QApplication>
 
@@ -25,5 +26,11 @@ int main(int argc, char *argv[])
         return std::unique_ptr<MediaPlayer>(std::make_unique<FluidSynthPlayer>(runtime.clock()));
     };
     runtime.start();
+    // Pages are read aloud through the desktop's speech service, where there is one. Reaching
+    // it takes seconds (it may have to start, and it lists its voices slowly): that happens
+    // beside the program, and the read-aloud buttons of pages opened meanwhile stay greyed out.
+    QtSpeechEngine::connectInBackground(&application, [&runtime](std::unique_ptr<QtSpeechEngine> engine) {
+        runtime.setSpeechEngine(std::move(engine));
+    });
     return application.exec();
 }

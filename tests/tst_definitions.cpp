@@ -132,7 +132,7 @@ private slots:
         QStringList names;
         for (const ControlDefinition &control : screen.controls)
             names << control.name;
-        QCOMPARE(names, QStringList({"Shape2", "imgMuziek", "imgInfo1", "imgVerder"}));
+        QCOMPARE(names, QStringList({"Shape2", "imgMuziek", "imgInfo1", "imgVerder", "imgVoorlezen"}));
         QCOMPARE(screen.control("imgInfo1")->json.value("tooltip").toString(), QStringLiteral("WOORDENLIJST"));
         QCOMPARE(screen.control("imgVerder")->json.value("tooltip").toString(), QStringLiteral("VERDER : naar het VOLGENDE SCHERM"));
         QCOMPARE(screen.control("imgVerder")->rect, QRect(1800, 7560, 630, 630));

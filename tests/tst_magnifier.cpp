@@ -313,7 +313,7 @@ private slots:
         const auto &box = m.run.messages().all().first();
         QCOMPARE(box.icon, Messages::Icon::Information);
         QCOMPARE(box.title, QStringLiteral("Even wat uitleg !"));
-        QCOMPARE(box.text, firstLine + "\r\n\r\nHet deel in je vergrootglas wordt dan\r\nrechts op het scherm 2 x vergroot weergegeven.");
+        QCOMPARE(box.text, firstLine + "\r\n\r\nHet deel in je vergrootglas wordt dan\r\nrechts op het scherm 2 x vergroot weergegeven.\r\n\r\nDruk op F5 en de computer leest de bladzijde voor.");
         QCOMPARE(m.run.frontName(), screen);
     }
 };

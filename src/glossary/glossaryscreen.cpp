@@ -149,6 +149,18 @@ void GlossaryScreen::lookUpTypedWord()
         words()->setFocus();
 }
 
+QList<PageTextItem> GlossaryScreen::textToReadAloud() const
+{
+    const QString word = words() ? words()->typingLine()->text().simplified() : QString();
+    if (word.isEmpty())
+        return PageText::of(*this);
+    QList<PageTextItem> items{{PageTextItem::Kind::Title, word, WordsControl, words()}};
+    auto *box = controlAs<QPlainTextEdit>(MeaningBox);
+    if (box && box->isVisibleTo(area()) && !box->toPlainText().trimmed().isEmpty())
+        items.append({PageTextItem::Kind::Paragraph, box->toPlainText().simplified(), MeaningBox, box});
+    return items;
+}
+
 void GlossaryScreen::showMeaning()
 {
     auto *box = controlAs<QPlainTextEdit>(MeaningBox);

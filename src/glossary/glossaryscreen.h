@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/screen.h"
+#include "speech/readaloudsource.h"
 
 class ListBox;
 class SimpleCombo;
@@ -8,11 +9,15 @@ class SimpleCombo;
 // The glossary: a word list whose words the child looks up by typing their first letters
 // or by picking them, with the meaning of the chosen word shown on request. It reads its
 // word list when it loads; shown again without having been closed, it keeps its state.
-class GlossaryScreen : public Screen
+class GlossaryScreen : public Screen, public ReadAloudSource
 {
     Q_OBJECT
 public:
     using Screen::Screen;
+
+    // Read aloud: the chosen word and, once shown, its meaning; the page's text while no
+    // word is chosen.
+    QList<PageTextItem> textToReadAloud() const override;
 
 protected:
     void loadStep() override;

@@ -9,6 +9,7 @@
 #include "controls/picturebox.h"
 #include "controls/shapewidget.h"
 #include "controls/simplecombo.h"
+#include "speech/pagereader.h"
 #include "controls/textlabel.h"
 #include "screencontext.h"
 #include "units.h"
@@ -75,6 +76,8 @@ QWidget *ControlBuilder::widget(const ControlDefinition &control, QWidget *paren
     if (auto *target = qobject_cast<PointerTarget *>(widget))
         target->setDecorative(fields.flag(QStringLiteral("decorative"), false));
     widget->setEnabled(fields.flag(QStringLiteral("enabled"), true));
+    if (fields.string(QStringLiteral("action")) == QLatin1String("read"))
+        PageReader::prepareButton(widget, m_context.reader);
     widget->setVisible(fields.flag(QStringLiteral("visible"), true));
     widget->raise();
     return widget;

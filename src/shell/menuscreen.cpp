@@ -85,13 +85,30 @@ void MenuScreen::loadStep()
 
 void MenuScreen::toggle()
 {
+    // A switch while a page is read is the child's own choice, which the end of the reading keeps.
+    m_haltedForReading = false;
     if (m_player)
         Muziek::MuziekAanUit(*m_player);
 }
 
 bool MenuScreen::isPlaying() const
 {
-    return m_player && m_player->playState() == 2;
+    return m_player && m_player->playState() == MediaPlayer::Playing;
+}
+
+void MenuScreen::haltForReading()
+{
+    if (m_player && m_player->playState() == MediaPlayer::Playing) {
+        m_player->halt();
+        m_haltedForReading = true;
+    }
+}
+
+void MenuScreen::resumeAfterReading()
+{
+    if (m_haltedForReading && m_player && m_player->playState() == MediaPlayer::Stopped)
+        m_player->start();
+    m_haltedForReading = false;
 }
 
 void MenuScreen::timerTicked(const QString &timer)

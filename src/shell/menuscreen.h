@@ -24,6 +24,8 @@ public:
     // Switches the music on or off (MuziekAanUit on the menu's player).
     void toggle() override;
     bool isPlaying() const override;
+    void haltForReading() override;
+    void resumeAfterReading() override;
     // The background music player; none when the run plays no music.
     MediaPlayer *player() const { return m_player.get(); }
 
@@ -49,4 +51,5 @@ private:
     QImage m_yellowPicture;
     bool m_infoShowsRed = false;
     CaptionScroll m_captionScroll;
+    bool m_haltedForReading = false;
 };

@@ -1,5 +1,7 @@
 #include "runtime.h"
 
+#include "speech/pagereader.h"
+
 #include <QCoreApplication>
 
 Runtime::Runtime(std::unique_ptr<Clock> clock, std::unique_ptr<Messages> messages, AssetPaths paths, const QString &contentRoot)
@@ -10,8 +12,20 @@ Runtime::Runtime(std::unique_ptr<Clock> clock, std::unique_ptr<Messages> message
       m_context{*m_clock, *m_messages, m_content, m_paths, m_navigator, nullptr}
 {
     m_navigator.setContext(m_context);
+    m_reader = std::make_unique<PageReader>(m_context);
+    m_context.reader = m_reader.get();
     if (QCoreApplication *application = QCoreApplication::instance())
         application->installEventFilter(&m_clickGuard);
+}
+
+Runtime::~Runtime()
+{
+    m_context.reader = nullptr;
+}
+
+void Runtime::setSpeechEngine(std::unique_ptr<SpeechEngine> engine)
+{
+    m_reader->setEngine(std::move(engine));
 }
 
 void Runtime::start()

@@ -10,6 +10,9 @@
 
 #include <memory>
 
+class PageReader;
+class SpeechEngine;
+
 // Everything one run of the program needs, put together: the clock, the message boxes,
 // the definitions, the asset paths and the navigator. Tests build one with a manual clock
 // and recorded messages.
@@ -18,6 +21,7 @@ class Runtime
 public:
     Runtime(std::unique_ptr<Clock> clock, std::unique_ptr<Messages> messages, AssetPaths paths,
             const QString &contentRoot = QStringLiteral(":/content"));
+    ~Runtime();
 
     // Opens the first screen of every run, the splash screen.
     void start();
@@ -28,6 +32,9 @@ public:
     AssetPaths &paths() { return m_paths; }
     Navigator &navigator() { return m_navigator; }
     ScreenContext &context() { return m_context; }
+    PageReader &reader() { return *m_reader; }
+    // Reads pages aloud through this engine; without one the read-aloud button is disabled.
+    void setSpeechEngine(std::unique_ptr<SpeechEngine> engine);
 
     static constexpr const char *FirstScreen = "frmIntro";
 
@@ -39,4 +46,5 @@ private:
     Navigator m_navigator;
     ScreenContext m_context;
     ClickGuard m_clickGuard;
+    std::unique_ptr<PageReader> m_reader;
 };

@@ -12,6 +12,7 @@
 #include "pagetext.h"
 #include "pictureloader.h"
 #include "readingorder.h"
+#include "speech/pagereader.h"
 #include "stage.h"
 #include "units.h"
 
@@ -467,6 +468,11 @@ void Screen::clicked(const QString &control)
         if (m_context.music)
             m_context.music->toggle();
         showMusicState();
+        return;
+    }
+    if (action == QLatin1String("read")) {
+        if (m_context.reader)
+            m_context.reader->toggle(*this);
         return;
     }
     if (action == QLatin1String("glossary")) {

@@ -10,6 +10,7 @@ class MediaPlayer;
 class ContentStore;
 class Messages;
 class Navigator;
+class PageReader;
 class QWidget;
 
 // Switches the background music on or off; every screen's music button calls it.
@@ -20,6 +21,10 @@ public:
     virtual void toggle() = 0;
     // Whether music is playing now, which the music buttons tell screen readers.
     virtual bool isPlaying() const = 0;
+    // Quiets the music while a page is read aloud and brings it back afterwards; music
+    // that was off stays off.
+    virtual void haltForReading() {}
+    virtual void resumeAfterReading() {}
 };
 
 // What every screen is given: the services of the run.
@@ -31,6 +36,8 @@ struct ScreenContext
     AssetPaths &paths;
     Navigator &navigator;
     MusicSwitch *music = nullptr;
+    // Reads the front page aloud; none: the read-aloud button is shown disabled.
+    PageReader *reader = nullptr;
     // Makes the one background music player when the menu loads; empty: the menu plays no music.
     std::function<std::unique_ptr<MediaPlayer>()> makeMusicPlayer;
     // Makes the film player that shows its film inside the box; empty: the program's own

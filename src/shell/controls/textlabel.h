@@ -29,6 +29,18 @@ public:
     QColor haloColor() const;
     void setTextFont(const QFont &font);
 
+    // Lights up the characters [start, start + length) of the text, the sentence being
+    // read aloud; a negative start lights nothing.
+    void setLitRange(int start, int length);
+    int litStart() const { return m_litStart; }
+    int litLength() const { return m_litLength; }
+    // The background behind the lit sentence, and the text colour drawn on it: the
+    // label's own colour where it stands out at least 4.5:1, white otherwise.
+    static QColor litBackground();
+    QColor litTextColor() const;
+    // Where the lit sentence lies in the label (empty when nothing is lit).
+    QRect litRect() const;
+
     // The height the text needs at the label's width.
     int requiredHeight() const;
     // The width of the text on one line.
@@ -40,6 +52,7 @@ protected:
 
 private:
     int flags() const;
+    QList<QRectF> litRects() const;
     int margin() const;
     QRect textRect() const;
     void fitToText();
@@ -52,4 +65,6 @@ private:
     bool m_autoSize = false;
     bool m_border = false;
     bool m_halo = false;
+    int m_litStart = -1;
+    int m_litLength = 0;
 };

@@ -1,0 +1,159 @@
+#include "qtspeechengine.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QThread>
+#include <QTextToSpeech>
+
+namespace {
+
+const QString SpeechDispatcher = QStringLiteral("speechd");
+
+// The user's own speech-dispatcher settings, where they exist.
+QByteArray userConfiguration()
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    QFile file(QDir(folder).filePath(QStringLiteral("speech-dispatcher/speechd.conf")));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+QtSpeechEngine::Connection QtSpeechEngine::open()
+{
+    Connection connection;
+    if (!QTextToSpeech::availableEngines().contains(SpeechDispatcher)) {
+        connection.reason = tr("er is geen spraakdienst op deze computer");
+        return connection;
+    }
+    QTextToSpeech *speech = connection.speech = new QTextToSpeech(SpeechDispatcher);
+    if (speech->state() == QTextToSpeech::Error) {
+        connection.reason = tr("de spraakdienst start niet");
+        return connection;
+    }
+    const QLocale dutch = dutchLocale(speech->availableLocales());
+    if (dutch.language() != QLocale::Dutch) {
+        connection.reason = tr("er is geen Nederlandse stem op deze computer");
+        return connection;
+    }
+    speech->setLocale(dutch);
+    const QList<QVoice> voices = speech->availableVoices();
+    if (!voices.isEmpty())
+        speech->setVoice(voices.first());
+    // A rate the user chose for their own speech settings is theirs to keep.
+    if (!setsOwnRate(userConfiguration()))
+        speech->setRate(ChildRate);
+    return connection;
+}
+
+QtSpeechEngine::QtSpeechEngine(QObject *parent) : SpeechEngine(parent)
+{
+    adopt(open());
+}
+
+QtSpeechEngine::QtSpeechEngine(Connection connection)
+{
+    adopt(connection);
+}
+
+void QtSpeechEngine::connectInBackground(QObject *context, std::function<void(std::unique_ptr<QtSpeechEngine>)> ready)
+{
+    auto connection = std::make_shared<Connection>();
+    QThread *thread = QThread::create([connection, target = context->thread()] {
+        *connection = open();
+        // The connection is handed to the thread that will use it.
+        if (connection->speech)
+            connection->speech->moveToThread(target);
+    });
+    QObject::connect(thread, &QThread::finished, context, [thread, connection, ready = std::move(ready)] {
+        thread->deleteLater();
+        ready(std::unique_ptr<QtSpeechEngine>(new QtSpeechEngine(*connection)));
+    });
+    thread->start();
+}
+
+void QtSpeechEngine::adopt(Connection connection)
+{
+    m_speech = connection.speech;
+    m_reason = connection.reason;
+    if (m_speech)
+        m_speech->setParent(this);
+    if (m_speech && m_reason.isEmpty())
+        connect(m_speech, &QTextToSpeech::stateChanged, this, [this](QTextToSpeech::State state) { stateChanged(state); });
+}
+
+QtSpeechEngine::~QtSpeechEngine()
+{
+    if (m_speech && m_speech->state() == QTextToSpeech::Speaking)
+        m_speech->stop();
+}
+
+QLocale QtSpeechEngine::dutchLocale(const QList<QLocale> &offered)
+{
+    QLocale found(QLocale::C);
+    for (const QLocale &locale : offered) {
+        if (locale.language() != QLocale::Dutch)
+            continue;
+        if (locale.territory() == QLocale::Belgium)
+            return locale;
+        if (found.language() != QLocale::Dutch || locale.territory() == QLocale::Netherlands)
+            found = locale;
+    }
+    return found;
+}
+
+bool QtSpeechEngine::setsOwnRate(const QByteArray &configuration)
+{
+    static const QRegularExpression rate(QStringLiteral("^\\s*DefaultRate\\s+-?\\d+"), QRegularExpression::MultilineOption);
+    return rate.match(QString::fromUtf8(configuration)).hasMatch();
+}
+
+void QtSpeechEngine::speak(const QString &sentence)
+{
+    if (!m_reason.isEmpty())
+        return;
+    m_awaitingEnd = true;
+    m_heardSpeaking = false;
+    m_speech->say(sentence);
+}
+
+void QtSpeechEngine::stop()
+{
+    // The service reports the cut-off sentence as ended as well; that end is no finish.
+    m_awaitingEnd = false;
+    if (m_speech && m_reason.isEmpty())
+        m_speech->stop();
+}
+
+SpeechEngine::State QtSpeechEngine::state() const
+{
+    if (!m_reason.isEmpty())
+        return State::Unavailable;
+    return m_awaitingEnd ? State::Speaking : State::Ready;
+}
+
+void QtSpeechEngine::stateChanged(int state)
+{
+    if (state == QTextToSpeech::Speaking) {
+        m_heardSpeaking = true;
+    } else if (state == QTextToSpeech::Ready) {
+        // Only the end of the sentence asked for counts, not that of one cut off before it.
+        if (m_awaitingEnd && m_heardSpeaking) {
+            m_awaitingEnd = false;
+            emit sentenceFinished();
+        }
+    } else if (state == QTextToSpeech::Error) {
+        const bool wasSpeaking = m_awaitingEnd;
+        fail(tr("de spraakdienst werkt niet meer"));
+        if (wasSpeaking)
+            emit failed();
+    }
+}
+
+void QtSpeechEngine::fail(const QString &reason)
+{
+    m_reason = reason;
+    m_awaitingEnd = false;
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "speechengine.h"
+
+#include <QLocale>
+
+#include <functional>
+#include <memory>
+
+class QTextToSpeech;
+
+// Speaks through the desktop's speech service (speech-dispatcher, through Qt TextToSpeech)
+// in a Dutch voice, Belgian Dutch where the system has one, a little slower than usual
+// unless the user has set a speech rate of their own.
+class QtSpeechEngine : public SpeechEngine
+{
+    Q_OBJECT
+public:
+    // Connects to the service at once, which may take seconds.
+    explicit QtSpeechEngine(QObject *parent = nullptr);
+    ~QtSpeechEngine() override;
+
+    // Connects on a thread of its own (the service lists its voices slowly, and may have to
+    // start first) and hands the engine over on context's thread.
+    static void connectInBackground(QObject *context, std::function<void(std::unique_ptr<QtSpeechEngine>)> ready);
+
+    void speak(const QString &sentence) override;
+    void stop() override;
+    State state() const override;
+    QString unavailableReason() const override { return m_reason; }
+
+    // The rate a child follows easily: a little below the service's normal speed.
+    static constexpr double ChildRate = -0.2;
+    // The Dutch locale to speak in out of those offered: Belgian Dutch first, then any Dutch;
+    // an invalid locale (QLocale::C) when there is none.
+    static QLocale dutchLocale(const QList<QLocale> &offered);
+    // True when the speech-dispatcher configuration text sets a default rate of its own.
+    static bool setsOwnRate(const QByteArray &configuration);
+
+private:
+    // The service's connection set up for Dutch, made on the calling thread.
+    struct Connection
+    {
+        QTextToSpeech *speech = nullptr;
+        QString reason;
+    };
+    static Connection open();
+    explicit QtSpeechEngine(Connection connection);
+    void adopt(Connection connection);
+    void fail(const QString &reason);
+    void stateChanged(int state);
+
+    QTextToSpeech *m_speech = nullptr;
+    QString m_reason;
+    bool m_awaitingEnd = false;
+    bool m_heardSpeaking = false;
+};

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+// The speech service as the reader uses it: one sentence at a time, a way to stop, and a
+// signal when the sentence has been spoken to its end. The program speaks through the
+// desktop's speech service; tests use a fake.
+class SpeechEngine : public QObject
+{
+    Q_OBJECT
+public:
+    enum class State { Ready, Speaking, Unavailable };
+
+    using QObject::QObject;
+    ~SpeechEngine() override = default;
+
+    // Speaks one sentence; sentenceFinished follows when it has been spoken to its end.
+    virtual void speak(const QString &sentence) = 0;
+    // Stops at once; no sentenceFinished follows for the sentence that was cut off.
+    virtual void stop() = 0;
+    virtual State state() const = 0;
+    // Why nothing can be spoken, in Dutch for the child; empty while the engine works.
+    virtual QString unavailableReason() const = 0;
+
+signals:
+    void sentenceFinished();
+    // The service went away or failed while speaking; the engine is unavailable from now on.
+    void failed();
+};

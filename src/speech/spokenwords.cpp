@@ -1,0 +1,75 @@
+#include "spokenwords.h"
+
+#include <QList>
+#include <QRegularExpression>
+
+namespace {
+
+struct Rule
+{
+    QRegularExpression pattern;
+    QString words;
+};
+
+// The rules in the order they apply: compound units before their parts, the degree sign
+// with its scale before the bare degree sign.
+const QList<Rule> &rules()
+{
+    static const QList<Rule> table = [] {
+        const auto rule = [](const char *pattern, const char *words) {
+            return Rule{QRegularExpression(QString::fromUtf8(pattern), QRegularExpression::UseUnicodePropertiesOption),
+                        QString::fromUtf8(words)};
+        };
+        return QList<Rule>{
+            // "5 000", "120 536": digit groups of one number, written with (non-breaking) spaces.
+            rule("(?<![\\d.,])([1-9]\\d{0,2})[ \\x{00A0}\\x{202F}](?=\\d{3}(?!\\d))", "\\1"),
+            rule("±\\s*", "ongeveer "),
+            rule("≈\\s*", "ongeveer "),
+            rule("(\\d)\\s*[x×](?=\\s|$)", "\\1 keer"),
+            rule("(\\d)\\s*×\\s*", "\\1 keer "),
+            rule("°\\s*C\\b", " graden Celsius"),
+            rule("°\\s*F\\b", " graden Fahrenheit"),
+            rule("°", " graden"),
+            rule("\\bkm/s\\b", "kilometer per seconde"),
+            rule("\\bkm/(u|h)\\b", "kilometer per uur"),
+            rule("\\bm/s\\b", "meter per seconde"),
+            rule("\\bkm²", "vierkante kilometer"),
+            rule("\\bkm\\b", "kilometer"),
+            rule("\\bkg\\b", "kilogram"),
+            rule("\\bcm\\b", "centimeter"),
+            rule("\\bmm\\b", "millimeter"),
+            rule("(\\d)\\s*m\\b(?!')", "\\1 meter"),
+            rule("\\bAE\\b", "astronomische eenheden"),
+            rule("\\s*%", " procent"),
+            rule("(\\d)\\s*à\\s*(?=[-−]?\\d)", "\\1 tot "),
+            // A dash between two numbers is a range ("1974-1975"); before a number it is minus.
+            rule("(\\d)\\s*[-–]\\s*(?=\\d)", "\\1 tot "),
+            rule("(^|[\\s(])[-−–](?=\\d)", "\\1min "),
+            rule("\\s=\\s", " is "),
+            rule("^=\\s*", ""),
+            rule("\\s\\+\\s", " plus "),
+            rule("[<>]{2,}", ""),
+            rule("\\bbv\\.|\\bbijv\\.", "bijvoorbeeld"),
+            rule("\\bo\\.a\\.", "onder andere"),
+            rule("\\bca\\.", "ongeveer"),
+            rule("\\bnl\\.", "namelijk"),
+            rule("\\bd\\.w\\.z\\.", "dat wil zeggen"),
+            rule("\\bm\\.a\\.w\\.", "met andere woorden"),
+            rule("\\bt\\.o\\.v\\.", "ten opzichte van"),
+            rule("\\bi\\.p\\.v\\.", "in plaats van"),
+            rule("\\benz\\.", "enzovoort"),
+        };
+    }();
+    return table;
+}
+
+} // namespace
+
+QString SpokenWords::of(const QString &sentence)
+{
+    QString spoken = sentence;
+    spoken.replace(QChar(0x00A0), QLatin1Char(' ')).replace(QChar(0x202F), QLatin1Char(' '));
+    for (const Rule &rule : rules())
+        spoken.replace(rule.pattern, rule.words);
+    return spoken.simplified();
+}

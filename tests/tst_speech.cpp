@@ -1,0 +1,376 @@
+// Reading a page aloud with a fake speech engine: what is read in which order, the light
+// on the sentence being read, stopping, the music, and the button without a service.
+#include "glossary/glossaryscreen.h"
+#include "shell/controls/listbox.h"
+#include "shell/controls/simplecombo.h"
+#include "shell/controls/textlabel.h"
+#include "shell/pagetext.h"
+#include "speech/pagereader.h"
+#include "speech/sentencesplitter.h"
+#include "support/fakemediaplayer.h"
+#include "support/fakespeechengine.h"
+#include "support/testmain.h"
+#include "support/testruntime.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QPlainTextEdit>
+#include <QStyleHints>
+#include <QTemporaryDir>
+
+namespace {
+
+// A run with the fake engine and a fake music player, the menu loaded and hidden behind a page.
+struct Reading
+{
+    explicit Reading(QString reason = {}) : run(folder.path())
+    {
+        run.runtime.context().makeMusicPlayer = [record = music] { return std::make_unique<FakeMediaPlayer>(record); };
+        auto fake = std::make_unique<FakeSpeechEngine>(std::move(reason));
+        engine = fake.get();
+        run.runtime.setSpeechEngine(std::move(fake));
+        run.navigator().showShared(QStringLiteral("frmMenu"))->hide();
+        music->calls.clear();
+    }
+    Screen *open(const QString &name)
+    {
+        page = run.navigator().openFresh(name);
+        return page;
+    }
+    PageReader &reader() { return run.runtime.reader(); }
+    void clickRead() { page->clickControl(QStringLiteral("imgVoorlezen")); }
+    // The labels with a lit sentence, and what is lit in them.
+    QStringList lit() const
+    {
+        QStringList found;
+        for (TextLabel *label : page->findChildren<TextLabel *>())
+            if (label->litStart() >= 0)
+                found << label->text().mid(label->litStart(), label->litLength()).simplified();
+        return found;
+    }
+
+    QTemporaryDir folder;
+    std::shared_ptr<FakeMediaPlayer::Record> music = std::make_shared<FakeMediaPlayer::Record>();
+    TestRuntime run;
+    FakeSpeechEngine *engine = nullptr;
+    Screen *page = nullptr;
+};
+
+} // namespace
+
+class TestSpeech : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void readsInReadingOrder_data()
+    {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QStringList>("opening");
+        QTest::newRow("page of paragraphs") << "frmMars3d"
+                                            << QStringList{"4. Atmosfeer, klimaat en temperatuur.",
+                                                           "De atmosfeer van Mars leek vroeger waarschijnlijk meer op die van de aarde: "
+                                                           "ze was dikker en warmer.",
+                                                           "Vandaag is de lucht er meer dan honderd keer dunner dan bij ons."};
+        QTest::newRow("fact sheet, each field before its value")
+            << "frmMars3e" << QStringList{"5. Enkele cijfers over Mars.", "Diameter :", QStringLiteral("6 779 km"),
+                                          "Rotatie om de eigen as : tijd :", "24 uur 37 minuten"};
+        QTest::newRow("topic menu") << "frmMars3" << QStringList{};
+    }
+    void readsInReadingOrder()
+    {
+        QFETCH(QString, screen);
+        QFETCH(QStringList, opening);
+        Reading r;
+        QVERIFY(r.open(screen));
+        r.clickRead();
+        QVERIFY2(r.reader().isReading(), "a page with text is read");
+        const QStringList sentences = r.reader().sentences();
+        QCOMPARE(sentences.mid(0, opening.size()), opening);
+        // Every sentence of every text item, once, in the page's reading order.
+        QStringList expected;
+        for (const PageTextItem &item : PageText::of(*r.page))
+            if (item.kind != PageTextItem::Kind::Picture)
+                for (const Sentence &sentence : SentenceSplitter::split(item.text))
+                    expected << sentence.text;
+        QCOMPARE(sentences.mid(0, expected.size()), expected);
+        QCOMPARE(r.engine->spoken.size(), 1);
+        QCOMPARE(r.engine->spoken.first(), r.reader().spokenText(0));
+    }
+
+    void readsTheGlossarysWordAndMeaning()
+    {
+        Reading r;
+        QDir(QDir::currentPath()).mkpath(QStringLiteral("Data"));
+        const QString list = QDir::current().filePath(QStringLiteral("Data/woordenlijst.txt"));
+        QFile file(list);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("aarde|de planeet waarop wij wonen. Ze heeft 1 maan.\r\nmaan|draait rond de aarde\r\n");
+        file.close();
+        QVERIFY(r.open(QStringLiteral("frmMars3c")));
+        r.page->clickControl(QStringLiteral("imgInfo1"));
+        r.run.clock().advance(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+        Screen *glossary = r.run.navigator().loadedSharedInstance(QStringLiteral("frmWoordenlijst"));
+        QVERIFY(glossary);
+        auto *combo = glossary->controlAs<SimpleCombo>(QStringLiteral("cboZoek"));
+        ListBox *words = combo->list();
+        const QModelIndex first = words->model()->index(0, 0);
+        QTest::mouseClick(words->viewport(), Qt::LeftButton, {}, words->visualRect(first).center());
+        glossary->clickControl(QStringLiteral("cmdZoek"));
+        glossary->clickControl(QStringLiteral("imgVoorlezen"));
+        QCOMPARE(r.reader().sentences(), (QStringList{"aarde", "de planeet waarop wij wonen.", "Ze heeft 1 maan."}));
+        QFile::remove(list);
+    }
+
+    void picturesAreDescribedAfterTheParagraphs()
+    {
+        // A page of its own, with a described picture between the title and the paragraph.
+        QTemporaryDir content;
+        QDir(content.path()).mkpath(QStringLiteral("screens"));
+        for (const QString &file : {"styles.json", "chrome.json"})
+            QVERIFY(QFile::copy(QStringLiteral(":/content/") + file, content.filePath(file)));
+        QFile page(content.filePath(QStringLiteral("screens/frmTest.json")));
+        QVERIFY(page.open(QIODevice::WriteOnly));
+        page.write(R"({"name": "frmTest", "kind": "page", "caption": "x", "controls": [
+            {"name": "lblTitel", "type": "label", "rect": [120, 120, 6000, 600], "style": "title", "text": "Een titel."},
+            {"name": "imgFoto", "type": "picture", "rect": [120, 900, 3000, 2000], "description": "Een rode planeet. Met twee manen."},
+            {"name": "lbl01", "type": "label", "rect": [120, 3000, 6000, 900], "text": "Eerste zin. Tweede zin."}]})");
+        page.close();
+        QTemporaryDir folder;
+        Runtime runtime(std::make_unique<ManualClock>(), std::make_unique<RecordedMessages>(), AssetPaths(folder.path()), content.path());
+        auto fake = std::make_unique<FakeSpeechEngine>();
+        FakeSpeechEngine *engine = fake.get();
+        runtime.setSpeechEngine(std::move(fake));
+        Screen *screen = runtime.navigator().openFresh(QStringLiteral("frmTest"));
+        QVERIFY(screen);
+        runtime.reader().toggle(*screen);
+        QCOMPARE(runtime.reader().sentences(),
+                 (QStringList{"Een titel.", "Eerste zin.", "Tweede zin.", "Een rode planeet.", "Met twee manen."}));
+        // The description is announced once, and lights no label.
+        QCOMPARE(runtime.reader().spokenText(3), QStringLiteral("Op de afbeelding: Een rode planeet."));
+        QCOMPARE(runtime.reader().spokenText(4), QStringLiteral("Met twee manen."));
+        for (int i = 0; i < 3; ++i)
+            engine->finish();
+        for (TextLabel *label : screen->findChildren<TextLabel *>())
+            QVERIFY2(label->litStart() < 0, qPrintable(label->objectName()));
+    }
+
+    void lightMovesSentenceBySentence()
+    {
+        Reading r;
+        QVERIFY(r.open(QStringLiteral("frmMars3d")));
+        r.clickRead();
+        const QStringList sentences = r.reader().sentences();
+        QVERIFY(sentences.size() >= 3);
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(r.lit(), QStringList{sentences.at(i)});
+            QCOMPARE(r.engine->spoken.size(), i + 1);
+            r.engine->finish();
+        }
+        // The engine's report alone moves the light: without it, it stays.
+        QCOMPARE(r.lit(), QStringList{sentences.at(3)});
+        r.run.clock().advance(PageReader::longestSentenceMs(1) - 1);
+        QCOMPARE(r.lit(), QStringList{sentences.at(3)});
+        while (r.reader().isReading())
+            r.engine->finish();
+        QVERIFY2(r.lit().isEmpty(), "nothing stays lit at the end");
+        QCOMPARE(r.engine->spoken.size(), sentences.size());
+    }
+
+    void unitsAreSpokenAsWords()
+    {
+        Reading r;
+        QVERIFY(r.open(QStringLiteral("frmMars3e")));
+        r.clickRead();
+        const int value = r.reader().sentences().indexOf(QStringLiteral("6 779 km"));
+        QVERIFY(value > 0);
+        QCOMPARE(r.reader().spokenText(value), QStringLiteral("6779 kilometer"));
+    }
+
+    void stops_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("second click") << "click";
+        QTest::newRow("page change") << "page";
+        QTest::newRow("service gone") << "gone";
+        QTest::newRow("service silent") << "silent";
+    }
+    void stops()
+    {
+        QFETCH(QString, how);
+        Reading r;
+        QVERIFY(r.open(QStringLiteral("frmMars3d")));
+        r.clickRead();
+        r.engine->finish();
+        QVERIFY(r.reader().isReading());
+        if (how == QLatin1String("click"))
+            r.clickRead();
+        else if (how == QLatin1String("page"))
+            r.page->clickControl(QStringLiteral("imgVerder"));
+        else if (how == QLatin1String("gone"))
+            r.engine->disappear();
+        else
+            r.run.clock().advance(PageReader::longestSentenceMs(200));
+        QVERIFY2(!r.reader().isReading(), qPrintable(how));
+        QVERIFY2(r.lit().isEmpty(), "nothing stays lit");
+        if (how != QLatin1String("gone"))
+            QVERIFY2(r.engine->stops >= 1, "the engine is stopped");
+        else
+            QVERIFY2(!r.page->control(QStringLiteral("imgVoorlezen"))->isEnabled(), "a service gone greys the button out");
+        const int spoken = r.engine->spoken.size();
+        r.engine->finish();
+        QCOMPARE(r.engine->spoken.size(), spoken);
+    }
+
+    void musicQuietWhileReading_data()
+    {
+        QTest::addColumn<bool>("playing");
+        QTest::newRow("music on") << true;
+        QTest::newRow("music off stays off") << false;
+    }
+    void musicQuietWhileReading()
+    {
+        QFETCH(bool, playing);
+        Reading r;
+        r.music->state = playing ? MediaPlayer::Playing : MediaPlayer::Stopped;
+        QVERIFY(r.open(QStringLiteral("frmMars3d")));
+        r.clickRead();
+        QCOMPARE(r.music->state, int(MediaPlayer::Stopped));
+        QCOMPARE(r.music->calls, playing ? QStringList{"halt"} : QStringList{});
+        while (r.reader().isReading())
+            r.engine->finish();
+        QCOMPARE(r.music->state, playing ? int(MediaPlayer::Playing) : int(MediaPlayer::Stopped));
+        QCOMPARE(r.music->calls, playing ? (QStringList{"halt", "start"}) : QStringList{});
+    }
+
+    void childsMusicChoiceWhileReadingStays()
+    {
+        Reading r;
+        r.music->state = MediaPlayer::Playing;
+        QVERIFY(r.open(QStringLiteral("frmMars3d")));
+        r.clickRead();
+        // The child switches the music on during the reading, then off again: off it stays.
+        r.page->clickControl(QStringLiteral("imgMuziek"));
+        r.page->clickControl(QStringLiteral("imgMuziek"));
+        r.clickRead();
+        QCOMPARE(r.music->state, int(MediaPlayer::Stopped));
+    }
+
+    void buttonInTheChromeRow()
+    {
+        Reading r;
+        QVERIFY(r.open(QStringLiteral("frmMars3d")));
+        QWidget *button = r.page->control(QStringLiteral("imgVoorlezen"));
+        QVERIFY(button);
+        QVERIFY(button->isEnabled());
+        QCOMPARE(button->toolTip(), QStringLiteral("VOORLEZEN : lees deze bladzijde voor"));
+        QCOMPARE(button->accessibleName(), button->toolTip());
+        QCOMPARE(button->size(), r.page->control(QStringLiteral("imgMuziek"))->size());
+        // The panel behind the row holds every button.
+        QWidget *panel = r.page->control(QStringLiteral("Shape1"));
+        QVERIFY(panel);
+        QVERIFY2(panel->geometry().contains(button->geometry()), "the panel holds the read-aloud button");
+        // Absent where there is nothing to read along with.
+        for (const QString &name : {"frmMenu", "frmPlaneten1", "frmVerduistering7"})
+            QVERIFY2(!r.run.runtime.content().screen(name).control(QStringLiteral("imgVoorlezen")), qPrintable(name));
+    }
+
+    void disabledWithoutService_data()
+    {
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("no service") << "er is geen spraakdienst op deze computer";
+        QTest::newRow("no Dutch voice") << "er is geen Nederlandse stem op deze computer";
+    }
+    void disabledWithoutService()
+    {
+        QFETCH(QString, reason);
+        Reading r(reason);
+        QVERIFY(r.open(QStringLiteral("frmMars3d")));
+        QWidget *button = r.page->control(QStringLiteral("imgVoorlezen"));
+        QVERIFY2(!button->isEnabled(), "the button is disabled");
+        QVERIFY2(button->toolTip().contains(reason), qPrintable(button->toolTip()));
+        QCOMPARE(button->accessibleName(), QStringLiteral("VOORLEZEN : lees deze bladzijde voor"));
+        r.clickRead();
+        QVERIFY(!r.reader().isReading());
+        QVERIFY(r.engine->spoken.isEmpty());
+        QVERIFY2(r.run.messages().all().isEmpty() || !r.run.messageLog().contains(reason), "no message box says it");
+        // Everything else works.
+        r.page->clickControl(QStringLiteral("imgVerder"));
+        QCOMPARE(r.run.frontName(), QStringLiteral("frmMars3d2"));
+    }
+
+    void keyReadsAndStops()
+    {
+        Reading r;
+        QVERIFY(r.open(QStringLiteral("frmMars3d")));
+        r.page->window()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(r.page->window()));
+        QTest::keyClick(r.page->window(), PageReader::key()[0].key());
+        QVERIFY2(r.reader().isReading(), "F5 reads the page in front");
+        QTest::keyClick(r.page->window(), PageReader::key()[0].key());
+        QVERIFY2(!r.reader().isReading(), "F5 again stops");
+    }
+
+    void buttonWakesWhenTheServiceIsReached()
+    {
+        // The service is reached after the first pages were built: their buttons come alive.
+        QTemporaryDir folder;
+        TestRuntime run(folder.path());
+        Screen *page = run.navigator().openFresh(QStringLiteral("frmMars3d"));
+        QWidget *button = page->control(QStringLiteral("imgVoorlezen"));
+        QVERIFY(!button->isEnabled());
+        QVERIFY2(button->toolTip().startsWith(QStringLiteral("VOORLEZEN kan niet")), qPrintable(button->toolTip()));
+        auto fake = std::make_unique<FakeSpeechEngine>();
+        FakeSpeechEngine *engine = fake.get();
+        run.runtime.setSpeechEngine(std::move(fake));
+        QVERIFY(button->isEnabled());
+        QCOMPARE(button->toolTip(), QStringLiteral("VOORLEZEN : lees deze bladzijde voor"));
+        QVERIFY2(!button->graphicsEffect(), "no longer greyed out");
+        page->clickControl(QStringLiteral("imgVoorlezen"));
+        QCOMPARE(engine->spoken.size(), 1);
+    }
+
+    void lightReadsOnBlack_data()
+    {
+        QTest::addColumn<QColor>("text");
+        QTest::newRow("body yellow") << QColor(Qt::yellow);
+        QTest::newRow("secondary grey") << QColor(0xC0, 0xC0, 0xC0);
+        QTest::newRow("title red") << QColor(Qt::red);
+        QTest::newRow("white") << QColor(Qt::white);
+    }
+    void lightReadsOnBlack()
+    {
+        QFETCH(QColor, text);
+        const auto luminance = [](const QColor &c) {
+            const auto linear = [](qreal v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+            return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+        };
+        const auto contrast = [&](const QColor &a, const QColor &b) {
+            const qreal la = luminance(a), lb = luminance(b);
+            return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
+        };
+        TextLabel label;
+        label.setColor(text);
+        const qreal ratio = contrast(label.litTextColor(), TextLabel::litBackground());
+        QVERIFY2(ratio >= 4.5, qPrintable(QString::number(ratio)));
+        QVERIFY2(contrast(TextLabel::litBackground(), Qt::black) > 1.5, "the light shows on a black page");
+    }
+
+    void lightCoversItsSentence()
+    {
+        TextLabel label;
+        label.resize(200, 200);
+        label.setText(QStringLiteral("Eerste zin. Tweede zin die langer is en over meer dan een regel loopt. Derde."));
+        QVERIFY(label.litRect().isEmpty());
+        label.setLitRange(12, 58);
+        const QRect lit = label.litRect();
+        QVERIFY2(lit.height() > label.fontMetrics().height(), "a sentence over two lines lights both");
+        QVERIFY(label.rect().contains(lit));
+        label.setLitRange(-1, 0);
+        QVERIFY(label.litRect().isEmpty());
+    }
+};
+
+KORVALINDE_OFFSCREEN_TEST_MAIN(TestSpeech)
+#include "tst_speech.moc"

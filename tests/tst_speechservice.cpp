@@ -1,0 +1,205 @@
+// Reading aloud through the real speech service, and the Dutch voice itself. A machine
+// without a sound card gives speech-dispatcher no audio output, so the test runs a sound
+// server of its own with a null sink, and its own speech-dispatcher, in a runtime folder
+// of its own; both end with the test.
+#include "shell/controls/textlabel.h"
+#include "speech/pagereader.h"
+#include "speech/qtspeechengine.h"
+#include "speech/spokenwords.h"
+#include "support/testmain.h"
+#include "support/testruntime.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <cmath>
+
+namespace {
+
+// The services take their time to start; a machine under load may need a while.
+constexpr int StartTimeoutMs = 20000;
+constexpr int SpeechTimeoutMs = 30000;
+
+// Samples of a 16-bit mono WAV file, empty for anything else.
+QList<qint16> wavSamples(const QByteArray &wav, int &rate)
+{
+    QList<qint16> samples;
+    if (wav.size() < 44 || !wav.startsWith("RIFF") || wav.mid(8, 4) != "WAVE")
+        return samples;
+    qsizetype at = 12;
+    while (at + 8 <= wav.size()) {
+        const QByteArray id = wav.mid(at, 4);
+        const quint32 size = qFromLittleEndian<quint32>(wav.constData() + at + 4);
+        if (id == "fmt ")
+            rate = int(qFromLittleEndian<quint32>(wav.constData() + at + 12));
+        if (id == "data") {
+            // espeak-ng writes a data size of its own guess while streaming: take what is there.
+            const qsizetype end = qMin<qsizetype>(wav.size(), at + 8 + qsizetype(size ? size : wav.size()));
+            for (qsizetype i = at + 8; i + 1 < end; i += 2)
+                samples.append(qFromLittleEndian<qint16>(wav.constData() + i));
+            return samples;
+        }
+        at += 8 + size + (size & 1);
+    }
+    return samples;
+}
+
+double rms(const QList<qint16> &samples, qsizetype from, qsizetype count)
+{
+    double sum = 0;
+    for (qsizetype i = from; i < from + count; ++i)
+        sum += double(samples.at(i)) * samples.at(i);
+    return count > 0 ? std::sqrt(sum / count) : 0;
+}
+
+} // namespace
+
+class TestSpeechService : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_runtime;
+    QProcess m_sound;
+    QProcess m_dispatcher;
+    QString m_skip;
+
+    bool startProcess(QProcess &process, const QString &program, const QStringList &arguments, const QString &socket)
+    {
+        if (QStandardPaths::findExecutable(program).isEmpty()) {
+            m_skip = program + QStringLiteral(" is not installed");
+            return false;
+        }
+        process.setProcessChannelMode(QProcess::MergedChannels);
+        process.start(program, arguments);
+        if (!process.waitForStarted(StartTimeoutMs)) {
+            m_skip = program + QStringLiteral(" does not start: ") + process.errorString();
+            return false;
+        }
+        if (!QTest::qWaitFor([&] { return QFile::exists(socket) || process.state() == QProcess::NotRunning; }, StartTimeoutMs)
+            || !QFile::exists(socket)) {
+            m_skip = program + QStringLiteral(" opened no socket: ") + QString::fromLocal8Bit(process.readAll()).left(400);
+            return false;
+        }
+        return true;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_runtime.isValid());
+        QFile::setPermissions(m_runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        // The sound server, speech-dispatcher and the speech library all find each other here.
+        qputenv("XDG_RUNTIME_DIR", m_runtime.path().toLocal8Bit());
+        if (!startProcess(m_sound, QStringLiteral("pulseaudio"),
+                          {"--daemonize=no", "--exit-idle-time=-1", "--disallow-exit", "-n", "--load=module-null-sink",
+                           "--load=module-native-protocol-unix"},
+                          m_runtime.filePath(QStringLiteral("pulse/native"))))
+            return;
+        startProcess(m_dispatcher, QStringLiteral("speech-dispatcher"),
+                     {"--run-single", "--timeout", "0", "--communication-method", "unix_socket", "--socket-path", "default"},
+                     m_runtime.filePath(QStringLiteral("speech-dispatcher/speechd.sock")));
+    }
+
+    void cleanupTestCase()
+    {
+        for (QProcess *process : {&m_dispatcher, &m_sound}) {
+            if (process->state() == QProcess::NotRunning)
+                continue;
+            process->terminate();
+            if (!process->waitForFinished(5000))
+                process->kill();
+            process->waitForFinished(5000);
+        }
+    }
+
+    void readsASentenceToItsEnd()
+    {
+        if (!m_skip.isEmpty())
+            QSKIP(qPrintable(QStringLiteral("no speech service for this test: ") + m_skip));
+        QTemporaryDir folder;
+        TestRuntime run(folder.path());
+        // Connected as the program connects: beside it, handed over when ready.
+        std::unique_ptr<QtSpeechEngine> engine;
+        QtSpeechEngine::connectInBackground(this, [&engine](std::unique_ptr<QtSpeechEngine> made) { engine = std::move(made); });
+        QVERIFY2(QTest::qWaitFor([&engine] { return engine != nullptr; }, StartTimeoutMs), "the connection is handed over");
+        if (!engine->unavailableReason().isEmpty())
+            QSKIP(qPrintable(QStringLiteral("the speech service cannot speak Dutch here: ") + engine->unavailableReason()));
+        run.runtime.setSpeechEngine(std::move(engine));
+        Screen *page = run.navigator().openFresh(QStringLiteral("frmMars3d"));
+        QVERIFY(page);
+        auto *title = page->controlAs<TextLabel>(QStringLiteral("lblTitel"));
+        QVERIFY(title);
+        PageReader &reader = run.runtime.reader();
+        page->clickControl(QStringLiteral("imgVoorlezen"));
+        QVERIFY2(reader.isReading(), "the reading starts");
+        QCOMPARE(title->litStart(), 0);
+        // The title line is spoken to its end; then the light moves on to the first paragraph.
+        QVERIFY2(QTest::qWaitFor([&] { return reader.currentIndex() >= 1 || !reader.isReading(); }, SpeechTimeoutMs),
+                 "the service reports the first sentence spoken");
+        QVERIFY2(reader.isReading() && reader.currentIndex() == 1, "the reading goes on with the next sentence");
+        QCOMPARE(title->litStart(), -1);
+        page->clickControl(QStringLiteral("imgVoorlezen"));
+        QVERIFY(!reader.isReading());
+    }
+
+    void dutchVoiceSpeaksAWholeParagraph()
+    {
+        const QString espeak = QStandardPaths::findExecutable(QStringLiteral("espeak-ng"));
+        if (espeak.isEmpty())
+            QSKIP("espeak-ng is not installed");
+        const QString paragraph = SpokenWords::of(QString::fromUtf8(
+            "In de kern is het ongeveer 15\u00A0miljoen\u00A0°C, aan de fotosfeer 'maar' 5\u00A0500\u00A0°C. "
+            "Vreemd genoeg is de corona weer veel heter: 1\u00A0à\u00A02\u00A0miljoen\u00A0°C."));
+        QTemporaryDir folder;
+        const QString file = folder.filePath(QStringLiteral("alinea.wav"));
+        QProcess process;
+        process.start(espeak, {"-v", "nl", "-w", file, paragraph});
+        QVERIFY(process.waitForFinished(SpeechTimeoutMs));
+        QCOMPARE(process.exitCode(), 0);
+        QFile wav(file);
+        QVERIFY(wav.open(QIODevice::ReadOnly));
+        int rate = 0;
+        const QList<qint16> samples = wavSamples(wav.readAll(), rate);
+        QVERIFY2(rate > 0 && !samples.isEmpty(), "a 16-bit WAV file");
+        const double seconds = double(samples.size()) / rate;
+        const int words = paragraph.split(QLatin1Char(' '), Qt::SkipEmptyParts).size();
+        // A child's pace is two to three words a second; a cut-off paragraph is far shorter.
+        QVERIFY2(seconds >= words * 0.25, qPrintable(QStringLiteral("%1 s for %2 words").arg(seconds).arg(words)));
+        const double whole = rms(samples, 0, samples.size());
+        QVERIFY2(whole > 300, qPrintable(QStringLiteral("not silent: %1").arg(whole)));
+        // Speech that was spoken to its end dies away; one cut off stops in the middle of a sound.
+        const qsizetype tail = rate / 20;
+        const double end = rms(samples, samples.size() - tail, tail);
+        QVERIFY2(end < whole / 4, qPrintable(QStringLiteral("the last 50 ms: %1 against %2").arg(end).arg(whole)));
+    }
+
+    // Last, as it ends this test's speech-dispatcher.
+    void serviceGoneStopsTheReading()
+    {
+        if (!m_skip.isEmpty() || m_dispatcher.state() != QProcess::Running)
+            QSKIP(qPrintable(QStringLiteral("no speech service for this test: ") + m_skip));
+        QTemporaryDir folder;
+        TestRuntime run(folder.path());
+        std::unique_ptr<QtSpeechEngine> engine;
+        QtSpeechEngine::connectInBackground(this, [&engine](std::unique_ptr<QtSpeechEngine> made) { engine = std::move(made); });
+        QVERIFY(QTest::qWaitFor([&engine] { return engine != nullptr; }, StartTimeoutMs));
+        if (!engine->unavailableReason().isEmpty())
+            QSKIP("no Dutch voice");
+        run.runtime.setSpeechEngine(std::move(engine));
+        Screen *page = run.navigator().openFresh(QStringLiteral("frmMars3d"));
+        page->clickControl(QStringLiteral("imgVoorlezen"));
+        QVERIFY(run.runtime.reader().isReading());
+        m_dispatcher.kill();
+        m_dispatcher.waitForFinished(5000);
+        // The service reports nothing any more: the sentence's time runs out.
+        run.clock().advance(PageReader::longestSentenceMs(100));
+        QVERIFY2(!run.runtime.reader().isReading(), "the reading stops");
+        for (TextLabel *label : page->findChildren<TextLabel *>())
+            QVERIFY(label->litStart() < 0);
+    }
+};
+
+KORVALINDE_OFFSCREEN_TEST_MAIN(TestSpeechService)
+#include "tst_speechservice.moc"
