@@ -28,6 +28,13 @@
 
 namespace {
 
+// The body a name written on a picture names: its id in the body table.
+QString bodyOfName(const QString &text)
+{
+    const QString name = text.toLower();
+    return name == QLatin1String("ganymedes") ? QStringLiteral("ganymede") : name;
+}
+
 QString distPath(const QString &piece)
 {
     QString path = piece;
@@ -408,6 +415,262 @@ private slots:
                                 .arg(qRound(100 * black / area));
         }
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+    }
+
+    void namesStandBesideTheirBodies_data()
+    {
+        QTest::addColumn<QString>("asset");
+        QSet<QString> assets;
+        for (const BodyTable::Caption &caption : BodyTable::captions()) {
+            const QHash<QString, QString> entry = catalogueEntry(QLatin1Char('/') + caption.asset);
+            const QList<BodyPlaces::Body> bodies = bodiesOf(entry, QImageReader(distPath(caption.asset)).size());
+            const bool names = std::any_of(bodies.cbegin(), bodies.cend(), [&](const BodyPlaces::Body &b) {
+                return BodyTable::canonical(b.name) == bodyOfName(caption.text);
+            });
+            if (names && !assets.contains(caption.asset)) {
+                assets.insert(caption.asset);
+                QTest::newRow(qPrintable(caption.asset)) << caption.asset;
+            }
+        }
+    }
+    // A name the generator writes on a picture stands just beside the body it names, nearer
+    // to it than to any other body, and covers no other body.
+    void namesStandBesideTheirBodies()
+    {
+        QFETCH(QString, asset);
+        const QSize picture = QImageReader(distPath(asset)).size();
+        QVERIFY2(picture.isValid(), qPrintable("cannot read " + asset));
+        const QList<BodyPlaces::Body> bodies = bodiesOf(catalogueEntry(QLatin1Char('/') + asset), picture);
+        QStringList problems;
+        for (const BodyTable::Caption &caption : BodyTable::captionsOf(asset)) {
+            const QString name = bodyOfName(caption.text);
+            const auto own = std::find_if(bodies.cbegin(), bodies.cend(), [&](const BodyPlaces::Body &b) {
+                return BodyTable::canonical(b.name) == name;
+            });
+            if (own == bodies.cend())
+                continue;
+            const QPointF at(caption.at.x() * picture.width(), caption.at.y() * picture.height());
+            const double letters = caption.height * picture.height();
+            QFont font(QStringLiteral("Liberation Sans"));
+            font.setPixelSize(qRound(letters));
+            font.setBold(true);
+            const double width = QFontMetricsF(font).horizontalAdvance(caption.text);
+            const QRectF box(at.x() - width / 2, at.y() - letters * 0.6, width, letters * 1.2);
+            // How far the words stand from a body's edge.
+            const auto gapTo = [&](QPointF centre, double radius) {
+                const QPointF nearest(std::clamp(centre.x(), box.left(), box.right()), std::clamp(centre.y(), box.top(), box.bottom()));
+                return QLineF(nearest, centre).length() - radius;
+            };
+            const double gap = gapTo(own->centre, own->outer);
+            if (gap > letters)
+                problems << QStringLiteral("\"%1\" stands %2 px from its body").arg(caption.text).arg(gap, 0, 'f', 0);
+            for (const BodyPlaces::Body &other : bodies) {
+                if (BodyTable::canonical(other.name) == name)
+                    continue;
+                // A ringed planet's rings may run under a name: the globe may not.
+                const double otherGap = gapTo(other.centre, BodyTable::globeRadius(other.name, other.outer));
+                if (otherGap < 0)
+                    problems << QStringLiteral("\"%1\" covers %2").arg(caption.text, other.name);
+                else if (otherGap < gap)
+                    problems << QStringLiteral("\"%1\" stands nearer to %2").arg(caption.text, other.name);
+            }
+        }
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+    }
+
+    void placesShowWhatTheyName_data()
+    {
+        QTest::addColumn<QString>("asset");
+        QTest::addColumn<QString>("place");
+        QTest::addColumn<QString>("looks"); // "white", "ocean", or "darker than <place>"
+        const QString earth = BodyPlaces::earthWaterView(), moon = BodyPlaces::fullMoonView();
+        QTest::newRow("polar ice") << earth << QStringLiteral("ijs") << QStringLiteral("white");
+        QTest::newRow("cloud") << earth << QStringLiteral("wolk") << QStringLiteral("white");
+        QTest::newRow("ocean") << earth << QStringLiteral("oceaan") << QStringLiteral("ocean");
+        QTest::newRow("a sea on the Moon") << moon << QStringLiteral("zee") << QStringLiteral("darker than hoogland");
+        QTest::newRow("Sea of Tranquillity") << moon << QStringLiteral("zeederrust") << QStringLiteral("darker than hoogland");
+    }
+    // The places the pages' lines end on show what their labels name, on the pictures as
+    // rendered from their maps: white ice and cloud, blue ocean, dark seas on the Moon
+    // beside its bright highlands.
+    void placesShowWhatTheyName()
+    {
+        QFETCH(QString, asset);
+        QFETCH(QString, place);
+        QFETCH(QString, looks);
+        const QImage image = QImage(distPath(asset)).convertToFormat(QImage::Format_RGB32);
+        QVERIFY2(!image.isNull(), qPrintable("cannot read " + asset));
+        const QList<BodyPlaces::Body> places = bodiesOf(catalogueEntry(QLatin1Char('/') + asset), image.size());
+        const auto meanOf = [&](const QString &name) {
+            double r = 0, g = 0, b = 0;
+            int n = 0;
+            for (const BodyPlaces::Body &body : places) {
+                if (body.name != name)
+                    continue;
+                for (int y = 0; y < image.height(); ++y)
+                    for (int x = 0; x < image.width(); ++x)
+                        if (body.contains(QPointF(x + 0.5, y + 0.5), 0)) {
+                            const QRgb p = image.pixel(x, y);
+                            r += qRed(p);
+                            g += qGreen(p);
+                            b += qBlue(p);
+                            ++n;
+                        }
+            }
+            return n > 10 ? QColor(int(r / n), int(g / n), int(b / n)) : QColor();
+        };
+        const QColor mean = meanOf(place);
+        QVERIFY2(mean.isValid(), "the place is on the picture");
+        bool right = false;
+        if (looks == QLatin1String("white")) {
+            right = std::min({mean.red(), mean.green(), mean.blue()}) > 120;
+        } else if (looks == QLatin1String("ocean")) {
+            right = mean.blue() > mean.red() + 25 && mean.value() < 130;
+        } else {
+            const QColor other = meanOf(looks.section(QLatin1Char(' '), 2));
+            QVERIFY(other.isValid());
+            right = mean.lightness() < other.lightness() - 25;
+        }
+        QVERIFY2(right, qPrintable(QStringLiteral("%1 is %2").arg(place, mean.name())));
+    }
+
+    // The new Moon's night side shows only against the Sun: on a daylit sky it is as bright
+    // as the sky, so in the eclipse frames with a blue sky every dark pixel above the hills
+    // lies on the Sun's disc.
+    void newMoonUnseenOnADaylitSky()
+    {
+        int daylit = 0;
+        QStringList problems;
+        for (const QHash<QString, QString> &entry : catalogueLines(QStringLiteral("eclipseframe"))) {
+            const QString path = entry.value(QStringLiteral("path"));
+            const QImage image = QImage(distPath(path)).convertToFormat(QImage::Format_RGB32);
+            QVERIFY2(!image.isNull(), qPrintable("cannot read " + path));
+            const QRgb corner = image.pixel(2, 2);
+            if (qBlue(corner) < 100)
+                continue; // the sky has darkened: the Moon's silhouette may show
+            ++daylit;
+            const EclipseLayout::Disc sun = EclipseLayout::frameSun(image.size());
+            for (int y = 0; y < image.height() * 75 / 100; ++y)
+                for (int x = 0; x < image.width(); ++x) {
+                    const QRgb p = image.pixel(x, y);
+                    if (std::max({qRed(p), qGreen(p), qBlue(p)}) < 50
+                        && QLineF(QPointF(x + 0.5, y + 0.5), sun.centre).length() > sun.radius + 2) {
+                        problems << QStringLiteral("%1: a dark Moon on the sky at %2,%3").arg(path).arg(x).arg(y);
+                        y = image.height();
+                        break;
+                    }
+                }
+        }
+        QVERIFY(daylit >= 4);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+    }
+
+    void labelsLeaveTheBodiesClear_data()
+    {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("labels"); // the start of the names of the labels
+        // The years beside Uranus on its path: the globes show which pole faces the Sun.
+        QTest::newRow("frmUranus3b2 years") << QStringLiteral("frmUranus3b2") << QStringLiteral("lblJaar");
+    }
+    // Labels laid over a picture to say when or what lie beside the bodies, not over them.
+    void labelsLeaveTheBodiesClear()
+    {
+        QFETCH(QString, screen);
+        QFETCH(QString, labels);
+        ContentStore content;
+        const ScreenDefinition &definition = content.screen(screen);
+        int checked = 0;
+        QStringList problems;
+        for (const ControlDefinition &label : definition.controls) {
+            if (label.type != QLatin1String("label") || !label.name.startsWith(labels))
+                continue;
+            ++checked;
+            for (const ControlDefinition &slot : definition.controls) {
+                if (slot.type != QLatin1String("picture") || !slot.json.contains(QStringLiteral("file")))
+                    continue;
+                const QString file = slot.json.value(QStringLiteral("file")).toString();
+                const QSize picture = QImageReader(distPath(file)).size();
+                for (const BodyPlaces::Body &body : bodiesOf(catalogueEntry(file), picture)) {
+                    const QRectF box(onPicture(label.rect.topLeft(), slot.rect, picture),
+                                     onPicture(label.rect.bottomRight(), slot.rect, picture));
+                    const QPointF nearest(std::clamp(body.centre.x(), box.left(), box.right()), std::clamp(body.centre.y(), box.top(), box.bottom()));
+                    if (QLineF(nearest, body.centre).length() < body.outer)
+                        problems << QStringLiteral("%1 covers %2 at %3,%4").arg(label.name, body.name).arg(body.centre.x()).arg(body.centre.y());
+                }
+            }
+        }
+        QVERIFY2(checked > 0, "the labels are on the page");
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+    }
+
+    void bodiesStandApart_data()
+    {
+        QTest::addColumn<QString>("asset");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<double>("gap"); // the least gap between their edges, in radii of the first
+        // Both turn round a point between them, far outside Pluto.
+        QTest::newRow("Pluto and Charon") << QStringLiteral("Beeld3/pluto13.jpg") << QStringLiteral("pluto") << QStringLiteral("charon") << 1.0;
+        // Two bodies of nearly one size are compared side by side, not one over the other.
+        QTest::newRow("Earth and Venus") << QStringLiteral("Beeld/aarde-venus.jpg") << QStringLiteral("earth") << QStringLiteral("venus") << 0.1;
+        QTest::newRow("Earth and Mars") << QStringLiteral("Beeld/aarde-mars.jpg") << QStringLiteral("earth") << QStringLiteral("mars") << 0.1;
+    }
+    // Bodies that a page says are far apart, or that it compares, are drawn whole and apart.
+    void bodiesStandApart()
+    {
+        QFETCH(QString, asset);
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QFETCH(double, gap);
+        const QSize picture = QImageReader(distPath(asset)).size();
+        QVERIFY2(picture.isValid(), qPrintable("cannot read " + asset));
+        const QList<BodyPlaces::Body> bodies = bodiesOf(catalogueEntry(QLatin1Char('/') + asset), picture);
+        const auto find = [&](const QString &name) {
+            return std::find_if(bodies.cbegin(), bodies.cend(), [&](const BodyPlaces::Body &b) { return b.name == name; });
+        };
+        const auto a = find(first), b = find(second);
+        QVERIFY2(a != bodies.cend() && b != bodies.cend(), "both bodies are drawn");
+        const double between = QLineF(a->centre, b->centre).length() - a->outer - b->outer;
+        QVERIFY2(between >= gap * a->outer,
+                 qPrintable(QStringLiteral("%1 px between their edges, %2 asked").arg(between, 0, 'f', 0).arg(gap * a->outer, 0, 'f', 0)));
+        for (const auto &body : {*a, *b})
+            QVERIFY2(QRectF(QPointF(0, 0), QSizeF(picture)).adjusted(body.outer, body.outer, -body.outer, -body.outer).contains(body.centre),
+                     qPrintable(body.name + " is cut off by the picture's edge"));
+    }
+
+    void ringsShowTheirLitFace_data()
+    {
+        QTest::addColumn<int>("view"); // which of the three views, from the left
+        QTest::newRow("from below") << 0;
+        QTest::newRow("from above") << 2;
+    }
+    // From the Earth we see Saturn's rings on nearly the side the Sun lights: on the strip
+    // of the rings' tilt over the years they shine, from below as from above. Measured on
+    // the middle row of each view, on the outer rings where they reach furthest out: inwards
+    // from the first pixel brighter than the sky, counted from the view's edge.
+    void ringsShowTheirLitFace()
+    {
+        QFETCH(int, view);
+        const QImage image = QImage(distPath(QStringLiteral("Beeld4/saturnus15.jpg"))).convertToFormat(QImage::Format_RGB32);
+        QVERIFY2(!image.isNull(), "the strip is made");
+        const int views = 3, slot = image.width() / views;
+        const int y = image.height() / 2, middle = view * slot + slot / 2;
+        const auto level = [&](int x) {
+            const QRgb p = image.pixel(x, y);
+            return std::max({qRed(p), qGreen(p), qBlue(p)});
+        };
+        for (const int step : {-1, 1}) {
+            int edge = middle + step * (slot / 2 - 1);
+            while (edge != middle && level(edge) <= 40)
+                edge -= step;
+            QVERIFY2(std::abs(edge - middle) > slot / 4, "the rings reach out beside the globe");
+            // The brightest band of the outer rings (a faint outermost ring and a gap may come
+            // first), short of the globe.
+            double brightest = 0;
+            for (int d = 0; d < slot / 7; ++d)
+                brightest = std::max(brightest, (level(edge - step * d) + level(edge - step * (d + 1)) + level(edge - step * (d + 2))) / 3.0);
+            QVERIFY2(brightest > 100, qPrintable(QStringLiteral("the rings are dark: at most %1 inside x %2").arg(brightest, 0, 'f', 0).arg(edge)));
+        }
     }
 
     // The Moon map's gaps are filled: no run of three or more near-black pixels on the

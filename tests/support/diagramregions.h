@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "../../tools/assetgen/pictures/bodyplaces.h"
+#include "../../tools/assetgen/pictures/comparisonlayout.h"
 #include "../../tools/assetgen/pictures/eclipselayout.h"
 
 namespace DiagramRegions {
@@ -28,6 +29,10 @@ inline QString bodyNamed(const QString &text)
         {QStringLiteral("corona"), QStringLiteral("corona")},
         // Features of a close view, where the generator draws them.
         {QStringLiteral("hoogvlakte"), QStringLiteral("hoogvlakte")}, {QStringLiteral("kraters"), QStringLiteral("krater")},
+        {QStringLiteral("ijs"), QStringLiteral("ijs")}, {QStringLiteral("waterdamp"), QStringLiteral("wolk")},
+        {QStringLiteral("water"), QStringLiteral("oceaan")},
+        {QStringLiteral("zee"), QStringLiteral("zee")}, {QStringLiteral("hoogland"), QStringLiteral("hoogland")},
+        {QStringLiteral("zee der rust"), QStringLiteral("zeederrust")},
     };
     QString name = text.simplified().toLower();
     name.remove(QRegularExpression(QStringLiteral("^(- )?(de )?")));
@@ -53,6 +58,16 @@ inline QList<BodyPlaces::Body> bodiesOf(const QHash<QString, QString> &entry, QS
         bodies = BodyPlaces::groupItems(entry.value(QStringLiteral("items")), picture);
     } else if (recipe == QLatin1String("eveningsky")) {
         bodies = {BodyPlaces::eveningVenus(picture), BodyPlaces::eveningMoon(picture)};
+    } else if (recipe == QLatin1String("compare")) {
+        const QString other = entry.value(QStringLiteral("body"));
+        const ComparisonLayout::Placement placed = ComparisonLayout::place(other, picture);
+        bodies = {{QStringLiteral("earth"), placed.earth.centre, 0, placed.earth.radius},
+                  {other, placed.other.centre, 0, placed.other.radius}};
+    } else if (recipe == QLatin1String("uranusseasons")) {
+        bodies = BodyPlaces::uranusSeasonSpots(picture);
+    } else if (recipe == QLatin1String("moonorbits")) {
+        for (const BodyPlaces::OrbitingMoon &moon : BodyPlaces::uranusMoons())
+            bodies.append(BodyPlaces::orbitingMoon(moon, picture));
     } else if (recipe == QLatin1String("coronaphoto")) {
         bodies = {BodyPlaces::corona(picture)};
     } else if (recipe == QLatin1String("globe")) {
@@ -62,6 +77,10 @@ inline QList<BodyPlaces::Body> bodiesOf(const QHash<QString, QString> &entry, QS
                    entry.value(QStringLiteral("r"), QStringLiteral("0.42")).toDouble() * std::min(picture.width(), picture.height())}};
         if (entry.value(QStringLiteral("path")) == BodyPlaces::mercuryCloseView().asset)
             bodies += BodyPlaces::mercuryFeatures(picture);
+        if (entry.value(QStringLiteral("path")) == BodyPlaces::fullMoonView())
+            bodies += BodyPlaces::fullMoonFeatures(picture);
+        if (entry.value(QStringLiteral("path")) == BodyPlaces::earthWaterView())
+            bodies += BodyPlaces::earthWaterPlaces(picture);
     }
     return bodies;
 }

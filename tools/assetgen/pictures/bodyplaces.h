@@ -92,6 +92,74 @@ inline bool unproject(QPointF pixel, QPointF c, double r, double viewLon, double
     return true;
 }
 
+// The full Moon of the page on seas and highlands (maan07, seen from straight in front, the
+// globe 0.42 of the picture's height): Mare Imbrium (a sea), the southern highlands and
+// the Sea of Tranquillity where Apollo 11 landed, placed from their longitude and latitude.
+inline QString fullMoonView()
+{
+    return QStringLiteral("Beeld3/maan07.jpg");
+}
+inline QList<Body> fullMoonFeatures(QSizeF size)
+{
+    const QPointF c(size.width() / 2, size.height() / 2);
+    const double r = 0.42 * std::min(size.width(), size.height());
+    const auto at = [&](const char *name, double lonDeg, double latDeg, double share) {
+        const double lon = lonDeg * M_PI / 180, lat = latDeg * M_PI / 180;
+        return Body{QString::fromLatin1(name), c + QPointF(std::cos(lat) * std::sin(lon), -std::sin(lat)) * r, 0, share * r};
+    };
+    return {at("zee", -16, 33, 0.12), at("hoogland", 0, -40, 0.12), at("zeederrust", 31.4, 8.5, 0.09)};
+}
+
+// The Earth seen above the North Atlantic (aarde10, its clouds from the cloud map): where
+// the picture shows the polar ice of Greenland, a white cloud band and open ocean, for the
+// lines from the page's "ijs", "waterdamp" and "water".
+inline QString earthWaterView()
+{
+    return QStringLiteral("Beeld3/aarde10.jpg");
+}
+inline QList<Body> earthWaterPlaces(QSizeF size)
+{
+    const auto at = [&](const char *name, double x, double y, double r) {
+        return Body{QString::fromLatin1(name), QPointF(x * size.width(), y * size.height()), 0, r * size.width()};
+    };
+    return {at("ijs", 0.475, 0.379, 0.02), at("wolk", 0.554, 0.496, 0.009), at("oceaan", 0.508, 0.623, 0.012)};
+}
+
+// The four places of Uranus on its path round the Sun in the season picture, worked out
+// from where its page puts the N and Z labels of the poles.
+inline QList<Body> uranusSeasonSpots(QSizeF size)
+{
+    const double w = size.width(), h = size.height(), r = h * 0.062;
+    return {{QStringLiteral("uranus"), QPointF(w * 0.513, h * 0.180), 0, r},
+            {QStringLiteral("uranus"), QPointF(w * 0.100, h * 0.516), 0, r},
+            {QStringLiteral("uranus"), QPointF(w * 0.921, h * 0.499), 0, r},
+            {QStringLiteral("uranus"), QPointF(w * 0.513, h * 0.859), 0, r}};
+}
+
+// The five large moons of Uranus seen from above the planet's pole, each on its own path
+// (radius as a share of half the picture's smaller side) at a fixed angle (degrees,
+// clockwise from three o'clock), with its name written just outside its path.
+struct OrbitingMoon
+{
+    QString name;
+    double orbit;     // the path's radius, a share of half the smaller side
+    double angleDeg;  // where on the path the moon is drawn
+    double size;      // the moon's radius in pixels per 100 pixels of picture
+};
+inline QList<OrbitingMoon> uranusMoons()
+{
+    return {{QStringLiteral("miranda"), 0.30, 90, 0.8}, {QStringLiteral("ariel"), 0.42, 315, 1.4},
+            {QStringLiteral("umbriel"), 0.55, 135, 1.4}, {QStringLiteral("titania"), 0.74, 45, 1.8},
+            {QStringLiteral("oberon"), 0.94, 225, 1.7}};
+}
+inline Body orbitingMoon(const OrbitingMoon &moon, QSizeF size)
+{
+    const double half = std::min(size.width(), size.height()) / 2;
+    const double a = moon.angleDeg * M_PI / 180;
+    return {moon.name, QPointF(size.width() / 2 + std::cos(a) * half * moon.orbit, size.height() / 2 + std::sin(a) * half * moon.orbit), 0,
+            std::max(1.5, moon.size * std::min(size.width(), size.height()) / 100.0)};
+}
+
 // A group picture's items, "body@x,y,r,..." separated by ";": x and y as shares of the
 // picture's width and height, r as a share of its smaller side.
 inline QList<Body> groupItems(const QString &items, QSizeF size)

@@ -31,7 +31,8 @@ struct Placement
     Disc other;
 };
 
-// The larger body on the right, the smaller on the left, at their true relative size.
+// The larger body on the right, the smaller on the left, at their true relative size and
+// apart, so that the two can be compared.
 inline Placement place(const QString &body, QSizeF size)
 {
     const double w = size.width(), h = size.height();
@@ -46,7 +47,8 @@ inline Placement place(const QString &body, QSizeF size)
         big.radius = w * 0.17;
         big.centre = QPointF(w * 0.60, h * 0.5);
     } else {
-        big.radius = std::min(h * 0.44, w * 0.3);
+        // Both whole and side by side, a gap between them and at either edge.
+        big.radius = std::min({h * 0.44, w * 0.3, w * 0.41 / (1 + ratio)});
         big.centre = QPointF(w - big.radius - w * 0.06, h * 0.5);
     }
     Disc small;

@@ -7,10 +7,14 @@
 #include "rng.h"
 #include "starfield.h"
 
+#include <QLineF>
 #include <QLinearGradient>
+#include <QList>
+#include <QPair>
 #include <QPainter>
 #include <QPainterPath>
 #include <QtMath>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -235,14 +239,27 @@ Artifact worldModel(const AssetRequest &request, AssetContext &ctx)
                          {QStringLiteral("mars"), QColor(210, 110, 60), 0.016}, {QStringLiteral("jupiter"), QColor(220, 190, 150), 0.04},
                          {QStringLiteral("saturn"), QColor(230, 210, 150), 0.034}};
     Rng rng(sunCentre ? 2 : 3);
+    QList<QPair<QPointF, double>> placed; // where the bodies so far stand, and how much room they take
     for (int i = 0; i < order.size(); ++i) {
         const double d = w * (0.12 + 0.36 * (i + 1) / order.size());
         p.setPen(QPen(QColor(200, 210, 255, 100), 1.2));
         p.setBrush(Qt::NoBrush);
         p.drawEllipse(c, d, d);
-        const double a = rng.range(0, 2 * M_PI);
-        const QPointF at = c + QPointF(std::cos(a), std::sin(a)) * d;
+        // Each body where the picture shows it whole, the Sun of the old view too.
         const Orbiter &o = order[i];
+        const double margin = w * o.size * (o.body == QLatin1String("saturn") ? 2.0 : 1.3) + 2;
+        const QRectF inside = QRectF(image.rect()).adjusted(margin, margin, -margin, -margin);
+        QPointF at;
+        for (int tries = 0; tries < 400; ++tries) {
+            const double a = rng.range(0, 2 * M_PI);
+            at = c + QPointF(std::cos(a), std::sin(a)) * d;
+            const bool clear = std::all_of(placed.cbegin(), placed.cend(), [&](const QPair<QPointF, double> &other) {
+                return QLineF(at, other.first).length() > margin + other.second;
+            });
+            if (inside.contains(at) && clear)
+                break;
+        }
+        placed.append({at, margin});
         if (o.color.isValid())
             PainterKit::ball(p, at, w * o.size, o.color, qRadiansToDegrees(std::atan2(at.y() - c.y(), c.x() - at.x())), 0.2);
         else

@@ -5,6 +5,7 @@
 #include "painterkit.h"
 
 #include <QPainter>
+#include <QPainterPath>
 #include <QRadialGradient>
 #include <QtMath>
 #include <cmath>
@@ -45,9 +46,18 @@ void EclipseArt::solarEclipse(QPainter &p, AssetContext &ctx, QSize canvas, QPoi
     // Prominences peep out around the Moon's edge at totality.
     if (showCorona && cover > 0.999)
         PainterKit::prominences(p, sunCentre, sunR, 4, 7);
+    // The new Moon's night side is seen only against the Sun's disc and the corona; beside
+    // the Sun on a daylit sky it is as bright as the sky around it, so it is not drawn there.
+    p.save();
+    if (!(showCorona && cover > 0.985)) {
+        QPainterPath sunDisc;
+        sunDisc.addEllipse(sunCentre, sunR + 0.5, sunR + 0.5);
+        p.setClipPath(sunDisc);
+    }
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(8, 8, 12));
     p.drawEllipse(sunCentre + moonOffset, moonR, moonR);
+    p.restore();
     // The diamond ring: just before and after totality one bead of sunlight remains.
     const double gap = sunR - (moonR - d);
     if (gap > 0 && gap < sunR * 0.12 && d > 0) {

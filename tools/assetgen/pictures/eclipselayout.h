@@ -43,6 +43,12 @@ inline Bodies place(const QString &kind, QSizeF band)
     return bodies;
 }
 
+// The Sun in the frames of the eclipse seen from the ground: the Moon crosses it.
+inline Disc frameSun(QSizeF size)
+{
+    return {QPointF(size.width() * 0.5, size.height() * 0.42), size.width() * 0.2};
+}
+
 // The rows of a picture of the given kind, top to bottom: "both" compares a solar
 // eclipse above with a lunar eclipse below.
 inline QList<QPair<QString, QRectF>> rows(const QString &kind, QSizeF size)

@@ -32,7 +32,8 @@ Artifact eclipseFrame(const AssetRequest &request, AssetContext &ctx)
 {
     const QSize size = request.size(QSize(420, 420));
     const int frame = qBound(0, request.integer(QStringLiteral("frame")), 20);
-    const double sunR = size.width() * 0.2, moonR = sunR * 1.06;
+    const EclipseLayout::Disc sunDisc = EclipseLayout::frameSun(size);
+    const double sunR = sunDisc.radius, moonR = sunR * 1.06;
     // The Moon moves from right to left, slowly near the middle, where the Sun is covered.
     const double t = frame / 20.0;
     const double s = (t < 0.5 ? -1 : 1) * std::pow(std::abs(2 * t - 1), 1.6);
@@ -60,7 +61,7 @@ Artifact eclipseFrame(const AssetRequest &request, AssetContext &ctx)
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(int(6 + 30 * light), int(10 + 50 * light), int(6 + 20 * light)));
     p.drawPath(hills);
-    EclipseArt::solarEclipse(p, ctx, size, QPointF(size.width() * 0.5, size.height() * 0.42), sunR, offset, moonR, true);
+    EclipseArt::solarEclipse(p, ctx, size, sunDisc.centre, sunR, offset, moonR, true);
     p.end();
     return Artifact::picture(image);
 }
@@ -156,8 +157,9 @@ void drawGeometry(QPainter &p, QSize band, const QString &kind, AssetContext &ct
             const double y = h * 0.5 + i * earthR * 0.45 + (i > 0 ? earthR * 0.7 : -earthR * 0.7);
             PainterKit::arrow(p, QPointF(w * 0.2, y), QPointF(w * 0.97, y), QColor(255, 235, 160, 160), 1.5, 8);
         }
+        // The shadow in grey: drawn black it would vanish into the black of space.
         cone(p, earthC + QPointF(0, -earthR), earthC + QPointF(0, earthR), QPointF(w, h * 0.5 - earthR * 0.55),
-             QPointF(w, h * 0.5 + earthR * 0.55), QColor(0, 0, 0, 200));
+             QPointF(w, h * 0.5 + earthR * 0.55), QColor(140, 140, 150, 120));
         place(p, ctx, QStringLiteral("earth"), earthC, earthR);
         // The Moon off the middle of the core shadow, where it glows a copper red that
         // still shows on the small diagram.
@@ -172,9 +174,11 @@ void drawGeometry(QPainter &p, QSize band, const QString &kind, AssetContext &ct
         const QPointF sunTop = sunC + QPointF(0, -sunR), sunBottom = sunC + QPointF(0, sunR);
         const QPointF moonTop = moonC + QPointF(0, -moonR), moonBottom = moonC + QPointF(0, moonR);
         const QPointF tip(earthC.x() - earthR * 0.98, h * 0.5);
+        // The shadows in grey, the core darker than the half shadow: drawn black they would
+        // vanish into the black of space.
         cone(p, moonTop, moonBottom, QPointF(tip.x(), h * 0.5 - h * 0.18), QPointF(tip.x(), h * 0.5 + h * 0.18),
-             QColor(0, 0, 0, 110));
-        cone(p, moonTop, moonBottom, tip + QPointF(0, -1), tip + QPointF(0, 1), QColor(0, 0, 0, 220));
+             QColor(120, 120, 130, 70));
+        cone(p, moonTop, moonBottom, tip + QPointF(0, -1), tip + QPointF(0, 1), QColor(170, 170, 180, 170));
         p.setPen(QPen(QColor(255, 230, 150, 170), 1.3, Qt::DashLine));
         p.drawLine(sunTop, moonTop);
         p.drawLine(sunBottom, moonBottom);
@@ -188,8 +192,9 @@ void drawGeometry(QPainter &p, QSize band, const QString &kind, AssetContext &ct
         place(p, ctx, QStringLiteral("earth"), earthC, earthR);
         // The dark spot of the shadow on the Earth.
         QRadialGradient spot(tip + QPointF(earthR * 0.06, 0), earthR * 0.3);
-        spot.setColorAt(0, QColor(0, 0, 0, 230));
-        spot.setColorAt(0.3, QColor(0, 0, 0, 160));
+        spot.setColorAt(0, QColor(0, 0, 0, 250));
+        spot.setColorAt(0.35, QColor(0, 0, 0, 235));
+        spot.setColorAt(0.6, QColor(0, 0, 0, 140));
         spot.setColorAt(1, QColor(0, 0, 0, 0));
         p.setBrush(spot);
         p.setPen(Qt::NoPen);
@@ -214,6 +219,9 @@ Artifact eclipseGeometry(const AssetRequest &request, AssetContext &ctx)
         drawGeometry(p, row, QStringLiteral("shadow"), ctx);
         p.translate(0, row.height());
         drawGeometry(p, row, QStringLiteral("lunar"), ctx);
+        // A line between the two, so that the two Suns read as two drawings.
+        p.setPen(QPen(QColor(220, 220, 230), 2));
+        p.drawLine(QPointF(0, 0), QPointF(row.width(), 0));
     } else {
         drawGeometry(p, image.size(), kind, ctx);
     }

@@ -15,6 +15,8 @@
 #include <QPainterPath>
 #include <QtMath>
 #include <cmath>
+#include <tuple>
+#include <utility>
 
 namespace {
 
@@ -183,16 +185,37 @@ Artifact jupiterPlanets(const AssetRequest &request, AssetContext &ctx)
     const double w = image.width(), h = image.height();
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    const double R = h * 0.46;
-    const QPointF jc(w * 0.02 + R * 0.6, h * 0.5);
+    // Jupiter, partly beyond the left edge, and the other planets at the same scale from
+    // the biggest to the smallest: Saturn with its rings, then the rest.
+    const double R = h * 0.30;
+    const QPointF jc(R * 0.35, h * 0.5);
     globeAt(p, ctx, giant(QStringLiteral("jupiter")), jc, R);
-    // The other planets at the same scale, from the biggest to the smallest.
     const double jupiterKm = SizeComparison::radiusKm(QStringLiteral("jupiter"));
+    const double saturnGlobe = R * SizeComparison::radiusKm(QStringLiteral("saturn")) / jupiterKm;
+    const double saturnRings = saturnGlobe * BodyTable::look(QStringLiteral("saturn")).ringOuter;
+    const QPointF sc(jc.x() + R + w * 0.015 + saturnRings, h * 0.5);
+    // The renderer is told the reach of everything it draws round Saturn, faint outer rings
+    // included: draw once, measure the globe from its middle down to its lower edge (the
+    // rings pass behind it there; seen from 15 degrees the flattened globe shows 0.909 of
+    // its radius that way), and draw again so that the globe itself has the true size.
+    const auto render = [&](double reach) {
+        const int side = int(std::ceil(reach * 2.6));
+        const QPointF corner(std::floor(sc.x() - side / 2.0), std::floor(sc.y() - side / 2.0));
+        return std::pair{corner, ctx.saturn(QSize(side, side), sc - corner, reach, -15, 13)};
+    };
+    auto [corner, saturn] = render(saturnRings);
+    const QPoint middle = (sc - corner).toPoint();
+    int down = 0;
+    while (middle.y() + down < saturn.height() && qAlpha(saturn.pixel(middle.x(), middle.y() + down)) > 128)
+        ++down;
+    const double seen = down / 0.909;
+    if (seen > 4 && std::abs(seen / saturnGlobe - 1) > 0.03)
+        std::tie(corner, saturn) = render(saturnRings * saturnGlobe / seen);
+    p.drawImage(corner, saturn);
     const QList<QPair<QString, QPointF>> others{
-        {QStringLiteral("uranus"), {0.70, 0.30}},  {QStringLiteral("neptune"), {0.70, 0.74}},
-        {QStringLiteral("earth"), {0.90, 0.22}},   {QStringLiteral("venus"), {0.90, 0.44}},
-        {QStringLiteral("mars"), {0.90, 0.62}},    {QStringLiteral("mercury"), {0.90, 0.76}},
-        {QStringLiteral("pluto"), {0.90, 0.87}}};
+        {QStringLiteral("uranus"), {0.81, 0.26}},  {QStringLiteral("neptune"), {0.81, 0.74}},
+        {QStringLiteral("earth"), {0.94, 0.22}},   {QStringLiteral("venus"), {0.94, 0.40}},
+        {QStringLiteral("mars"), {0.94, 0.58}},    {QStringLiteral("mercury"), {0.94, 0.74}}};
     for (const auto &o : others) {
         GlobeView v = giant(o.first == QLatin1String("mercury") ? QStringLiteral("mercurygrey") : o.first);
         if (o.first == QLatin1String("uranus"))
@@ -209,15 +232,22 @@ Artifact ringTilt(const AssetRequest &request, AssetContext &ctx)
     QImage image = space(request, QSize(640, 240), ctx);
     const double w = image.width(), h = image.height();
     QPainter p(&image);
-    // Over Saturn's 30-year trip round the Sun we see its rings from above, edge on, from below.
-    const QList<double> latitudes{-27, -14, 0.5, 14, 27};
+    // Every fifteen years or so the Earth passes through the plane of Saturn's rings: we
+    // see them from below, edge on, from above. From the Earth we always look at nearly
+    // the side the Sun lights. The renderer's Sun lights the rings' south face, so the view
+    // from above is the view from below turned upside down.
+    const QList<double> latitudes{-27, -0.5, 27};
+    const double slot = w / latitudes.size();
     for (int i = 0; i < latitudes.size(); ++i) {
-        const QSize box(int(w / 5), int(h));
+        const QSize box{int(slot), int(h)};
         const QPointF local(box.width() / 2.0, box.height() / 2.0);
-        p.drawImage(QPointF(i * w / 5, 0), ctx.saturn(box, local, box.width() * 0.44, latitudes[i], 13));
+        QImage saturn = ctx.saturn(box, local, box.width() * 0.47, -std::abs(latitudes[i]), 13);
+        if (latitudes[i] > 0)
+            saturn = saturn.mirrored(false, true);
+        p.drawImage(QPointF(i * slot, 0), saturn);
         if (i + 1 < latitudes.size())
-            PainterKit::arrow(p, QPointF((i + 0.82) * w / 5, h * 0.88), QPointF((i + 1.18) * w / 5, h * 0.88),
-                              QColor(255, 255, 255, 120), 1.5, 8);
+            PainterKit::arrow(p, QPointF((i + 0.86) * slot, h * 0.9), QPointF((i + 1.14) * slot, h * 0.9),
+                              QColor(255, 255, 255, 140), 1.5, 8);
     }
     p.end();
     return Artifact::picture(image);

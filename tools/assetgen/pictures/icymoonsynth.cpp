@@ -5,8 +5,10 @@
 #include "noise.h"
 #include "rng.h"
 
+#include <QList>
 #include <QRegularExpression>
 #include <QtMath>
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -94,6 +96,125 @@ QImage canyons(QSize size, const QColor &base, double variation, uint32_t seed, 
     return map;
 }
 
+struct Vec3 {
+    double x, y, z;
+};
+
+Vec3 onSphere(double lonDeg, double latDeg)
+{
+    const double lon = qDegreesToRadians(lonDeg), lat = qDegreesToRadians(latDeg);
+    return {std::cos(lat) * std::cos(lon), std::cos(lat) * std::sin(lon), std::sin(lat)};
+}
+
+double dot(const Vec3 &a, const Vec3 &b)
+{
+    return a.x * b.x + a.y * b.y + a.z * b.z;
+}
+
+Vec3 cross(const Vec3 &a, const Vec3 &b)
+{
+    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+}
+
+// Long fault valleys cut into the ice after the craters: each a stretch of a great circle
+// with a dark floor between two bright walls, narrowing to nothing at its ends. The
+// middles of the valleys lie within `spread` degrees of (lonDeg, latDeg), the side the
+// pictures show.
+void cutCanyons(QImage &map, uint32_t seed, int count, double lonDeg, double latDeg, double spread, double width)
+{
+    struct Canyon {
+        Vec3 pole, middle;
+        double halfLength, halfWidth;
+    };
+    Rng rng(seed);
+    const Vec3 centre = onSphere(lonDeg, latDeg);
+    QList<Canyon> canyons;
+    for (int i = 0; i < count; ++i) {
+        // A middle near the centre, and a direction across it.
+        Vec3 middle;
+        do {
+            middle = onSphere(rng.range(-180, 180), qRadiansToDegrees(std::asin(rng.range(-1, 1))));
+        } while (std::acos(std::clamp(dot(middle, centre), -1.0, 1.0)) > qDegreesToRadians(spread));
+        Vec3 helper = onSphere(rng.range(-180, 180), rng.range(-60, 60));
+        Vec3 pole = cross(middle, helper);
+        const double length = std::sqrt(dot(pole, pole));
+        pole = {pole.x / length, pole.y / length, pole.z / length};
+        canyons.append({pole, middle, rng.range(0.45, 1.0), width * rng.range(0.7, 1.3)});
+    }
+    const int w = map.width(), h = map.height();
+    for (int y = 0; y < h; ++y) {
+        const double lat = M_PI / 2 - (y + 0.5) / h * M_PI;
+        auto *row = reinterpret_cast<QRgb *>(map.scanLine(y));
+        for (int x = 0; x < w; ++x) {
+            const double lon = (x + 0.5) / w * 2 * M_PI - M_PI;
+            const Vec3 p{std::cos(lat) * std::cos(lon), std::cos(lat) * std::sin(lon), std::sin(lat)};
+            double f = 1.0;
+            for (const Canyon &c : canyons) {
+                const double across = std::asin(std::clamp(dot(p, c.pole), -1.0, 1.0));
+                if (std::abs(across) > c.halfWidth * 1.6)
+                    continue;
+                const double along = std::acos(std::clamp(dot(p, c.middle) / std::max(1e-9, std::cos(across)), -1.0, 1.0));
+                if (along > c.halfLength)
+                    continue;
+                // Narrower towards the ends.
+                const double taper = std::sqrt(1.0 - along / c.halfLength);
+                const double d = std::abs(across) / (c.halfWidth * taper + 1e-9);
+                if (d < 1.0)
+                    f = std::min(f, 0.55 + 0.25 * d * d);
+                else if (d < 1.6)
+                    f = std::max(f, 1.0 + 0.22 * (1.0 - std::abs(d - 1.25) / 0.35));
+            }
+            if (f != 1.0) {
+                const QRgb px = row[x];
+                row[x] = qRgb(MP::byte(qRed(px) * f), MP::byte(qGreen(px) * f), MP::byte(qBlue(px) * f));
+            }
+        }
+    }
+}
+
+// Ariel: bright ice with few craters, crossed by long valleys.
+QImage ariel(QSize size)
+{
+    QImage map = mottled(size, QColor(200, 196, 190), 0.1, 101);
+    Rng rng(101 * 13u);
+    auto style = craters(45, 0.05, 0.22);
+    CraterField::stamp(map, style, rng);
+    cutCanyons(map, 1011, 9, 0, -40, 55, 0.035);
+    return map;
+}
+
+// Umbriel: dark and full of old craters; on one of them (Wunda) lies a bright ring.
+QImage umbriel(QSize size)
+{
+    QImage map = canyons(size, QColor(96, 94, 92), 0.10, 111, 320, 0.3);
+    auto style = craters(0, 0.08, 0.3);
+    const double wunda = 0.11; // its angular radius: 131 km across on a moon of 585 km radius
+    CraterField::stampOne(map, 0, -10, wunda, style);
+    const int w = map.width(), h = map.height();
+    for (int y = 0; y < h; ++y) {
+        const double lat = M_PI / 2 - (y + 0.5) / h * M_PI;
+        auto *row = reinterpret_cast<QRgb *>(map.scanLine(y));
+        for (int x = 0; x < w; ++x) {
+            const double d = MP::distance((x + 0.5) / w * 2 * M_PI - M_PI, lat, 0, -10) / wunda;
+            const double ring = 1.0 - MP::smooth(0.0, 0.22, std::abs(d - 0.68));
+            if (ring > 0)
+                row[x] = MP::blend(row[x], qRgb(226, 222, 214), ring * 0.95);
+        }
+    }
+    return map;
+}
+
+// Titania: grey ice with craters, cut by valleys hundreds of kilometres long.
+QImage titania(QSize size)
+{
+    QImage map = mottled(size, QColor(170, 160, 150), 0.12, 121);
+    Rng rng(121 * 13u);
+    auto style = craters(160, 0.06, 0.3);
+    CraterField::stamp(map, style, rng);
+    cutCanyons(map, 1211, 16, 0, 0, 180, 0.03);
+    return map;
+}
+
 QImage miranda(QSize size)
 {
     QImage map = MP::paint(size, [](double lon, double lat, double x, double y, double z) {
@@ -116,13 +237,24 @@ QImage miranda(QSize size)
     return map;
 }
 
+// The rock seed the pages use for Phobos.
+constexpr uint32_t phobosSeed = 210;
+
 QImage rock(QSize size, uint32_t seed, const QColor &tint)
 {
     QImage map = mottled(size, tint, 0.22, seed, 3);
     Rng rng(seed);
     auto style = craters(220, 0.14, 0.45);
     style.relief = 0.8;
+    if (seed == phobosSeed) // Stickney's place stays clear of the random craters
+        style.clearings.append({20, 0, 0.5});
     CraterField::stamp(map, style, rng);
+    if (seed == phobosSeed) {
+        // Stickney: 9 km across on a moon 22 km long, on the side the pictures show.
+        style.depth = 0.5;
+        style.relief = 1.0;
+        CraterField::stampOne(map, 20, 0, 0.41, style);
+    }
     return map;
 }
 
@@ -167,11 +299,11 @@ QImage IcyMoonSynth::make(const QString &id, QSize size)
     if (id == QLatin1String("iapetus"))
         return iapetus(size);
     if (id == QLatin1String("ariel"))
-        return canyons(size, QColor(200, 196, 190), 0.12, 101, 160, 0.25);
+        return ariel(size);
     if (id == QLatin1String("umbriel"))
-        return canyons(size, QColor(96, 94, 92), 0.10, 111, 320, 0.3);
+        return umbriel(size);
     if (id == QLatin1String("titania"))
-        return canyons(size, QColor(170, 160, 150), 0.14, 121, 260, 0.35);
+        return titania(size);
     if (id == QLatin1String("oberon"))
         return canyons(size, QColor(150, 136, 124), 0.12, 131, 360, 0.6);
     if (id == QLatin1String("miranda"))

@@ -263,13 +263,17 @@ Artifact plutoLand(const AssetRequest &request, AssetContext &ctx)
     const double w = size.width(), h = size.height();
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    // The Sun is only a very bright star from here; Charon hangs big and still in the sky.
-    PainterKit::glowDot(p, QPointF(w * 0.2, h * 0.22), h * 0.012, QColor(255, 255, 235), 9);
+    // The Sun is only a very bright star from here. Charon hangs still in the sky, about
+    // three and a half degrees across (seven times the full Moon seen from the Earth; the
+    // picture is some fifty degrees wide), about thirty-five degrees from the Sun: a
+    // crescent lit from the Sun's side.
+    const QPointF sun(w * 0.1, h * 0.18), charonAt(w * 0.78, h * 0.3);
+    PainterKit::glowDot(p, sun, h * 0.012, QColor(255, 255, 235), 9);
     GlobeView charon;
     charon.body = QStringLiteral("charon");
-    charon.phase = 70;
-    charon.tilt = 160;
-    globeAt(p, ctx, charon, QPointF(w * 0.7, h * 0.27), h * 0.14);
+    charon.phase = 180 - 35;
+    charon.tilt = qRadiansToDegrees(std::atan2(charonAt.y() - sun.y(), sun.x() - charonAt.x()));
+    globeAt(p, ctx, charon, charonAt, h * 0.036);
     terrain(p, size, 0.62, 0.2, QColor(200, 185, 170), QColor(120, 100, 85), 71, 90);
     terrain(p, size, 0.8, 0.05, QColor(235, 228, 220), QColor(170, 160, 150), 72);
     p.end();

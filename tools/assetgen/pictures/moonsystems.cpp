@@ -1,6 +1,7 @@
 #include "moonsystems.h"
 
 #include "assetcontext.h"
+#include "bodyplaces.h"
 #include "assetrequest.h"
 #include "noise.h"
 #include "painterkit.h"
@@ -100,6 +101,7 @@ struct Orbit {
     double radius;    // as a share of the picture's half size
     double moonSize;  // radius in pixels per 100 pixels of picture
     QString body;
+    double angleDeg = -1; // where the moon stands on its path; below 0 a random place
 };
 
 // A planet seen from above its pole with the paths of its moons around it.
@@ -113,8 +115,10 @@ Artifact orbits(const AssetRequest &request, AssetContext &ctx, const QString &p
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setBrush(Qt::NoBrush);
+    // Uranus's rings are thin and dark as charcoal; the other planets' faint and grey.
+    const QColor ringColour = planet == QLatin1String("uranus") ? QColor(120, 120, 125, 150) : QColor(200, 200, 210, 110);
     for (double r : rings) {
-        p.setPen(QPen(QColor(200, 200, 210, 110), std::max(1.5, half * 0.012)));
+        p.setPen(QPen(ringColour, planet == QLatin1String("uranus") ? 1.0 : std::max(1.5, half * 0.012)));
         p.drawEllipse(c, half * r, half * r);
     }
     Rng rng(Rng::hashName(request.path));
@@ -122,7 +126,7 @@ Artifact orbits(const AssetRequest &request, AssetContext &ctx, const QString &p
         p.setPen(QPen(QColor(255, 255, 170, 110), 1.3, Qt::DashLine));
         p.setBrush(Qt::NoBrush);
         p.drawEllipse(c, half * o.radius, half * o.radius);
-        const double a = rng.range(0, 2 * M_PI);
+        const double a = o.angleDeg < 0 ? rng.range(0, 2 * M_PI) : qDegreesToRadians(o.angleDeg);
         const QPointF at = c + QPointF(std::cos(a), std::sin(a)) * half * o.radius;
         GlobeView v = lit(o.body, 40, qRadiansToDegrees(std::atan2(at.y() - c.y(), c.x() - at.x())));
         if (o.body.startsWith(QLatin1String("rock-"))) {
@@ -159,13 +163,14 @@ Artifact innerMoons(const AssetRequest &request, AssetContext &ctx)
                   {0.40, 0.43}, 0.24);
 }
 
+// The five large moons of Uranus at the places whose names the body table writes beside
+// them; one thin circle for the rings, so that every other circle is a moon's path.
 Artifact moonOrbits(const AssetRequest &request, AssetContext &ctx)
 {
-    return orbits(request, ctx, QStringLiteral("uranus"),
-                  {{0.30, 0.8, QStringLiteral("miranda")}, {0.42, 1.4, QStringLiteral("ariel")},
-                   {0.55, 1.4, QStringLiteral("umbriel")}, {0.74, 1.8, QStringLiteral("titania")},
-                   {0.94, 1.7, QStringLiteral("oberon")}},
-                  {0.20, 0.21}, 0.12);
+    QList<Orbit> moons;
+    for (const BodyPlaces::OrbitingMoon &m : BodyPlaces::uranusMoons())
+        moons.append({m.orbit, m.size, m.name, m.angleDeg});
+    return orbits(request, ctx, QStringLiteral("uranus"), moons, {0.205}, 0.12);
 }
 
 Artifact plutoCharon(const AssetRequest &request, AssetContext &ctx)

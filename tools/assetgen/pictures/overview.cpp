@@ -132,10 +132,11 @@ Artifact menuPicture(const AssetRequest &request, AssetContext &ctx)
         sun.body = QStringLiteral("sun");
         sun.emissive = true;
         p.drawImage(0, 0, ctx.globe(sun, size, sunC, sunR));
-        drawBody(p, ctx, {QStringLiteral("earth"), -20, 20}, QPointF(w * 0.42, h * 0.42), h * 0.09);
-        drawBody(p, ctx, {QStringLiteral("mars"), -70, 10}, QPointF(w * 0.55, h * 0.66), h * 0.06);
+        // Not to scale, but in the order of sizes: Jupiter, Saturn's globe, the Earth, Mars.
+        drawBody(p, ctx, {QStringLiteral("earth"), -20, 20}, QPointF(w * 0.42, h * 0.42), h * 0.065);
+        drawBody(p, ctx, {QStringLiteral("mars"), -70, 10}, QPointF(w * 0.55, h * 0.66), h * 0.035);
         drawBody(p, ctx, {QStringLiteral("jupiter"), -80, 0}, QPointF(w * 0.77, h * 0.36), h * 0.17);
-        drawBody(p, ctx, {QStringLiteral("saturn"), 0, 0}, QPointF(w * 0.80, h * 0.78), h * 0.2 / BodyTable::look(QStringLiteral("saturn")).ringOuter);
+        drawBody(p, ctx, {QStringLiteral("saturn"), 0, 0}, QPointF(w * 0.74, h * 0.76), h * 0.11);
     } else if (subject == QLatin1String("eclipse")) {
         const QPointF c(w / 2, h / 2);
         const double r = h * 0.2;

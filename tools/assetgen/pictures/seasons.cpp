@@ -1,5 +1,6 @@
 #include "seasons.h"
 
+#include "bodyplaces.h"
 #include "bodytable.h"
 
 #include "assetcontext.h"
@@ -235,13 +236,12 @@ Artifact uranusSeasons(const AssetRequest &request, AssetContext &ctx)
     sun.body = QStringLiteral("sun");
     sun.emissive = true;
     globeAt(p, ctx, sun, sunC, h * 0.07);
-    const double r = h * 0.062;
     // The axis keeps its direction in space all the way round, lying almost in the plane
     // of the orbit with the north pole to the right: at the left the north pole faces the
     // Sun (solstice), at the right the south pole; at the top and bottom neither (equinox).
-    const QList<QPointF> spots{QPointF(w * 0.513, h * 0.180), QPointF(w * 0.100, h * 0.516), QPointF(w * 0.921, h * 0.499),
-                               QPointF(w * 0.513, h * 0.859)};
-    for (const QPointF &c : spots) {
+    for (const BodyPlaces::Body &spot : BodyPlaces::uranusSeasonSpots(size)) {
+        const QPointF c = spot.centre;
+        const double r = spot.outer;
         const QPointF toSun = sunC - c;
         const double tilt = qRadiansToDegrees(std::atan2(-toSun.y(), toSun.x()));
         uranusRings(p, c, r, true, false);

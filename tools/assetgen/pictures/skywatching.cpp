@@ -88,12 +88,16 @@ Artifact scene(const AssetRequest &request, AssetContext &ctx)
         field.fill(Qt::black);
         night(field, seed);
         p.drawImage(0, 0, field);
-        GlobeView moon;
-        moon.body = QStringLiteral("moon");
-        moon.phase = 70;
-        moon.tilt = 190;
-        moon.ambient = 0.05;
-        p.drawImage(0, 0, ctx.globe(moon, size, QPointF(w * 0.5, h * 0.5), w * 0.2));
+        // Jupiter through the binoculars: a small bright disc with its four large moons as
+        // points of light in a row beside it.
+        const QPointF jupiterAt(w * 0.5, h * 0.5);
+        GlobeView jupiter;
+        jupiter.body = QStringLiteral("jupiter");
+        jupiter.phase = 5;
+        jupiter.tilt = 180;
+        p.drawImage(0, 0, ctx.globe(jupiter, size, jupiterAt, w * 0.03));
+        for (const double dx : {-0.2, -0.075, 0.06, 0.12})
+            PainterKit::glowDot(p, jupiterAt + QPointF(dx * w, dx * w * 0.06), w * 0.008, QColor(255, 250, 230), 3);
         p.setClipping(false);
     } else if (kind == QLatin1String("domes")) {
         hills(p, size, 0.8, QColor(10, 18, 12), 9);

@@ -78,19 +78,21 @@ QImage venusSurface(QSize size)
         const double f = plains + (hills - plains) * highland;
         return shade(QColor(214, 130, 58), f);
     });
+    // The thick air burns up small meteorites: only a few large craters, far apart.
     CraterField::Style style;
-    style.count = 40;
-    style.minRadius = 0.01;
+    style.count = 10;
+    style.minRadius = 0.02;
     style.maxRadius = 0.05;
     style.depth = 0.2;
     Rng rng(7101);
     CraterField::stamp(map, style, rng);
-    // Hundreds of small volcanic domes, and the big shield volcanoes and coronae.
-    style.count = 260;
+    // Small volcanic domes, low and soft so that a close view does not read them as
+    // craters, and the big shield volcanoes and coronae.
+    style.count = 70;
     style.minRadius = 0.006;
     style.maxRadius = 0.02;
-    style.depth = -0.35;
-    style.relief = 0.9;
+    style.depth = -0.25;
+    style.relief = 0.35;
     style.rayChance = 0;
     CraterField::stamp(map, style, rng);
     style.depth = -0.3;
