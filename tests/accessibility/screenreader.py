@@ -108,7 +108,10 @@ TAB, RETURN = 0xFF09, 0xFF0D
 def wait_for(condition, seconds, what):
     end = time.monotonic() + seconds
     while time.monotonic() < end:
-        result = condition()
+        try:
+            result = condition()
+        except GLib.GError:  # an object went away while it was being read (a page closing)
+            result = None
         if result:
             return result
         pump(0.2)
