@@ -17,6 +17,7 @@
 #include <QGuiApplication>
 #include <QPlainTextEdit>
 #include <QStyleHints>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 namespace {
@@ -101,8 +102,14 @@ private slots:
 
     void readsTheGlossarysWordAndMeaning()
     {
+        // The glossary reads its list under the current directory: a folder of this test's own,
+        // so that the program's own word list stays as it is.
+        QTemporaryDir folder;
+        const QString startDirectory = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(folder.path()));
+        const auto back = qScopeGuard([&] { QDir::setCurrent(startDirectory); });
         Reading r;
-        QDir(QDir::currentPath()).mkpath(QStringLiteral("Data"));
+        QDir(folder.path()).mkpath(QStringLiteral("Data"));
         const QString list = QDir::current().filePath(QStringLiteral("Data/woordenlijst.txt"));
         QFile file(list);
         QVERIFY(file.open(QIODevice::WriteOnly));
@@ -120,7 +127,6 @@ private slots:
         glossary->clickControl(QStringLiteral("cmdZoek"));
         glossary->clickControl(QStringLiteral("imgVoorlezen"));
         QCOMPARE(r.reader().sentences(), (QStringList{"aarde", "de planeet waarop wij wonen.", "Ze heeft 1 maan."}));
-        QFile::remove(list);
     }
 
     void picturesAreDescribedAfterTheParagraphs()
