@@ -1,5 +1,6 @@
 #include "shell/controls/focusframe.h"
 #include "shell/controls/pointertarget.h"
+#include "shell/stage.h"
 #include "support/testmain.h"
 #include "support/testruntime.h"
 
@@ -164,6 +165,27 @@ private slots:
         QVERIFY(frame->geometry().contains(mars->geometry()));
         QTest::keyClick(mars, Qt::Key_Enter, Qt::KeypadModifier);
         QCOMPARE(run.frontName(), QStringLiteral("frmMars1"));
+    }
+
+    void newPageStartsOnItsTitleLine()
+    {
+        QTemporaryDir folder;
+        TestRuntime run(folder.path());
+        Screen *page = shown(run, "frmMars3b");
+        QVERIFY(page);
+        PointerTarget *title = page->titleLine();
+        QVERIFY2(title && title->isHeading(), "the page has a title line, a heading for screen readers");
+        QCOMPARE(QApplication::focusWidget(), title);
+        QCOMPARE(QAccessible::queryAccessibleInterface(title)->role(), QAccessible::Heading);
+        // The keyboard's place is framed from the start.
+        QCOMPARE(page->area()->findChild<FocusFrame *>()->target(), title);
+        // Enter on the title line does nothing; Tab goes on to the first control.
+        QTest::keyClick(title, Qt::Key_Return);
+        QCOMPARE(run.frontName(), QStringLiteral("frmMars3b"));
+        QVERIFY2(!(title->focusPolicy() & Qt::TabFocus), "no Tab stop of its own for a sighted child");
+        QCOMPARE(walk(page, 1), QStringList{"imgMuziek"});
+        // The window is named after the page in front: its subject and its title line.
+        QCOMPARE(run.navigator().stage().accessibleName(), QStringLiteral("MARS - 2. Baan en rotatie."));
     }
 
     void buttonsAreNamedAfterWhereTheyLead_data()

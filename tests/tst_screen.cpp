@@ -1,5 +1,6 @@
 #include "shell/controls/picturebox.h"
 #include "shell/controls/textlabel.h"
+#include "shell/pagetext.h"
 #include "shell/pictureloader.h"
 #include "shell/units.h"
 #include "support/testmain.h"
@@ -38,6 +39,35 @@ private slots:
         QVERIFY2(qobject_cast<PictureBox *>(back)->hasPicture(), "the chrome buttons have their pictures");
         QCOMPARE(screen->control("imgMuziek")->toolTip(), QStringLiteral("MUZIEK : aan / uit"));
         QCOMPARE(screen->control("imgWoordenlijst")->toolTip(), QStringLiteral("WOORDENLIJST : zoek een woord op"));
+    }
+
+    // What a screen reader and reading aloud get of a page: the title line first, then the
+    // shown paragraphs and described pictures in reading order; no decoration, no hidden text.
+    void pageTextInReadingOrder()
+    {
+        QTemporaryDir folder;
+        TestRuntime run(folder.path());
+        run.navigator().showShared("frmMenu")->hide();
+        Screen *mars = run.navigator().openFresh("frmMars2");
+        QStringList controls;
+        for (const PageTextItem &item : PageText::of(*mars))
+            controls << item.control;
+        // Two photos beside the first paragraphs, the last paragraph below them.
+        QCOMPARE(controls, (QStringList{"lbl01", "lbl03", "imgPlaneet2", "imgPlaneet", "Label1"}));
+        const QList<PageTextItem> items = PageText::of(*mars);
+        QVERIFY2(items.at(2).kind == PageTextItem::Kind::Picture && items.at(2).text.endsWith('.'), "a picture by its description");
+
+        Screen *menu = run.navigator().showShared("frmMenu");
+        const QList<PageTextItem> menuItems = PageText::of(*menu);
+        for (const PageTextItem &item : menuItems) {
+            QVERIFY2(item.control != "imgMenu", "a decorative picture is left out");
+            QVERIFY2(item.control != "fraMuziek" && item.widget->isVisibleTo(menu->area()), qPrintable(item.control));
+        }
+        // The title line comes first wherever it stands.
+        run.navigator().showShared("frmMenu")->hide();
+        Screen *topic = run.navigator().openFresh("frmMars3b");
+        QCOMPARE(PageText::of(*topic).first().kind, PageTextItem::Kind::Title);
+        QCOMPARE(PageText::nameOf(topic->definition()), QStringLiteral("MARS - 2. Baan en rotatie."));
     }
 
     void twipsBecomeTheNearestPixel_data()
