@@ -274,6 +274,19 @@ def main():
             return 1
         pump(1.0)
 
+        # The name box, a typing line of Qt's own kind, lies where it is drawn, in display pixels.
+        name_box = find(frame(app), pyatspi.ROLE_TEXT, "Mijn naam is :")
+        design = next(c for c in definition("frmMenu")["controls"] if c["name"] == "txtNaam")["rect"]
+        if name_box is None:
+            fail("no typing line named 'Mijn naam is :' on the menu")
+        else:
+            e = name_box.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+            if abs(e.width - round(design[2] / 15) * SCALE) > 2:
+                fail(f"the name box is {e.width} display pixels wide, not {round(design[2] / 15) * SCALE}")
+            caret = name_box.queryText().getCharacterExtents(0, pyatspi.DESKTOP_COORDS)
+            if not (e.x <= caret[0] <= e.x + e.width and e.y <= caret[1] <= e.y + e.height):
+                fail(f"the name box's first character at {caret[:2]} lies outside the box {e.x},{e.y} {e.width}x{e.height}")
+
         # The school level chosen through the accessibility action is stored: at the primary
         # level Mars's introduction leads no deeper.
         if not choose_level(app, "Basisonderwijs"):

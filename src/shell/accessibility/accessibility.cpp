@@ -2,10 +2,13 @@
 
 #include "buttonaccessible.h"
 #include "pageaccessible.h"
+#include "textboxaccessible.h"
 #include "shell/screen.h"
 #include "shell/stage.h"
 
 #include <QAbstractButton>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QAccessible>
 #include <QWidget>
 
@@ -15,6 +18,8 @@ QAccessibleInterface *accessibleFactory(const QString &className, QObject *objec
 {
     if (auto *button = qobject_cast<QAbstractButton *>(object))
         return new ButtonAccessible(button);
+    if (qobject_cast<QLineEdit *>(object) || qobject_cast<QPlainTextEdit *>(object))
+        return new TextBoxAccessible(static_cast<QWidget *>(object));
     if (auto *stage = qobject_cast<Stage *>(object))
         return new PageAccessible(stage, QAccessible::Window);
     if (auto *screen = qobject_cast<Screen *>(object))
