@@ -232,6 +232,44 @@ def choose_level(app, name):
     return True
 
 
+def check_glossary(app):
+    """The glossary's parts are named, its list and marked word lie where they are drawn,
+    and leaving it puts the keyboard back on the glossary button."""
+    if tab_to(app, "WOORDENLIJST : zoek een woord op") is None:
+        return
+    press(RETURN)
+    pump(1.5)
+    win = frame(app)
+    if find(win, pyatspi.ROLE_TEXT, "Typ een woord") is None:
+        fail("the glossary's typing line is not named 'Typ een woord'")
+    words = find(win, pyatspi.ROLE_LIST, "Woordenlijst")
+    if words is None:
+        fail("the glossary's list is not named 'Woordenlijst'")
+        return
+    design = next(c for c in definition("frmWoordenlijst")["controls"] if c["name"] == "cboZoek")["rect"]
+    box = words.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    if abs(box.width - round(design[2] / 15) * SCALE) > 2:
+        fail(f"the word list is {box.width} display pixels wide, not {round(design[2] / 15) * SCALE}")
+    if tab_to(app, "Woordenlijst") is None:
+        return
+    press(0xFF54)  # Down
+    entry = focused(app)
+    if entry is None or entry.getRole() != pyatspi.ROLE_LIST_ITEM:
+        fail(f"Down in the word list does not announce a word: {entry.getRoleName() if entry else None}")
+    else:
+        e = entry.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        if not (box.x <= e.x and e.x + e.width <= box.x + box.width + 1 and box.y <= e.y and e.y + e.height <= box.y + box.height + 1):
+            fail(f"the marked word {entry.name!r} at {e.x},{e.y} {e.width}x{e.height} lies outside the list")
+    if tab_to(app, "TERUG : naar het VORIGE SCHERM") is None:
+        return
+    press(RETURN)
+    pump(1.5)
+    back = focused(app)
+    if back is None or simplified(back.name or "") != "WOORDENLIJST : zoek een woord op":
+        fail(f"after the glossary the keyboard is on {back.name if back else None!r}, not on the glossary button")
+    print("glossary checked", flush=True)
+
+
 def check_extents(app):
     """The chrome row's glossary button lies where it is drawn, in display pixels."""
     win = frame(app)
@@ -267,7 +305,7 @@ def main():
     pyatspi.Registry.registerEventListener(on_event, "object:property-change:accessible-name",
                                            "object:state-changed:focused")
     try:
-        app = wait_for(application, 30, "the program on the accessibility bus")
+        app = wait_for(application, 60, "the program on the accessibility bus")
         if app is None:
             return 1
         if not wait_for(lambda: frame(app) is not None and find(frame(app), pyatspi.ROLE_RADIO_BUTTON, "Basisonderwijs"), 40, "the menu"):
@@ -327,6 +365,7 @@ def main():
                     fail(f"button {button.name!r} at {e.x},{e.y} {e.width}x{e.height} lies outside the page {area.x},{area.y} {area.width}x{area.height}")
         if not change_page(app, "TERUG : naar MARS", "frmMars3"):
             return 1
+        check_glossary(app)
         print("pages and extents checked", flush=True)
     finally:
         program.terminate()

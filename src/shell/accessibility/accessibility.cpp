@@ -1,6 +1,7 @@
 #include "accessibility.h"
 
 #include "buttonaccessible.h"
+#include "listaccessible.h"
 #include "pageaccessible.h"
 #include "textboxaccessible.h"
 #include "shell/screen.h"
@@ -8,6 +9,7 @@
 
 #include <QAbstractButton>
 #include <QLineEdit>
+#include <QListView>
 #include <QPlainTextEdit>
 #include <QAccessible>
 #include <QWidget>
@@ -20,6 +22,8 @@ QAccessibleInterface *accessibleFactory(const QString &className, QObject *objec
         return new ButtonAccessible(button);
     if (qobject_cast<QLineEdit *>(object) || qobject_cast<QPlainTextEdit *>(object))
         return new TextBoxAccessible(static_cast<QWidget *>(object));
+    if (auto *list = qobject_cast<QListView *>(object))
+        return new ListAccessible(list);
     if (auto *stage = qobject_cast<Stage *>(object))
         return new PageAccessible(stage, QAccessible::Window);
     if (auto *screen = qobject_cast<Screen *>(object))

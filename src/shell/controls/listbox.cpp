@@ -97,3 +97,12 @@ void ListBox::keyPressEvent(QKeyEvent *event)
     if (!navigate(event))
         QListView::keyPressEvent(event);
 }
+
+void ListBox::currentChanged(const QModelIndex &current, const QModelIndex &previous)
+{
+    if (hasFocus() && isVisible()) {
+        QListView::currentChanged(current, previous);
+        return;
+    }
+    QAbstractItemView::currentChanged(current, previous);
+}

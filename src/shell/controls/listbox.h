@@ -33,6 +33,9 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    // Tells screen readers of the marked entry only while the list has the keyboard: the
+    // hidden list of meanings, and the word list while the child types, mark entries too.
+    void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
 
 private:
     QStringList m_entries;
