@@ -249,7 +249,8 @@ private slots:
             ++sheets;
             const QString file = slot->json.value(QStringLiteral("file")).toString();
             const QString body = catalogueEntry(file).value(QStringLiteral("body"));
-            const QSize picture = QImageReader(distPath(file)).size();
+            const QImage drawn = QImage(distPath(file)).convertToFormat(QImage::Format_RGB32);
+            const QSize picture = drawn.size();
             const ComparisonLayout::Placement placement = ComparisonLayout::place(body, picture);
             const QRectF box = slot->rect;
             int lines = 0;
@@ -272,6 +273,18 @@ private slots:
                                         (to.y() - box.top()) * picture.height() / box.height());
                 QVERIFY2(box.contains(to) && QLineF(onPicture, disc.centre).length() < disc.radius - 1,
                          qPrintable(QStringLiteral("%1.%2 from \"%3\" ends beside its body").arg(name, line.name, label->json.value(QStringLiteral("text")).toString())));
+                // The layout's disc is round; a flattened globe or one drawn smaller leaves sky
+                // inside it, so the end must also lie on the body in the picture itself.
+                int lit = 0;
+                for (int dy = -2; dy <= 2; ++dy)
+                    for (int dx = -2; dx <= 2; ++dx) {
+                        const QPoint at = onPicture.toPoint() + QPoint(dx, dy);
+                        const QRgb c = drawn.rect().contains(at) ? drawn.pixel(at) : 0;
+                        lit += qRed(c) + qGreen(c) + qBlue(c) > 40 ? 1 : 0; // the sky is near black
+                    }
+                QVERIFY2(lit >= 20, qPrintable(QStringLiteral("%1.%2 from \"%3\" ends on sky at %4,%5 in the picture")
+                                                   .arg(name, line.name, label->json.value(QStringLiteral("text")).toString())
+                                                   .arg(onPicture.x()).arg(onPicture.y())));
                 ++lines;
             }
             QVERIFY2(lines == 2, qPrintable(name + ": two lines, one for each body"));
