@@ -323,11 +323,17 @@ private slots:
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     }
 
-    // Small moons drawn as rocks have the table's colour: Phobos and Deimos are dark.
+    // Small moons drawn as rocks have the table's colour, in the groups and in their
+    // close-ups alike: Phobos and Deimos are dark.
     void namedRocksHaveTheirColour()
     {
         int rocks = 0;
-        for (const QHash<QString, QString> &entry : catalogueLines(QStringLiteral("group"))) {
+        QList<QHash<QString, QString>> entries = catalogueLines(QStringLiteral("group"));
+        for (QHash<QString, QString> closeUp : catalogueLines(QStringLiteral("globe"))) {
+            closeUp.insert(QStringLiteral("items"), closeUp.value(QStringLiteral("body")));
+            entries << closeUp;
+        }
+        for (const QHash<QString, QString> &entry : entries) {
             for (const QString &item : entry.value(QStringLiteral("items")).split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
                 const QString id = item.section(QLatin1Char('@'), 0, 0);
                 if (!id.contains(QLatin1String("rock-")) || !BodyTable::knows(id))
@@ -342,7 +348,7 @@ private slots:
                                         .arg(table.lightness())));
             }
         }
-        QVERIFY(rocks >= 4);
+        QVERIFY(rocks >= 6);
     }
 
     // The chooser's overview cannot keep the true ratios: it keeps the order of sizes,
