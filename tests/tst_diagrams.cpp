@@ -178,6 +178,48 @@ private slots:
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     }
 
+    void cutAwayWedgeStaysInsideTheGlobe_data()
+    {
+        QTest::addColumn<QString>("path");
+        for (const QHash<QString, QString> &entry : catalogueLines(QStringLiteral("section")))
+            if (entry.value(QStringLiteral("body")) != QLatin1String("sun")) // the corona lies around it
+                QTest::newRow(qPrintable(entry.value(QStringLiteral("path")))) << entry.value(QStringLiteral("path"));
+    }
+    // The cut-away wedge fills the globe to its outline and not past it, also where a fast
+    // spinning giant is flattened at the poles.
+    void cutAwayWedgeStaysInsideTheGlobe()
+    {
+        QFETCH(QString, path);
+        const QHash<QString, QString> entry = catalogueEntry(QLatin1Char('/') + path);
+        const QImage image = QImage(distPath(path)).convertToFormat(QImage::Format_RGB32);
+        QVERIFY2(!image.isNull(), qPrintable("cannot read " + path));
+        const QPointF centre(image.width() / 2.0, image.height() / 2.0);
+        const double radius = entry.value(QStringLiteral("r"), QString::number(SectionLayers::defaultRadius)).toDouble()
+            * std::min(image.width(), image.height());
+        const double squash = SectionLayers::squash(entry.value(QStringLiteral("body")));
+        const double from = entry.value(QStringLiteral("from"), QString::number(SectionLayers::defaultFrom)).toDouble();
+        const double span = entry.value(QStringLiteral("span"), QString::number(SectionLayers::defaultSpan)).toDouble();
+        // The darkest of a few pixels, so that a star does not count as the body.
+        const auto level = [&](QPointF at) {
+            int darkest = 3 * 255;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx) {
+                    const QRgb c = image.pixel(at.toPoint() + QPoint(dx, dy));
+                    darkest = std::min(darkest, qRed(c) + qGreen(c) + qBlue(c));
+                }
+            return darkest;
+        };
+        for (const double a : {from + 3, from + span / 2, from + span - 3}) {
+            const double t = qDegreesToRadians(a);
+            const QPointF dir(std::cos(t), -std::sin(t));
+            const double outline = radius * squash / std::hypot(squash * dir.x(), dir.y());
+            QVERIFY2(level(centre + dir * outline * 0.96) > 90,
+                     qPrintable(QStringLiteral("%1: no wedge just inside the outline at %2 degrees").arg(path).arg(a)));
+            QVERIFY2(level(centre + dir * outline * 1.04) < 60,
+                     qPrintable(QStringLiteral("%1: the wedge sticks out of the globe at %2 degrees").arg(path).arg(a)));
+        }
+    }
+
     void connectorLinesEndInTheirPart_data()
     {
         QTest::addColumn<QString>("screen");
@@ -223,8 +265,9 @@ private slots:
             if (distanceTo(labelControl->rect, near) > 240 || !box.contains(far))
                 continue;
             ++lines;
-            const QPointF onPicture((far.x() - box.left()) * picture.width() / box.width(),
-                                    (far.y() - box.top()) * picture.height() / box.height());
+            const QPointF onPicture = SectionLayers::unsquashed(
+                QPointF((far.x() - box.left()) * picture.width() / box.width(), (far.y() - box.top()) * picture.height() / box.height()),
+                centre, SectionLayers::squash(entry.value(QStringLiteral("body"))));
             const bool inside = std::any_of(bodyParts.cbegin(), bodyParts.cend(), [&](const SectionLayers::Part &part) {
                 return parts.split(QLatin1Char('|')).contains(part.name)
                     && SectionLayers::contains(part, onPicture, centre, radius);
