@@ -35,6 +35,10 @@ inline QString canonical(const QString &id)
     if (id.startsWith(QLatin1String("rock-")) || id.startsWith(QLatin1String("dustyrock-"))) {
         static const QHash<QString, QString> named{{QStringLiteral("210"), QStringLiteral("phobos")},
                                                     {QStringLiteral("220"), QStringLiteral("deimos")},
+                                                    {QStringLiteral("241"), QStringLiteral("adrastea")},
+                                                    {QStringLiteral("242"), QStringLiteral("sinope")},
+                                                    {QStringLiteral("243"), QStringLiteral("ananke")},
+                                                    {QStringLiteral("244"), QStringLiteral("carme")},
                                                     {QStringLiteral("131"), QStringLiteral("nix")},
                                                     {QStringLiteral("132"), QStringLiteral("hydra")}};
         return named.value(id.section(QLatin1Char('-'), 1, 1), id);
@@ -65,6 +69,10 @@ inline const QHash<QString, Look> &looks()
         {QStringLiteral("deimos"), {6.2, QColor(90, 82, 74), 0, 0, 0.6, 0, 0}},
         {QStringLiteral("nix"), {19, QColor(154, 148, 140), 0, 0, 0.3, 0, 0}},
         {QStringLiteral("hydra"), {20, QColor(160, 154, 146), 0, 0, 0.3, 0, 0}},
+        {QStringLiteral("adrastea"), {8.2, QColor(110, 96, 86), 0, 0, 0.5, 0, 0}},
+        {QStringLiteral("sinope"), {17.5, QColor(94, 86, 80), 0, 0, 0.6, 0, 0}},
+        {QStringLiteral("ananke"), {14.5, QColor(96, 88, 80), 0, 0, 0.6, 0, 0}},
+        {QStringLiteral("carme"), {23.5, QColor(100, 90, 82), 0, 0, 0.6, 0, 0}},
         {QStringLiteral("io"), {1822, QColor(230, 210, 110), 0, 0, 0, 0, 0}},
         {QStringLiteral("europa"), {1561, QColor(220, 200, 170), 0, 0, 0.05, 0, 0}},
         {QStringLiteral("ganymede"), {2634, QColor(150, 140, 125), 0, 0, 0.6, 0, 0}},
@@ -185,6 +193,10 @@ inline const QList<Caption> &captions()
         {QStringLiteral("Beeld4/saturnus18.jpg"), QStringLiteral("Tethys"), {0.72, 0.836}, 0.045, false},
         {QStringLiteral("Beeld4/saturnus18.jpg"), QStringLiteral("Enceladus"), {0.115, 0.735}, 0.045, false},
         {QStringLiteral("Beeld4/saturnus18.jpg"), QStringLiteral("Mimas"), {0.914, 0.461}, 0.045, false},
+        {QStringLiteral("Beeld3/jupiter24.jpg"), QStringLiteral("Adrastea"), {0.17, 0.56}, 0.075, false},
+        {QStringLiteral("Beeld3/jupiter24.jpg"), QStringLiteral("Sinope"), {0.40, 0.70}, 0.075, false},
+        {QStringLiteral("Beeld3/jupiter24.jpg"), QStringLiteral("Ananke"), {0.62, 0.56}, 0.075, false},
+        {QStringLiteral("Beeld3/jupiter24.jpg"), QStringLiteral("Carme"), {0.84, 0.685}, 0.075, false},
         {QStringLiteral("Beeld3/mars20.jpg"), QStringLiteral("Phobos"), {0.76, 0.385}, 0.05, false},
         {QStringLiteral("Beeld3/mars20.jpg"), QStringLiteral("Deimos"), {0.88, 0.79}, 0.05, false},
         {QStringLiteral("Beeld3/jupiter15.jpg"), QStringLiteral("Io"), {0.54, 0.395}, 0.045, false},
