@@ -178,6 +178,48 @@ private slots:
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     }
 
+    void cutAwayWedgeStaysInsideTheGlobe_data()
+    {
+        QTest::addColumn<QString>("path");
+        for (const QHash<QString, QString> &entry : catalogueLines(QStringLiteral("section")))
+            if (entry.value(QStringLiteral("body")) != QLatin1String("sun")) // the corona lies around it
+                QTest::newRow(qPrintable(entry.value(QStringLiteral("path")))) << entry.value(QStringLiteral("path"));
+    }
+    // The cut-away wedge fills the globe to its outline and not past it, also where a fast
+    // spinning giant is flattened at the poles.
+    void cutAwayWedgeStaysInsideTheGlobe()
+    {
+        QFETCH(QString, path);
+        const QHash<QString, QString> entry = catalogueEntry(QLatin1Char('/') + path);
+        const QImage image = QImage(distPath(path)).convertToFormat(QImage::Format_RGB32);
+        QVERIFY2(!image.isNull(), qPrintable("cannot read " + path));
+        const QPointF centre(image.width() / 2.0, image.height() / 2.0);
+        const double radius = entry.value(QStringLiteral("r"), QString::number(SectionLayers::defaultRadius)).toDouble()
+            * std::min(image.width(), image.height());
+        const double squash = SectionLayers::squash(entry.value(QStringLiteral("body")));
+        const double from = entry.value(QStringLiteral("from"), QString::number(SectionLayers::defaultFrom)).toDouble();
+        const double span = entry.value(QStringLiteral("span"), QString::number(SectionLayers::defaultSpan)).toDouble();
+        // The darkest of a few pixels, so that a star does not count as the body.
+        const auto level = [&](QPointF at) {
+            int darkest = 3 * 255;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx) {
+                    const QRgb c = image.pixel(at.toPoint() + QPoint(dx, dy));
+                    darkest = std::min(darkest, qRed(c) + qGreen(c) + qBlue(c));
+                }
+            return darkest;
+        };
+        for (const double a : {from + 3, from + span / 2, from + span - 3}) {
+            const double t = qDegreesToRadians(a);
+            const QPointF dir(std::cos(t), -std::sin(t));
+            const double outline = radius * squash / std::hypot(squash * dir.x(), dir.y());
+            QVERIFY2(level(centre + dir * outline * 0.96) > 90,
+                     qPrintable(QStringLiteral("%1: no wedge just inside the outline at %2 degrees").arg(path).arg(a)));
+            QVERIFY2(level(centre + dir * outline * 1.04) < 60,
+                     qPrintable(QStringLiteral("%1: the wedge sticks out of the globe at %2 degrees").arg(path).arg(a)));
+        }
+    }
+
     void connectorLinesEndInTheirPart_data()
     {
         QTest::addColumn<QString>("screen");
@@ -223,8 +265,9 @@ private slots:
             if (distanceTo(labelControl->rect, near) > 240 || !box.contains(far))
                 continue;
             ++lines;
-            const QPointF onPicture((far.x() - box.left()) * picture.width() / box.width(),
-                                    (far.y() - box.top()) * picture.height() / box.height());
+            const QPointF onPicture = SectionLayers::unsquashed(
+                QPointF((far.x() - box.left()) * picture.width() / box.width(), (far.y() - box.top()) * picture.height() / box.height()),
+                centre, SectionLayers::squash(entry.value(QStringLiteral("body"))));
             const bool inside = std::any_of(bodyParts.cbegin(), bodyParts.cend(), [&](const SectionLayers::Part &part) {
                 return parts.split(QLatin1Char('|')).contains(part.name)
                     && SectionLayers::contains(part, onPicture, centre, radius);
@@ -249,7 +292,8 @@ private slots:
             ++sheets;
             const QString file = slot->json.value(QStringLiteral("file")).toString();
             const QString body = catalogueEntry(file).value(QStringLiteral("body"));
-            const QSize picture = QImageReader(distPath(file)).size();
+            const QImage drawn = QImage(distPath(file)).convertToFormat(QImage::Format_RGB32);
+            const QSize picture = drawn.size();
             const ComparisonLayout::Placement placement = ComparisonLayout::place(body, picture);
             const QRectF box = slot->rect;
             int lines = 0;
@@ -272,6 +316,18 @@ private slots:
                                         (to.y() - box.top()) * picture.height() / box.height());
                 QVERIFY2(box.contains(to) && QLineF(onPicture, disc.centre).length() < disc.radius - 1,
                          qPrintable(QStringLiteral("%1.%2 from \"%3\" ends beside its body").arg(name, line.name, label->json.value(QStringLiteral("text")).toString())));
+                // The layout's disc is round; a flattened globe or one drawn smaller leaves sky
+                // inside it, so the end must also lie on the body in the picture itself.
+                int lit = 0;
+                for (int dy = -2; dy <= 2; ++dy)
+                    for (int dx = -2; dx <= 2; ++dx) {
+                        const QPoint at = onPicture.toPoint() + QPoint(dx, dy);
+                        const QRgb c = drawn.rect().contains(at) ? drawn.pixel(at) : 0;
+                        lit += qRed(c) + qGreen(c) + qBlue(c) > 40 ? 1 : 0; // the sky is near black
+                    }
+                QVERIFY2(lit >= 20, qPrintable(QStringLiteral("%1.%2 from \"%3\" ends on sky at %4,%5 in the picture")
+                                                   .arg(name, line.name, label->json.value(QStringLiteral("text")).toString())
+                                                   .arg(onPicture.x()).arg(onPicture.y())));
                 ++lines;
             }
             QVERIFY2(lines == 2, qPrintable(name + ": two lines, one for each body"));
@@ -310,11 +366,17 @@ private slots:
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     }
 
-    // Small moons drawn as rocks have the table's colour: Phobos and Deimos are dark.
+    // Small moons drawn as rocks have the table's colour, in the groups and in their
+    // close-ups alike: Phobos and Deimos are dark.
     void namedRocksHaveTheirColour()
     {
         int rocks = 0;
-        for (const QHash<QString, QString> &entry : catalogueLines(QStringLiteral("group"))) {
+        QList<QHash<QString, QString>> entries = catalogueLines(QStringLiteral("group"));
+        for (QHash<QString, QString> closeUp : catalogueLines(QStringLiteral("globe"))) {
+            closeUp.insert(QStringLiteral("items"), closeUp.value(QStringLiteral("body")));
+            entries << closeUp;
+        }
+        for (const QHash<QString, QString> &entry : entries) {
             for (const QString &item : entry.value(QStringLiteral("items")).split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
                 const QString id = item.section(QLatin1Char('@'), 0, 0);
                 if (!id.contains(QLatin1String("rock-")) || !BodyTable::knows(id))
@@ -329,7 +391,7 @@ private slots:
                                         .arg(table.lightness())));
             }
         }
-        QVERIFY(rocks >= 4);
+        QVERIFY(rocks >= 6);
     }
 
     // The chooser's overview cannot keep the true ratios: it keeps the order of sizes,

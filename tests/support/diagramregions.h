@@ -68,6 +68,8 @@ inline QList<BodyPlaces::Body> bodiesOf(const QHash<QString, QString> &entry, QS
     } else if (recipe == QLatin1String("moonorbits")) {
         for (const BodyPlaces::OrbitingMoon &moon : BodyPlaces::uranusMoons())
             bodies.append(BodyPlaces::orbitingMoon(moon, picture));
+    } else if (recipe == QLatin1String("shepherds")) {
+        bodies = BodyPlaces::ringMoons(picture);
     } else if (recipe == QLatin1String("coronaphoto")) {
         bodies = {BodyPlaces::corona(picture)};
     } else if (recipe == QLatin1String("globe")) {

@@ -146,6 +146,19 @@ struct OrbitingMoon
     double angleDeg;  // where on the path the moon is drawn
     double size;      // the moon's radius in pixels per 100 pixels of picture
 };
+// The two small moons on the close-up of Saturn's rings: Pan in the Encke gap of the A ring,
+// Atlas just outside the ring's edge. The rings curve round a centre far below the picture.
+inline QList<Body> ringMoons(QSizeF size)
+{
+    const double w = size.width(), h = size.height();
+    const QPointF centre(w * 0.5, h * 4.0);
+    const auto onRing = [&](double r, double x) {
+        const double dx = (x - 0.5) * w;
+        return QPointF(x * w, centre.y() - std::sqrt(h * r * h * r - dx * dx));
+    };
+    return {{QStringLiteral("pan"), onRing(3.535, 0.42), 0, h * 0.024}, {QStringLiteral("atlas"), onRing(3.68, 0.63), 0, h * 0.026}};
+}
+
 inline QList<OrbitingMoon> uranusMoons()
 {
     return {{QStringLiteral("miranda"), 0.30, 90, 0.8}, {QStringLiteral("ariel"), 0.42, 315, 1.4},

@@ -165,6 +165,9 @@ Artifact section(const AssetRequest &request, AssetContext &ctx)
     }
     // A dark shadow inside the cut, then the layers.
     p.drawImage(0, 0, globe);
+    p.translate(c);
+    p.scale(1.0, SectionLayers::squash(body));
+    p.translate(-c);
     drawWedge(p, c, radius, layersOf(body), from, span, sun);
     p.end();
     return Artifact::picture(image);

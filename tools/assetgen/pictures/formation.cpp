@@ -11,6 +11,7 @@
 #include "starfield.h"
 
 #include <QLinearGradient>
+#include <QRadialGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
@@ -73,17 +74,20 @@ Artifact nebula(const AssetRequest &request, AssetContext &ctx)
     if (stage != QLatin1String("sun")) {
         // A young giant planet gathering gas in its own lane of the disc.
         GlobeView v;
-        v.body = stage == QLatin1String("rings") ? QStringLiteral("saturn") : QStringLiteral("jupiter");
+        v.body = stage == QLatin1String("saturn") ? QStringLiteral("saturn") : QStringLiteral("jupiter");
         v.phase = 50;
         v.tilt = qRadiansToDegrees(std::atan2(0.1, -1.0));
         v.contrast = 1.2;
         const QPointF at = c + QPointF(w * 0.48 * 0.62 * 0.8, h * 0.1);
+        // The young planet is still hot and pulls in gas: a warm glow around it. It has no
+        // rings yet, they are much younger than the planet.
+        QRadialGradient warmth(at, h * 0.13);
+        warmth.setColorAt(0.5, QColor(255, 170, 90, 110));
+        warmth.setColorAt(1.0, QColor(255, 140, 60, 0));
+        p.setPen(Qt::NoPen);
+        p.setBrush(warmth);
+        p.drawEllipse(at, h * 0.13, h * 0.13);
         globeAt(p, ctx, v, at, h * 0.07);
-        if (stage == QLatin1String("rings")) {
-            p.setPen(QPen(QColor(230, 210, 170, 200), 2));
-            p.setBrush(Qt::NoBrush);
-            p.drawEllipse(at, h * 0.15, h * 0.04);
-        }
     }
     p.end();
     return Artifact::picture(image);

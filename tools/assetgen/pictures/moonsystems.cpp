@@ -83,16 +83,13 @@ Artifact shepherds(const AssetRequest &request, AssetContext &ctx)
     }
     p.setPen(QPen(QColor(230, 220, 200, 220), 2));
     p.drawEllipse(centre, h * 3.72, h * 3.72);
-    const auto onRing = [&](double r, double x) {
-        const double dx = (x - 0.5) * w;
-        return QPointF(x * w, centre.y() - std::sqrt(h * r * h * r - dx * dx));
-    };
+    // Pan in the gap it sweeps clean, Atlas beside the ring's outer edge; the generator
+    // writes their names beside the places the shared table gives.
+    const QList<BodyPlaces::Body> moons = BodyPlaces::ringMoons(image.size());
     globeAt(p, ctx, [] { GlobeView v = lit(QStringLiteral("rock-301-b0a89c")); v.irregular = 61; v.elongation = 1.4; return v; }(),
-            onRing(3.535, 0.42), h * 0.022);
+            moons[0].centre, moons[0].outer);
     globeAt(p, ctx, [] { GlobeView v = lit(QStringLiteral("rock-302-a8a094")); v.irregular = 62; v.elongation = 1.6; return v; }(),
-            onRing(3.68, 0.63), h * 0.03);
-    globeAt(p, ctx, [] { GlobeView v = lit(QStringLiteral("rock-303-bcb4a8")); v.irregular = 63; v.elongation = 1.3; return v; }(),
-            onRing(3.76, 0.7), h * 0.028);
+            moons[1].centre, moons[1].outer);
     p.end();
     return Artifact::picture(image);
 }

@@ -65,6 +65,24 @@ inline QList<Part> partsOf(const QString &body)
             {"corona", 1.06, 1.6, S::Around}};
 }
 
+// The height of the drawn globe against its width: the giants spin fast and are flattened
+// at the poles (seen from just above the equator, as the cut-away pictures show them). The
+// wedge and its layers are squeezed the same way so that they stay inside the globe.
+inline double squash(const QString &body)
+{
+    if (body == QLatin1String("saturn"))
+        return 0.905;
+    if (body == QLatin1String("jupiter"))
+        return 0.93;
+    return 1.0;
+}
+
+// A point of a squeezed picture moved to where it lies on the round drawing contains() knows.
+inline QPointF unsquashed(QPointF point, QPointF centre, double squash)
+{
+    return QPointF(point.x(), centre.y() + (point.y() - centre.y()) / squash);
+}
+
 // Whether a point of a picture lies in a part. centre and radius in the picture's pixels;
 // a margin (share of the radius) keeps points off the part's very edges.
 inline bool contains(const Part &part, QPointF point, QPointF centre, double radius, double from = defaultFrom,
