@@ -196,6 +196,7 @@ private slots:
         QTest::newRow("back to the main menu, as its tool tip says") << "frmKijken4" << "imgVerder" << "TERUG : naar het HOOFDMENU";
         QTest::newRow("back to a topic menu") << "frmMars3b" << "imgVerder" << "TERUG : naar MARS";
         QTest::newRow("on to the next page") << "frmMars1" << "imgVerder" << "VERDER : naar MARS";
+        QTest::newRow("a menu picture whose tool tip names no place") << "frmMenu" << "img02" << "De zon en de planeten.";
     }
 
     void buttonsAreNamedAfterWhereTheyLead()

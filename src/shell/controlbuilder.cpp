@@ -71,6 +71,9 @@ QWidget *ControlBuilder::widget(const ControlDefinition &control, QWidget *paren
         widget->setToolTip(tooltip);
         widget->setAccessibleName(tooltip);
     }
+    // Where a tool tip does not say where the control leads, screen readers hear this instead.
+    if (const QString spoken = fields.string(QStringLiteral("spokenName")); !spoken.isEmpty())
+        widget->setAccessibleName(spoken);
     // What a picture shows, for screen readers; a decorative one is not announced.
     widget->setAccessibleDescription(fields.string(QStringLiteral("description")));
     if (auto *target = qobject_cast<PointerTarget *>(widget))

@@ -5,7 +5,7 @@
 
 namespace {
 
-const QStringList CommonKeys = {"name", "type", "rect", "visible", "enabled", "tooltip", "cursor", "parent"};
+const QStringList CommonKeys = {"name", "type", "rect", "visible", "enabled", "tooltip", "spokenName", "cursor", "parent"};
 
 const QMap<QString, QStringList> &typeKeys()
 {
@@ -65,6 +65,7 @@ ControlDefinition readControl(const QJsonValue &value, const QString &file, int 
     }
     // A picture is either described for the screen reader or marked as decoration.
     named.string(QStringLiteral("description"));
+    named.string(QStringLiteral("spokenName"));
     if (named.flag(QStringLiteral("decorative"), false) && fields.has(QStringLiteral("description")))
         named.fail(QStringLiteral("decorative"), QStringLiteral("a decorative picture has no description"));
     if (fields.has(QStringLiteral("message"))) {
