@@ -197,6 +197,7 @@ private slots:
         QTest::newRow("back to a topic menu") << "frmMars3b" << "imgVerder" << "TERUG : naar MARS";
         QTest::newRow("on to the next page") << "frmMars1" << "imgVerder" << "VERDER : naar MARS";
         QTest::newRow("a menu picture whose tool tip names no place") << "frmMenu" << "img02" << "De zon en de planeten.";
+        QTest::newRow("two buttons with one text, each its own name") << "frmVerduistering7" << "cmdTonen2" << "toon de maansverduistering";
     }
 
     void buttonsAreNamedAfterWhereTheyLead()
@@ -212,6 +213,11 @@ private slots:
         QCOMPARE(QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name), name);
         const QString tooltip = page->definition().control(control)->json.value("tooltip").toString();
         QCOMPARE(button->toolTip(), tooltip);
+        // No other control of the page that leads elsewhere has the same name.
+        for (QWidget *other : page->area()->findChildren<QWidget *>())
+            if (other != button && (other->focusPolicy() & Qt::TabFocus))
+                QVERIFY2(QAccessible::queryAccessibleInterface(other)->text(QAccessible::Name) != name || other->objectName().startsWith("lbl"),
+                         qPrintable(other->objectName()));
     }
 
     void chromeRowForScreenReaders()
