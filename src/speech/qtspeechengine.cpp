@@ -6,6 +6,7 @@
 #include <QStandardPaths>
 #include <QThread>
 #include <QTextToSpeech>
+#include <csignal>
 
 namespace {
 
@@ -23,6 +24,10 @@ QByteArray userConfiguration()
 
 QtSpeechEngine::Connection QtSpeechEngine::open()
 {
+    // The speech service's client library writes to its socket with plain write(): once the
+    // service has gone, the next word (a stop, a sentence) would end the whole program with
+    // SIGPIPE. Ignored, the write fails and the reading stops as for any lost service.
+    std::signal(SIGPIPE, SIG_IGN);
     Connection connection;
     if (!QTextToSpeech::availableEngines().contains(SpeechDispatcher)) {
         connection.reason = tr("er is geen spraakdienst op deze computer");
