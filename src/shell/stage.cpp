@@ -187,8 +187,10 @@ void Stage::followFront()
     if (Screen *screen = front()) {
         setWindowTitle(screen->windowTitle());
         setWindowRole(screen->windowRole());
-        // Screen readers name the window after the page in front; the change is announced.
-        setAccessibleName(screen->pageName());
+        // Screen readers name the window after the page in front; the change is announced,
+        // once (the menu's scrolling caption comes by here twice a second).
+        if (const QString name = screen->pageName(); name != accessibleName())
+            setAccessibleName(name);
     }
 }
 

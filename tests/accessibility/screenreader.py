@@ -175,6 +175,8 @@ def change_page(app, control_name, target):
     page = definition(target)
     if tab_to(app, control_name) is None:
         return False
+    before = frame(app)
+    previous_name = simplified(before.name) if before is not None else ""
     events.clear()
     press(RETURN)
     pump(1.0)
@@ -185,7 +187,8 @@ def change_page(app, control_name, target):
     if win is None or simplified(win.name) != expected_name:
         fail(f"{target}: the window is named {win.name if win else None!r}, not {expected_name!r}")
     names = [e for e in events if e[0].startswith("object:property-change:accessible-name") and e[1] == "frame"]
-    if not any(simplified(e[2]) == expected_name for e in names):
+    # A page of the same name (two pages of one subject without a title line) sends none.
+    if expected_name != previous_name and not any(simplified(e[2]) == expected_name for e in names):
         fail(f"{target}: no name change of the window to {expected_name!r} was sent: {names}")
     if title:
         focus = [e for e in events if e[0].startswith("object:state-changed:focused") and e[3] == 1]

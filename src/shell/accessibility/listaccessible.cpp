@@ -112,12 +112,9 @@ int ListAccessible::indexOfChild(const QAccessibleInterface *child) const
 
 QAccessibleInterface *ListAccessible::childAt(int x, int y) const
 {
-    const QRect whole = rect();
-    if (!whole.contains(x, y) || list()->width() <= 0)
+    if (!rect().contains(x, y))
         return nullptr;
-    const qreal scale = qreal(whole.width()) / list()->width();
-    const QPoint local = list()->viewport()->mapFrom(list(), ((QPointF(QPoint(x, y) - whole.topLeft())) / scale).toPoint());
-    const QModelIndex index = list()->indexAt(local);
+    const QModelIndex index = list()->indexAt(Accessibility::fromDisplay(list()->viewport(), QPoint(x, y)));
     return index.isValid() ? child(index.row()) : nullptr;
 }
 
@@ -134,7 +131,5 @@ QRect ListAccessible::entryRect(int row) const
     const QRect local = view->visualRect(view->model()->index(row, 0)).intersected(view->viewport()->rect());
     if (local.isEmpty())
         return {};
-    const QRect whole = Accessibility::onDisplay(view->viewport());
-    const qreal scale = view->viewport()->width() > 0 ? qreal(whole.width()) / view->viewport()->width() : 1.0;
-    return QRectF(whole.topLeft() + QPointF(local.topLeft()) * scale, QSizeF(local.size()) * scale).toAlignedRect();
+    return Accessibility::onDisplay(view->viewport(), local);
 }

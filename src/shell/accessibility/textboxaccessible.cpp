@@ -61,15 +61,6 @@ QString TextBoxAccessible::text(QAccessible::Text kind) const
     return QAccessibleWidget::text(kind);
 }
 
-QRect TextBoxAccessible::onDisplay(const QWidget *where, QRect local) const
-{
-    const QRect whole = Accessibility::onDisplay(where);
-    if (where->width() <= 0 || where->height() <= 0)
-        return whole;
-    const qreal scale = qreal(whole.width()) / where->width();
-    return QRectF(whole.topLeft() + QPointF(local.topLeft()) * scale, QSizeF(local.size()) * scale).toAlignedRect();
-}
-
 void TextBoxAccessible::selection(int selectionIndex, int *startOffset, int *endOffset) const
 {
     *startOffset = *endOffset = 0;
@@ -173,7 +164,7 @@ QRect TextBoxAccessible::characterRect(int offset) const
         const int x = start + metrics.horizontalAdvance(text.left(offset));
         const int width = offset < text.size() ? metrics.horizontalAdvance(text.at(offset)) : 1;
         const int top = (edit->height() - metrics.height()) / 2;
-        return onDisplay(edit, QRect(x, top, width, metrics.height()));
+        return Accessibility::onDisplay(edit, QRect(x, top, width, metrics.height()));
     }
     if (QPlainTextEdit *edit = box()) {
         QTextCursor cursor(edit->document());
@@ -185,7 +176,7 @@ QRect TextBoxAccessible::characterRect(int offset) const
             if (next.top() == caret.top())
                 caret.setRight(next.left());
         }
-        return onDisplay(edit->viewport(), caret);
+        return Accessibility::onDisplay(edit->viewport(), caret);
     }
     return {};
 }
@@ -193,11 +184,9 @@ QRect TextBoxAccessible::characterRect(int offset) const
 int TextBoxAccessible::offsetAtPoint(const QPoint &point) const
 {
     // The point comes in the display's pixels.
-    const QRect whole = Accessibility::onDisplay(widget());
-    if (!whole.contains(point) || widget()->width() <= 0)
+    if (!rect().contains(point))
         return -1;
-    const qreal scale = qreal(whole.width()) / widget()->width();
-    const QPoint local = ((QPointF(point - whole.topLeft())) / scale).toPoint();
+    const QPoint local = Accessibility::fromDisplay(widget(), point);
     if (QLineEdit *edit = line())
         return edit->cursorPositionAt(local);
     if (QPlainTextEdit *edit = box())

@@ -43,6 +43,4 @@ private:
     QPlainTextEdit *box() const;
     QString allText() const;
     bool readOnly() const;
-    // A rectangle of the widget's own coordinates on the display, in the display's pixels.
-    QRect onDisplay(const QWidget *widget, QRect local) const;
 };
