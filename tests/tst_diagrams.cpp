@@ -17,12 +17,14 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QtMath>
+#include <numeric>
 
 #include "../tools/assetgen/pictures/bodyplaces.h"
 #include "../tools/assetgen/pictures/bodytable.h"
 #include "../tools/assetgen/pictures/comparisonlayout.h"
 #include "../tools/assetgen/pictures/eclipselayout.h"
 #include "../tools/assetgen/pictures/overviewlayout.h"
+#include "../tools/assetgen/pictures/plutoheart.h"
 #include "../tools/assetgen/pictures/sectionlayers.h"
 
 
@@ -788,6 +790,56 @@ private slots:
     // The 3D globe of the page on Uranus lying on its side turns about Uranus's real
     // axis: 98 degrees from the upright turn of the other globes, in the picture's plane
     // as the tilt picture beside it draws it.
+    // Pluto's bright plain is a heart, as the pages say: light over the whole of the heart
+    // curve, and dark in the notch between its two lobes and around it, on every globe
+    // picture that turns the heart towards us.
+    void plutosHeartHasItsShape()
+    {
+        int pictures = 0;
+        for (const QHash<QString, QString> &entry : catalogueLines(QStringLiteral("globe"))) {
+            if (entry.value(QStringLiteral("body")) != QLatin1String("pluto"))
+                continue;
+            const double viewLon = entry.value(QStringLiteral("lon")).toDouble(), viewLat = entry.value(QStringLiteral("lat")).toDouble();
+            if (std::abs(std::remainder(viewLon - PlutoHeart::kLon, 360.0)) > 20)
+                continue;
+            const QString path = entry.value(QStringLiteral("path"));
+            const QImage image = QImage(distPath(path)).convertToFormat(QImage::Format_RGB32);
+            QVERIFY2(!image.isNull(), qPrintable("cannot read " + path));
+            const BodyPlaces::Body disc = bodiesOf(entry, image.size()).first();
+            QList<int> inside, notch, around;
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x) {
+                    // Off the limb, where the shading alone darkens the globe.
+                    const QPointF pixel(x + 0.5, y + 0.5);
+                    double lon = 0, lat = 0, u = 0, v = 0;
+                    if (QLineF(pixel, disc.centre).length() > disc.outer * 0.85
+                        || !BodyPlaces::unproject(pixel, disc.centre, disc.outer, viewLon, viewLat, &lon, &lat))
+                        continue;
+                    PlutoHeart::toCurve(lon, lat, &u, &v);
+                    const double curve = PlutoHeart::curve(u, v);
+                    const int lightness = QColor(image.pixel(x, y)).lightness();
+                    if (curve < -0.15)
+                        inside << lightness;
+                    else if (std::abs(u) < 0.12 && v > 1.1 && v < 1.3)
+                        notch << lightness;
+                    else if (curve > 0.5 && std::abs(u) < 1.8 && v > -1.6 && v < 1.8)
+                        around << lightness;
+                }
+            }
+            QVERIFY2(inside.size() > 100 && notch.size() > 10 && around.size() > 100, qPrintable(path + ": the heart faces us"));
+            const auto mean = [](const QList<int> &values) { return std::accumulate(values.cbegin(), values.cend(), 0.0) / values.size(); };
+            const double light = mean(inside);
+            const auto darkShare = [&](const QList<int> &values) {
+                return double(std::count_if(values.cbegin(), values.cend(), [&](int l) { return l < light - 35; })) / values.size();
+            };
+            const double lightInside = double(std::count_if(inside.cbegin(), inside.cend(), [&](int l) { return l > mean(around) + 35; })) / inside.size();
+            QVERIFY2(lightInside > 0.85, qPrintable(QStringLiteral("%1: only %2% of the heart is light").arg(path).arg(lightInside * 100, 0, 'f', 0)));
+            QVERIFY2(darkShare(notch) > 0.8, qPrintable(QStringLiteral("%1: the notch is light").arg(path)));
+            QVERIFY2(darkShare(around) > 0.8, qPrintable(QStringLiteral("%1: light around the heart").arg(path)));
+            ++pictures;
+        }
+        QVERIFY(pictures >= 2);
+    }
     void uranusGlobeTurnsAboutItsRealAxis()
     {
         ContentStore content;

@@ -6,6 +6,7 @@
 #include "icymoonsynth.h"
 #include "mappainter.h"
 #include "noise.h"
+#include "plutoheart.h"
 #include "rng.h"
 
 #include <QtMath>
@@ -133,10 +134,16 @@ QImage pluto(QSize size)
         const double belt = 1 - smooth(0.10, 0.30, std::abs(lat + 0.12 * n) + 0.08 * edge);
         const double beltLon = smooth(-2.7, -1.9, lon + 0.3 * edge) * (1 - smooth(0.9, 1.6, lon + 0.3 * edge));
         c = blend(c, shade(QColor(88, 46, 30), 0.8 + 0.35 * n), belt * beltLon * 0.95);
-        // The heart: a smooth western lobe of nitrogen ice and a mottled eastern one.
-        const double west = distance(lon, lat, 165, 22) + 0.05 * edge;
-        const double east = distance(lon, lat, -160, 8) + 0.07 * edge;
-        const double heart = std::max(1 - smooth(0.27, 0.33, west), (1 - smooth(0.22, 0.30, east)) * (0.8 + 0.2 * fine));
+        // The heart: the classic heart curve laid on the globe around its centre, point down,
+        // about 65 degrees of arc across; its western lobe is the smooth plain of nitrogen ice, its
+        // eastern one mottled.
+        double u = 0, v = 0;
+        PlutoHeart::toCurve(qRadiansToDegrees(lon), qRadiansToDegrees(lat), &u, &v);
+        u += 0.08 * edge;
+        v += 0.08 * edge;
+        const double inside = PlutoHeart::curve(u, v);
+        const double mottled = smooth(-0.1, 0.3, u) * smooth(0.35, 0.75, Noise::fbm(x * 16, y * 16, z * 16, 44, 4)) * 0.55;
+        const double heart = (1 - smooth(-0.04, 0.04, inside)) * (1 - mottled);
         c = blend(c, shade(QColor(246, 238, 226), 0.97 + 0.04 * fine), heart);
         // Darker north polar area.
         c = blend(c, shade(QColor(150, 120, 95), 1.0), smooth(0.9, 1.3, lat + 0.1 * edge) * 0.6);
