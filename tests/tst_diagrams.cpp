@@ -840,6 +840,30 @@ private slots:
         }
         QVERIFY(pictures >= 2);
     }
+    // Hyperion looks like a sponge: on the lit part of its globe the dark floors of its
+    // deep craters cover a large share, where an ordinary cratered rock shows mostly
+    // plain ground.
+    void hyperionLooksLikeASponge()
+    {
+        const QString path = QStringLiteral("Beeld4/saturnus27.jpg");
+        const QHash<QString, QString> entry = catalogueEntry(QLatin1Char('/') + path);
+        QCOMPARE(entry.value(QStringLiteral("body")), QStringLiteral("hyperion"));
+        const QImage image = QImage(distPath(path)).convertToFormat(QImage::Format_RGB32);
+        QVERIFY2(!image.isNull(), qPrintable("cannot read " + path));
+        const BodyPlaces::Body disc = bodiesOf(entry, image.size()).first();
+        // The Sun shines from the left: the left half of the middle of the globe is lit.
+        QList<int> lightness;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < int(disc.centre.x()); ++x)
+                if (QLineF(QPointF(x + 0.5, y + 0.5), disc.centre).length() < disc.outer * 0.6)
+                    lightness << QColor(image.pixel(x, y)).lightness();
+        QVERIFY(lightness.size() > 1000);
+        std::sort(lightness.begin(), lightness.end());
+        const int bright = lightness.at(lightness.size() * 9 / 10);
+        const double pits = double(std::count_if(lightness.cbegin(), lightness.cend(), [&](int l) { return l < bright * 0.55; }))
+                            / lightness.size();
+        QVERIFY2(pits > 0.25, qPrintable(QStringLiteral("dark pits cover only %1% of the lit side").arg(pits * 100, 0, 'f', 0)));
+    }
     void uranusGlobeTurnsAboutItsRealAxis()
     {
         ContentStore content;

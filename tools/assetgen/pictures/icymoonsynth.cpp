@@ -258,6 +258,20 @@ QImage rock(QSize size, uint32_t seed, const QColor &tint)
     return map;
 }
 
+// Hyperion: so porous that it looks like a sponge. Deep craters with dark floors lie rim
+// to rim, with hardly a patch of plain ground between them.
+QImage hyperion(QSize size)
+{
+    QImage map = mottled(size, QColor(176, 162, 142), 0.15, 271, 3);
+    Rng rng(2711);
+    auto style = craters(1800, 0.11, 0.75);
+    style.minRadius = 0.045;
+    style.relief = 1.0;
+    style.rayChance = 0;
+    CraterField::stamp(map, style, rng);
+    return map;
+}
+
 // A small moon whose craters lie half buried under a thick layer of dust: few, shallow
 // and soft-edged, as on Deimos.
 QImage dustyRock(QSize size, uint32_t seed, const QColor &tint)
@@ -287,7 +301,7 @@ QStringList IcyMoonSynth::ids()
 {
     return {QStringLiteral("enceladus"), QStringLiteral("mimas"), QStringLiteral("iapetus"),
             QStringLiteral("ariel"), QStringLiteral("umbriel"), QStringLiteral("titania"),
-            QStringLiteral("oberon"), QStringLiteral("miranda")};
+            QStringLiteral("oberon"), QStringLiteral("miranda"), QStringLiteral("hyperion")};
 }
 
 QImage IcyMoonSynth::make(const QString &id, QSize size)
@@ -308,6 +322,8 @@ QImage IcyMoonSynth::make(const QString &id, QSize size)
         return canyons(size, QColor(150, 136, 124), 0.12, 131, 360, 0.6);
     if (id == QLatin1String("miranda"))
         return miranda(size);
+    if (id == QLatin1String("hyperion"))
+        return hyperion(size);
     const auto match = rockPattern().match(id);
     if (match.hasMatch()) {
         const uint32_t seed = match.captured(2).toUInt();
