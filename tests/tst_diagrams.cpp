@@ -26,6 +26,7 @@
 #include "../tools/assetgen/pictures/overviewlayout.h"
 #include "../tools/assetgen/pictures/plutoheart.h"
 #include "../tools/assetgen/pictures/sectionlayers.h"
+#include "../tools/assetgen/pictures/stormspots.h"
 
 
 namespace {
@@ -863,6 +864,49 @@ private slots:
         const double pits = double(std::count_if(lightness.cbegin(), lightness.cend(), [&](int l) { return l < bright * 0.55; }))
                             / lightness.size();
         QVERIFY2(pits > 0.25, qPrintable(QStringLiteral("dark pits cover only %1% of the lit side").arg(pits * 100, 0, 'f', 0)));
+    }
+    // The storms a picture's settings put on a planet show there: a dark spot darker and a
+    // bright cloud lighter than the cloud tops around it.
+    void stormsShowOnTheirPlanet()
+    {
+        int storms = 0;
+        for (const QHash<QString, QString> &entry : catalogueLines(QStringLiteral("globe"))) {
+            if (!entry.contains(QStringLiteral("storms")))
+                continue;
+            const QString path = entry.value(QStringLiteral("path"));
+            const QImage image = QImage(distPath(path)).convertToFormat(QImage::Format_RGB32);
+            QVERIFY2(!image.isNull(), qPrintable("cannot read " + path));
+            const BodyPlaces::Body disc = bodiesOf(entry, image.size()).first();
+            const double viewLon = entry.value(QStringLiteral("lon")).toDouble(), viewLat = entry.value(QStringLiteral("lat")).toDouble();
+            for (const StormSpots::Storm &storm : StormSpots::parse(entry.value(QStringLiteral("storms")))) {
+                StormSpots::Storm surroundings = storm;
+                surroundings.width *= 2.5;
+                surroundings.height *= 2.5;
+                double inside = 0, around = 0;
+                int in = 0, out = 0;
+                for (int y = 0; y < image.height(); ++y) {
+                    for (int x = 0; x < image.width(); ++x) {
+                        double lon = 0, lat = 0;
+                        if (!BodyPlaces::unproject(QPointF(x + 0.5, y + 0.5), disc.centre, disc.outer, viewLon, viewLat, &lon, &lat))
+                            continue;
+                        const int lightness = QColor(image.pixel(x, y)).lightness();
+                        if (storm.cover(lon, lat) > 0.8) {
+                            inside += lightness;
+                            ++in;
+                        } else if (storm.cover(lon, lat) == 0 && surroundings.cover(lon, lat) > 0) {
+                            around += lightness;
+                            ++out;
+                        }
+                    }
+                }
+                QVERIFY2(in > 5 && out > 20, qPrintable(QStringLiteral("%1: a storm at %2,%3 faces us").arg(path).arg(storm.lon).arg(storm.lat)));
+                const double difference = inside / in - around / out;
+                QVERIFY2(storm.dark ? difference < -25 : difference > 25,
+                         qPrintable(QStringLiteral("%1: the storm at %2,%3 differs by only %4").arg(path).arg(storm.lon).arg(storm.lat).arg(difference)));
+                ++storms;
+            }
+        }
+        QVERIFY(storms >= 2);
     }
     void uranusGlobeTurnsAboutItsRealAxis()
     {

@@ -7,6 +7,8 @@
 #include "recipebook.h"
 #include "rng.h"
 #include "starfield.h"
+#include "stormspots.h"
+#include "bodyplaces.h"
 
 #include <QPainter>
 
@@ -37,6 +39,36 @@ GlobeView viewOf(const AssetRequest &request)
     v.halo = request.color(QStringLiteral("halo"), QColor());
     v.haloWidth = request.number(QStringLiteral("halow"), v.haloWidth);
     return v;
+}
+
+// Paints the storms of the picture's settings on the rendered globe, pixel by pixel: a
+// dark spot darkens the cloud tops towards deep blue, a bright cloud lightens them towards
+// white as far as the Sun lights them, so both follow the globe's curve and its shading.
+// Globes turned in the picture (rot) are not supported.
+void paintStorms(QImage &image, const QList<StormSpots::Storm> &storms, const GlobeView &view, QPointF centre, double radius)
+{
+    for (int y = qMax(0, int(centre.y() - radius)); y < qMin(image.height(), int(centre.y() + radius) + 1); ++y) {
+        QRgb *row = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = qMax(0, int(centre.x() - radius)); x < qMin(image.width(), int(centre.x() + radius) + 1); ++x) {
+            double lon = 0, lat = 0;
+            if (!BodyPlaces::unproject(QPointF(x + 0.5, y + 0.5), centre, radius, view.lon, view.lat, &lon, &lat))
+                continue;
+            QColor c = QColor::fromRgba(row[x]);
+            for (const StormSpots::Storm &storm : storms) {
+                const double k = storm.cover(lon, lat);
+                if (k <= 0)
+                    continue;
+                if (storm.dark) {
+                    c = QColor::fromRgbF(c.redF() * (1 - 0.5 * k), c.greenF() * (1 - 0.42 * k), c.blueF() * (1 - 0.28 * k));
+                } else {
+                    const double lit = qMin(1.0, c.lightnessF() / 0.6) * 0.85 * k;
+                    c = QColor::fromRgbF(c.redF() + (1 - c.redF()) * lit, c.greenF() + (1 - c.greenF()) * lit,
+                                         c.blueF() + (1 - c.blueF()) * lit);
+                }
+            }
+            row[x] = c.rgba();
+        }
+    }
 }
 
 // The background the body sits on: "stars" (default), "black" or "none" (transparent).
@@ -83,6 +115,9 @@ Artifact globe(const AssetRequest &request, AssetContext &ctx)
         p.drawImage(0, 0, ctx.globe(view, size, centre, radius));
     }
     p.end();
+    const QList<StormSpots::Storm> storms = StormSpots::parse(request.text(QStringLiteral("storms")));
+    if (!storms.isEmpty() && view.rot == 0)
+        paintStorms(image, storms, view, centre, radius);
     return Artifact::picture(image, request.text(QStringLiteral("bg")) == QLatin1String("none"));
 }
 
