@@ -167,6 +167,8 @@ inline const QList<Caption> &captions()
         {QStringLiteral("Beeld4/zon16.jpg"), QStringLiteral("poollicht"), {0.2, 0.1}, 0.086, false},
         {QStringLiteral("Beeld3/mars14.jpg"), QStringLiteral("noordpool"), {0.16, 0.09}, 0.07, false},
         {QStringLiteral("Beeld3/mars13.jpg"), QStringLiteral("zuidpool"), {0.16, 0.09}, 0.07, false},
+        {QStringLiteral("Beeld3/mars16.jpg"), QStringLiteral("noordelijk\nhalfrond"), {0.11, 0.12}, 0.065, false},
+        {QStringLiteral("Beeld3/mars17.jpg"), QStringLiteral("zuidelijk\nhalfrond"), {0.12, 0.87}, 0.065, false},
         {QStringLiteral("Beeld5/eclips7.jpg"), QStringLiteral("1. eerste contact"), {0.5, 0.91}, 0.065, false},
         {QStringLiteral("Beeld5/eclips8.jpg"), QStringLiteral("2. smalle sikkel"), {0.5, 0.91}, 0.065, false},
         {QStringLiteral("Beeld5/eclips9.jpg"), QStringLiteral("3. diamantring"), {0.5, 0.91}, 0.065, false},
