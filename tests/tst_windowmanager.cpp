@@ -1,6 +1,7 @@
 // The program's windows on a real desktop: under a window manager (openbox, on the test's own
 // X server at 1920 x 1080, the program at its own fractional scale) the full-screen window
-// stays on the screen with its title bar after start, maximise, restore and minimise, paints
+// stays on the screen with its title bar after start, maximise, restore and minimise, shows
+// the whole page inside its frame, paints
 // the screen to its last pixel, and every window carries the program's icon and a class that
 // ties it to the menu entry. A film played in a process of its own leaves the terminal quiet.
 // The test starts its own X server and openbox, and skips when openbox is not installed.
@@ -10,6 +11,7 @@
 #include "eclipses/videofilmplayer.h"
 #include "shell/displayscale.h"
 #include "shell/stage.h"
+#include "shell/units.h"
 #include "support/testruntime.h"
 
 #include <QApplication>
@@ -295,6 +297,12 @@ private slots:
 
         // Framed and filling the screen, title bar included.
         QTRY_VERIFY2(fillsTheScreen(desktop, window), qPrintable(describe(desktop, window)));
+        // The page was scaled to the room inside the frame: none of it lies under the title bar
+        // or past the window's bottom edge.
+        const QSize design = Units::designArea().size();
+        QTRY_VERIFY2(stage.width() >= design.width() && stage.height() >= design.height(),
+                 qPrintable(QStringLiteral("a page of %1 x %2 in a window of %3 x %4")
+                                .arg(design.width()).arg(design.height()).arg(stage.width()).arg(stage.height())));
 
         // Maximised by the child: the screen's whole width, the title bar still on the screen.
         desktop.setMaximised(window, true);
@@ -435,11 +443,13 @@ int main(int argc, char *argv[])
             windowManager.setStandardOutputFile(QProcess::nullDevice());
             windowManager.setStandardErrorFile(QProcess::nullDevice());
             windowManager.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
-            // The manager is there once it names its check window on the root window.
+            // The manager is there once it names its check window on the root window, and has
+            // settled in once it has worked out the work area: the desktop a program meets.
             Desktop desktop;
             bool running = false;
             for (int tries = 0; tries < 100 && desktop.connected() && !running; ++tries) {
-                running = !desktop.values(desktop.root(), "_NET_SUPPORTING_WM_CHECK").isEmpty();
+                running = !desktop.values(desktop.root(), "_NET_SUPPORTING_WM_CHECK").isEmpty()
+                          && !desktop.values(desktop.root(), "_NET_WORKAREA").isEmpty();
                 if (!running)
                     QThread::msleep(100);
             }

@@ -7,8 +7,10 @@
 #include <QRect>
 #include <QtGlobal>
 #include <cstdlib>
+#include <chrono>
 #include <cstring>
 #include <memory>
+#include <poll.h>
 #include <xcb/randr.h>
 #include <xcb/xcb.h>
 
@@ -25,7 +27,7 @@ xcb_atom_t atom(xcb_connection_t *connection, xcb_intern_atom_cookie_t cookie)
     return answer ? answer->atom : XCB_ATOM_NONE;
 }
 
-// The 32-bit values of a CARDINAL property of the root window, asked for beforehand.
+// The 32-bit values of a property (numbers or window ids), asked for beforehand.
 QList<quint32> cardinals(xcb_connection_t *connection, xcb_get_property_cookie_t cookie)
 {
     const auto answer = xcbReply(xcb_get_property_reply(connection, cookie, nullptr));
@@ -83,6 +85,61 @@ QRect primaryMonitor(xcb_connection_t *connection, xcb_window_t root)
     return chosen.isEmpty() ? first : chosen;
 }
 
+
+// The frame a window manager will put around a window (left, right, top, bottom), asked
+// before any window of ours is shown: a small window that is never mapped asks the manager
+// for its frame extents and waits a moment for the answer. A full-screen page is scaled
+// to what is left inside the frame, so that no part of it is cut off by the title bar.
+// Empty when no window manager answers in time.
+QList<quint32> frameExtents(xcb_connection_t *connection, const xcb_screen_t *screen)
+{
+    const auto requestAtom = askAtom(connection, "_NET_REQUEST_FRAME_EXTENTS");
+    const auto extentsAtom = askAtom(connection, "_NET_FRAME_EXTENTS");
+    const xcb_atom_t request = atom(connection, requestAtom);
+    const xcb_atom_t extents = atom(connection, extentsAtom);
+    if (request == XCB_ATOM_NONE || extents == XCB_ATOM_NONE)
+        return {};
+    const xcb_window_t window = xcb_generate_id(connection);
+    const uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE;
+    xcb_create_window(connection, XCB_COPY_FROM_PARENT, window, screen->root, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                      screen->root_visual, XCB_CW_EVENT_MASK, &events);
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = window;
+    message.type = request;
+    xcb_send_event(connection, 0, screen->root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char *>(&message));
+    xcb_flush(connection);
+
+    // The manager answers by setting the property on the window; one that does not know the
+    // request never does, so the wait is short.
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point giveUp = Clock::now() + std::chrono::milliseconds(250);
+    bool answered = false;
+    while (!answered && !xcb_connection_has_error(connection)) {
+        while (xcb_generic_event_t *event = xcb_poll_for_event(connection)) {
+            if ((event->response_type & 0x7f) == XCB_PROPERTY_NOTIFY) {
+                const auto *change = reinterpret_cast<const xcb_property_notify_event_t *>(event);
+                answered = answered || (change->window == window && change->atom == extents);
+            }
+            std::free(event);
+        }
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(giveUp - Clock::now()).count();
+        if (answered || left <= 0)
+            break;
+        pollfd descriptor{xcb_get_file_descriptor(connection), POLLIN, 0};
+        poll(&descriptor, 1, int(left));
+    }
+    QList<quint32> values;
+    if (answered) {
+        const auto cookie = xcb_get_property(connection, 0, window, extents, XCB_ATOM_CARDINAL, 0, 4);
+        values = cardinals(connection, cookie);
+    }
+    xcb_destroy_window(connection, window);
+    xcb_flush(connection);
+    return values.size() == 4 ? values : QList<quint32>();
+}
 } // namespace
 
 std::optional<QSize> DisplayProbe::availableSize()
@@ -106,12 +163,17 @@ std::optional<QSize> DisplayProbe::availableSize()
     xcb_prefetch_extension_data(connection, &xcb_randr_id);
     const auto workAreaAtom = askAtom(connection, "_NET_WORKAREA");
     const auto desktopAtom = askAtom(connection, "_NET_CURRENT_DESKTOP");
+    const auto checkAtom = askAtom(connection, "_NET_SUPPORTING_WM_CHECK");
     const xcb_atom_t workAreaProperty = atom(connection, workAreaAtom);
     const xcb_atom_t desktopProperty = atom(connection, desktopAtom);
+    const xcb_atom_t checkProperty = atom(connection, checkAtom);
     // Without a window manager the properties do not even have names.
     const xcb_get_property_cookie_t none{0};
     const auto workAreaCookie = workAreaProperty == XCB_ATOM_NONE ? none : askCardinals(connection, screen->root, workAreaProperty);
     const auto desktopCookie = desktopProperty == XCB_ATOM_NONE ? none : askCardinals(connection, screen->root, desktopProperty);
+    const auto checkCookie = checkProperty == XCB_ATOM_NONE
+                                 ? none
+                                 : xcb_get_property(connection, 0, screen->root, checkProperty, XCB_ATOM_WINDOW, 0, 1);
 
     QRect monitor = primaryMonitor(connection, screen->root);
     if (monitor.isEmpty())
@@ -121,12 +183,20 @@ std::optional<QSize> DisplayProbe::availableSize()
     const QList<quint32> workAreas = workAreaProperty == XCB_ATOM_NONE ? QList<quint32>() : cardinals(connection, workAreaCookie);
     const QList<quint32> current = desktopProperty == XCB_ATOM_NONE ? QList<quint32>() : cardinals(connection, desktopCookie);
     const int desktop = current.isEmpty() ? 0 : int(current.first());
+    QSize available = monitor.size();
     if (workAreas.size() >= 4 * (desktop + 1)) {
         const qsizetype at = 4 * desktop;
         const QRect workArea(int(workAreas.at(at)), int(workAreas.at(at + 1)), int(workAreas.at(at + 2)), int(workAreas.at(at + 3)));
-        const QRect available = monitor.intersected(workArea);
-        if (!available.isEmpty())
-            return available.size();
+        if (!monitor.intersected(workArea).isEmpty())
+            available = monitor.intersected(workArea).size();
     }
-    return monitor.size();
+    // Under a window manager its frame comes out of the page's room.
+    const QList<quint32> supporting = checkProperty == XCB_ATOM_NONE ? QList<quint32>() : cardinals(connection, checkCookie);
+    if (!supporting.isEmpty()) {
+        const QList<quint32> frame = frameExtents(connection, screen);
+        const QSize inside = frame.isEmpty() ? available : available - QSize(int(frame[0] + frame[1]), int(frame[2] + frame[3]));
+        if (!inside.isEmpty())
+            available = inside;
+    }
+    return available;
 }

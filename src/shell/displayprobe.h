@@ -5,6 +5,7 @@
 
 // Asks the X server, without starting Qt, for the available size (work area, in device
 // pixels) of the monitor that windows open on: the primary output, or the whole screen.
+// Under a window manager, the frame it puts around a window is left out.
 // Takes a millisecond or two where a short-lived application object takes tens.
 class DisplayProbe
 {
