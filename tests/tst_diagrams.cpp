@@ -366,8 +366,8 @@ private slots:
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     }
 
-    // Small moons drawn as rocks have the table's colour, in the groups and in their
-    // close-ups alike: Phobos and Deimos are dark.
+    // Small moons drawn as rocks have the table's colour, in the groups, on their paths
+    // round the planet and in their close-ups alike: Phobos and Deimos are dark.
     void namedRocksHaveTheirColour()
     {
         int rocks = 0;
@@ -375,6 +375,13 @@ private slots:
         for (QHash<QString, QString> closeUp : catalogueLines(QStringLiteral("globe"))) {
             closeUp.insert(QStringLiteral("items"), closeUp.value(QStringLiteral("body")));
             entries << closeUp;
+        }
+        for (QHash<QString, QString> paths : catalogueLines(QStringLiteral("innermoons"))) {
+            QStringList ids;
+            for (const BodyPlaces::OrbitingMoon &moon : BodyPlaces::innerMoons(paths.value(QStringLiteral("body"))))
+                ids << moon.name;
+            paths.insert(QStringLiteral("items"), ids.join(QLatin1Char(';')));
+            entries << paths;
         }
         for (const QHash<QString, QString> &entry : entries) {
             for (const QString &item : entry.value(QStringLiteral("items")).split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
@@ -391,7 +398,7 @@ private slots:
                                         .arg(table.lightness())));
             }
         }
-        QVERIFY(rocks >= 6);
+        QVERIFY(rocks >= 20);
     }
 
     // The chooser's overview cannot keep the true ratios: it keeps the order of sizes,
@@ -496,14 +503,20 @@ private slots:
         }
     }
     // A name the generator writes on a picture stands just beside the body it names, nearer
-    // to it than to any other body, and covers no other body.
+    // to it than to any other body, covers no other body and no other name. Round a planet
+    // seen from above its pole a moon's name stands outside the moon's path, clear of the
+    // crowded paths nearer the planet.
     void namesStandBesideTheirBodies()
     {
         QFETCH(QString, asset);
         const QSize picture = QImageReader(distPath(asset)).size();
         QVERIFY2(picture.isValid(), qPrintable("cannot read " + asset));
-        const QList<BodyPlaces::Body> bodies = bodiesOf(catalogueEntry(QLatin1Char('/') + asset), picture);
+        const QHash<QString, QString> entry = catalogueEntry(QLatin1Char('/') + asset);
+        const QList<BodyPlaces::Body> bodies = bodiesOf(entry, picture);
+        const bool paths = entry.value(QStringLiteral("recipe")) == QLatin1String("innermoons");
+        const QPointF middle(picture.width() / 2.0, picture.height() / 2.0);
         QStringList problems;
+        QList<std::pair<QString, QRectF>> written;
         for (const BodyTable::Caption &caption : BodyTable::captionsOf(asset)) {
             const QString name = bodyOfName(caption.text);
             const auto own = std::find_if(bodies.cbegin(), bodies.cend(), [&](const BodyPlaces::Body &b) {
@@ -526,6 +539,12 @@ private slots:
             const double gap = gapTo(own->centre, own->outer);
             if (gap > letters)
                 problems << QStringLiteral("\"%1\" stands %2 px from its body").arg(caption.text).arg(gap, 0, 'f', 0);
+            for (const auto &[text, other] : written)
+                if (other.intersects(box))
+                    problems << QStringLiteral("\"%1\" runs into \"%2\"").arg(caption.text, text);
+            written.append({caption.text, box});
+            if (paths && gapTo(middle, 0) < QLineF(middle, own->centre).length())
+                problems << QStringLiteral("\"%1\" stands inside its moon's path").arg(caption.text);
             for (const BodyPlaces::Body &other : bodies) {
                 if (BodyTable::canonical(other.name) == name)
                     continue;
