@@ -32,7 +32,9 @@ namespace {
 QString bodyOfName(const QString &text)
 {
     const QString name = text.toLower();
-    return name == QLatin1String("ganymedes") ? QStringLiteral("ganymede") : name;
+    static const QHash<QString, QString> dutch{{QStringLiteral("ganymedes"), QStringLiteral("ganymede")},
+                                                {QStringLiteral("nereide"), QStringLiteral("nereid")}};
+    return dutch.value(name, name);
 }
 
 QString distPath(const QString &piece)
@@ -399,6 +401,24 @@ private slots:
             }
         }
         QVERIFY(rocks >= 20);
+    }
+
+    // A close-up of a small moon that writes a name on itself names the moon it shows.
+    void closeUpsNameTheirMoon()
+    {
+        int named = 0;
+        for (const QHash<QString, QString> &closeUp : catalogueLines(QStringLiteral("globe"))) {
+            for (const BodyTable::Caption &caption : BodyTable::captionsOf(closeUp.value(QStringLiteral("path")))) {
+                const QString name = bodyOfName(caption.text);
+                if (!BodyTable::looks().contains(name))
+                    continue;
+                ++named;
+                QVERIFY2(BodyTable::canonical(closeUp.value(QStringLiteral("body"))) == name,
+                         qPrintable(QStringLiteral("%1 is named %2 but shows %3")
+                                        .arg(closeUp.value(QStringLiteral("path")), caption.text, closeUp.value(QStringLiteral("body")))));
+            }
+        }
+        QVERIFY(named >= 5);
     }
 
     // The chooser's overview cannot keep the true ratios: it keeps the order of sizes,
