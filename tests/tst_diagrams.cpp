@@ -337,6 +337,56 @@ private slots:
         QCOMPARE(sheets, 9);
     }
 
+    void sizeComparisonsDrawTrueSizes_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("body");
+        for (const QHash<QString, QString> &entry : catalogueLines(QStringLiteral("compare")))
+            if (entry.value(QStringLiteral("body")) != QLatin1String("sun")) // its edge lies outside the picture
+                QTest::newRow(qPrintable(entry.value(QStringLiteral("path")))) << entry.value(QStringLiteral("path"))
+                                                                            << entry.value(QStringLiteral("body"));
+    }
+    // A size comparison draws the other body's globe as wide as the layout's disc, the size
+    // that is true beside the Earth's: measured along the equator from the middle to the
+    // lit edge, where Saturn's rings leave a strip of sky before their inner edge.
+    void sizeComparisonsDrawTrueSizes()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, body);
+        const QImage image = QImage(distPath(path)).convertToFormat(QImage::Format_RGB32);
+        QVERIFY2(!image.isNull(), qPrintable("cannot read " + path));
+        const ComparisonLayout::Disc disc = ComparisonLayout::place(body, image.size()).other;
+        const auto level = [&](int x, int y) {
+            const QRgb p = image.pixel(x, y);
+            return qMax(qMax(qRed(p), qGreen(p)), qBlue(p));
+        };
+        const int y = qRound(disc.centre.y());
+        const auto reach = [&](int step) {
+            int last = 0, dark = 0;
+            for (int d = 1; dark < 4; ++d) {
+                const int x = qRound(disc.centre.x()) + step * d;
+                if (x < 0 || x >= image.width())
+                    break;
+                int darkest = 255;
+                for (int dy = -1; dy <= 1; ++dy)
+                    darkest = std::min(darkest, level(x, y + dy));
+                if (darkest > 30) {
+                    last = d;
+                    dark = 0;
+                } else {
+                    ++dark;
+                }
+            }
+            return last;
+        };
+        const double measured = std::max(reach(-1), reach(1)) + 0.5;
+        QVERIFY2(std::abs(measured / disc.radius - 1) < 0.03,
+                 qPrintable(QStringLiteral("%1 drawn %2 px wide from its middle, its true size beside the Earth is %3 px")
+                                .arg(body)
+                                .arg(measured, 0, 'f', 1)
+                                .arg(disc.radius, 0, 'f', 1)));
+    }
+
     // A group picture draws every body the body table knows at its true size against the
     // others, or it says on itself that it is not to scale.
     void groupPicturesKeepTrueSizesOrSaySo()

@@ -44,8 +44,9 @@ inline Placement place(const QString &body, QSizeF size)
         big.radius = h * 2.6;
         big.centre = QPointF(w * 0.62 + big.radius, h * 0.5);
     } else if (body == QLatin1String("saturn")) {
-        big.radius = w * 0.17;
-        big.centre = QPointF(w * 0.60, h * 0.5);
+        // The globe at its true size; its rings reach 2.3 times as far, clear of the Earth.
+        big.radius = w * 0.15;
+        big.centre = QPointF(w * 0.62, h * 0.5);
     } else {
         // Both whole and side by side, a gap between them and at either edge.
         big.radius = std::min({h * 0.44, w * 0.3, w * 0.41 / (1 + ratio)});
