@@ -387,6 +387,31 @@ private slots:
                                 .arg(disc.radius, 0, 'f', 1)));
     }
 
+    void differentPagesShowDifferentScenes_data()
+    {
+        QTest::addColumn<QString>("one");
+        QTest::addColumn<QString>("other");
+        QTest::newRow("mountains and craters, the landscape with the Earth") << QStringLiteral("Beeld3/maan09.jpg")
+                                                                             << QStringLiteral("Beeld3/maan10.jpg");
+    }
+    // Two pages about different things do not show the same scene redrawn: shrunk to a
+    // small grey thumbnail, the two pictures differ by 30 grey levels on average.
+    void differentPagesShowDifferentScenes()
+    {
+        QFETCH(QString, one);
+        QFETCH(QString, other);
+        const auto thumbnail = [](const QString &path) {
+            return QImage(distPath(path)).convertToFormat(QImage::Format_RGB32).scaled(32, 32, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        };
+        const QImage a = thumbnail(one), b = thumbnail(other);
+        QVERIFY2(!a.isNull() && !b.isNull(), "both pictures are made");
+        double difference = 0;
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x)
+                difference += std::abs(qGray(a.pixel(x, y)) - qGray(b.pixel(x, y))) / 1024.0;
+        QVERIFY2(difference >= 30, qPrintable(QStringLiteral("%1 and %2 differ by only %3 grey levels").arg(one, other).arg(difference, 0, 'f', 1)));
+    }
+
     // A group picture draws every body the body table knows at its true size against the
     // others, or it says on itself that it is not to scale.
     void groupPicturesKeepTrueSizesOrSaySo()
