@@ -665,6 +665,7 @@ private slots:
         QTest::newRow("ocean") << earth << QStringLiteral("oceaan") << QStringLiteral("ocean");
         QTest::newRow("a sea on the Moon") << moon << QStringLiteral("zee") << QStringLiteral("darker than hoogland");
         QTest::newRow("Sea of Tranquillity") << moon << QStringLiteral("zeederrust") << QStringLiteral("darker than hoogland");
+        QTest::newRow("a sea beside a highland, close by") << BodyPlaces::moonSeaView() << QStringLiteral("zee") << QStringLiteral("darker than hoogland");
     }
     // The places the pages' lines end on show what their labels name, on the pictures as
     // rendered from their maps: white ice and cloud, blue ocean, dark seas on the Moon

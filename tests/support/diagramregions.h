@@ -68,6 +68,8 @@ inline QList<BodyPlaces::Body> bodiesOf(const QHash<QString, QString> &entry, QS
     } else if (recipe == QLatin1String("moonorbits")) {
         for (const BodyPlaces::OrbitingMoon &moon : BodyPlaces::uranusMoons())
             bodies.append(BodyPlaces::orbitingMoon(moon, picture));
+    } else if (recipe == QLatin1String("moonsea")) {
+        bodies = BodyPlaces::moonSeaPlaces(picture);
     } else if (recipe == QLatin1String("innermoons")) {
         const QString planet = entry.value(QStringLiteral("body")) == QLatin1String("neptune") ? QStringLiteral("neptune")
                                                                                                : QStringLiteral("jupiter");

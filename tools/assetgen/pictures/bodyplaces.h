@@ -110,6 +110,21 @@ inline QList<Body> fullMoonFeatures(QSizeF size)
     return {at("zee", -16, 33, 0.12), at("hoogland", 0, -40, 0.12), at("zeederrust", 31.4, 8.5, 0.09)};
 }
 
+// The close view across the edge of a lunar sea (maan03b, from straight above): the dark
+// sea in the upper part, the highland full of craters in the lower part, where its page's
+// lines from "zee" and "hoogland" end.
+inline QString moonSeaView()
+{
+    return QStringLiteral("Beeld3/maan03b.jpg");
+}
+inline QList<Body> moonSeaPlaces(QSizeF size)
+{
+    const auto at = [&](const char *name, double x, double y) {
+        return Body{QString::fromLatin1(name), QPointF(x * size.width(), y * size.height()), 0, 0.09 * size.width()};
+    };
+    return {at("zee", 0.70, 0.20), at("hoogland", 0.72, 0.80)};
+}
+
 // The Earth seen above the North Atlantic (aarde10, its clouds from the cloud map): where
 // the picture shows the polar ice of Greenland, a white cloud band and open ocean, for the
 // lines from the page's "ijs", "waterdamp" and "water".

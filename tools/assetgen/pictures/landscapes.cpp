@@ -285,6 +285,66 @@ Artifact moonCrater(const AssetRequest &request, AssetContext &ctx)
     return Artifact::picture(image);
 }
 
+// The Moon's surface seen from straight above across the edge of a sea, lit from the left:
+// the dark, smooth lava of the sea above with a few small craters, the bright highland
+// below, crowded with craters of every size. The places its page's lines point at are in
+// BodyPlaces::moonSeaPlaces.
+Artifact moonSea(const AssetRequest &request, AssetContext &)
+{
+    const QSize size = request.size(QSize(480, 442));
+    const double w = size.width(), h = size.height();
+    QImage image(size, QImage::Format_RGB32);
+    const QColor sea(72, 72, 74), highland(172, 168, 160);
+    const auto shore = [&](double x) { return h * (0.46 + 0.09 * Noise::fbm(x / (w * 0.22), 0.5, 0.3, 81, 4)); };
+    for (int y = 0; y < size.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < size.width(); ++x) {
+            const double edge = std::clamp((y - shore(x)) / 6.0 + 0.5, 0.0, 1.0);
+            const double grain = 10 * Noise::fbm(x / 25.0, y / 25.0, 0.7, 82, 4);
+            const auto mix = [&](int a, int b) { return qBound(0, int(a + (b - a) * edge + grain * (0.4 + edge)), 255); };
+            line[x] = qRgb(mix(sea.red(), highland.red()), mix(sea.green(), highland.green()), mix(sea.blue(), highland.blue()));
+        }
+    }
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    // A crater from above in light from the left: its left inner wall in shadow, its right
+    // inner wall and rim lit.
+    const auto crater = [&](QPointF c, double r, const QColor &ground) {
+        QPainterPath bowl, shadowEdge, lightEdge;
+        bowl.addEllipse(c, r, r);
+        shadowEdge.addEllipse(c + QPointF(r * 0.4, r * 0.08), r, r);
+        lightEdge.addEllipse(c - QPointF(r * 0.3, r * 0.06), r, r);
+        p.setPen(QPen(ground.lighter(118), std::max(1.0, r * 0.14)));
+        p.setBrush(ground.darker(112));
+        p.drawPath(bowl);
+        p.setPen(Qt::NoPen);
+        p.setBrush(ground.lighter(145));
+        p.drawPath(bowl.subtracted(lightEdge));
+        p.setBrush(ground.darker(320));
+        p.drawPath(bowl.subtracted(shadowEdge));
+    };
+    Rng rng(83);
+    // The highland: saturated with craters, big ones first and small ones over them.
+    for (int i = 0; i < 170; ++i) {
+        const double r = w * (0.008 + 0.07 * std::pow(rng.uniform(), 4.0)) * (i < 20 ? 1.8 : 1.0);
+        const QPointF c(rng.range(-0.05, 1.05) * w, 0);
+        const double y = rng.range(0, 1.1) * h;
+        if (y - r < shore(c.x()) + 4)
+            continue;
+        crater(QPointF(c.x(), y), r, highland);
+    }
+    // The sea: only a handful of small, young craters on the smooth lava.
+    for (int i = 0; i < 9; ++i) {
+        const QPointF c(rng.range(0.05, 0.95) * w, 0);
+        const double r = w * rng.range(0.006, 0.016);
+        const double y = rng.range(0.03, 0.9) * shore(c.x()) ;
+        if (y + r < shore(c.x()) - 6)
+            crater(QPointF(c.x(), y), r, sea.lighter(115));
+    }
+    p.end();
+    return Artifact::picture(image);
+}
+
 Artifact footprint(const AssetRequest &request, AssetContext &)
 {
     const QSize size = request.size(QSize(480, 360));
@@ -429,6 +489,7 @@ void Landscapes::addTo(RecipeBook &book)
     book.add(QStringLiteral("earthrise"), earthrise);
     book.add(QStringLiteral("moonland"), moonLand);
     book.add(QStringLiteral("mooncrater"), moonCrater);
+    book.add(QStringLiteral("moonsea"), moonSea);
     book.add(QStringLiteral("footprint"), footprint);
     book.add(QStringLiteral("titanland"), titanLand);
     book.add(QStringLiteral("plutoland"), plutoLand);
