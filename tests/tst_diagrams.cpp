@@ -387,6 +387,43 @@ private slots:
                                 .arg(disc.radius, 0, 'f', 1)));
     }
 
+    void darkSpotIsAsWideAsTheEarth_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("withEarth");
+        for (const QHash<QString, QString> &entry : catalogueLines(QStringLiteral("stormcompare")))
+            if (entry.value(QStringLiteral("body")) == QLatin1String("neptune"))
+                QTest::newRow(qPrintable(entry.value(QStringLiteral("path"))))
+                    << entry.value(QStringLiteral("path")) << (entry.value(QStringLiteral("earth")) != QLatin1String("no"));
+    }
+    // Neptune's Great Dark Spot was about as wide as the Earth: the dark oval measured along
+    // its middle is that wide at the picture's scale, and the Earth beside it is whole.
+    void darkSpotIsAsWideAsTheEarth()
+    {
+        QFETCH(QString, path);
+        QFETCH(bool, withEarth);
+        const QImage image = QImage(distPath(path)).convertToFormat(QImage::Format_RGB32);
+        QVERIFY2(!image.isNull(), qPrintable("cannot read " + path));
+        const ComparisonLayout::DarkSpot place = ComparisonLayout::darkSpot(image.size(), withEarth);
+        const double earth = place.planetRadius * BodyTable::radiusKm(QStringLiteral("earth")) / BodyTable::radiusKm(QStringLiteral("neptune"));
+        const int y = qRound(place.spot.y());
+        const auto reach = [&](int step) {
+            int d = 0;
+            for (int x = qRound(place.spot.x()); x >= 0 && x < image.width() && qBlue(image.pixel(x, y)) < 170; x += step)
+                ++d;
+            return d;
+        };
+        const double width = reach(-1) + reach(1) - 1;
+        QVERIFY2(std::abs(width / (2 * earth) - 1) < 0.08,
+                 qPrintable(QStringLiteral("the storm is %1 px wide, the Earth %2 px").arg(width).arg(2 * earth, 0, 'f', 0)));
+        if (withEarth) {
+            const QRectF disc(place.earth.centre - QPointF(place.earth.radius, place.earth.radius),
+                              QSizeF(2 * place.earth.radius, 2 * place.earth.radius));
+            QVERIFY2(QRectF(image.rect()).contains(disc), "the whole Earth is on the picture");
+            QVERIFY2(std::abs(place.earth.radius / earth - 1) < 0.01, "the Earth at Neptune's scale");
+        }
+    }
+
     void differentPagesShowDifferentScenes_data()
     {
         QTest::addColumn<QString>("one");

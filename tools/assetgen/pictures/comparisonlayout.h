@@ -59,4 +59,31 @@ inline Placement place(const QString &body, QSizeF size)
     return other > earth ? Placement{small, big} : Placement{big, small};
 }
 
+// The close view of Neptune's Great Dark Spot: the storm in the middle of the view, as wide
+// as the Earth, and (withEarth) the whole Earth beside it at the same scale, the two
+// spread evenly across the picture.
+struct DarkSpot
+{
+    QPointF spot;       // the storm's centre, also the centre of the view
+    double halfWidth;   // half the storm's width (its height is half its width)
+    double planetRadius;
+    Disc earth;         // radius 0 without the Earth
+};
+inline DarkSpot darkSpot(QSizeF size, bool withEarth)
+{
+    const double w = size.width(), h = size.height();
+    DarkSpot d;
+    d.planetRadius = std::min(w, h) * (withEarth ? 1.2 : 1.3);
+    const double er = d.planetRadius * radiusKm(QStringLiteral("earth")) / radiusKm(QStringLiteral("neptune"));
+    d.halfWidth = er;
+    if (!withEarth) {
+        d.spot = QPointF(w / 2, h / 2);
+        return d;
+    }
+    const double margin = (w - 4 * er) / 3;
+    d.spot = QPointF(margin + er, h / 2);
+    d.earth = {QPointF(w - margin - er, h / 2), er};
+    return d;
+}
+
 } // namespace ComparisonLayout
