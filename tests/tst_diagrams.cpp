@@ -35,7 +35,9 @@ namespace {
 QString bodyOfName(const QString &text)
 {
     const QString name = text.toLower();
-    return name == QLatin1String("ganymedes") ? QStringLiteral("ganymede") : name;
+    static const QHash<QString, QString> dutch{{QStringLiteral("ganymedes"), QStringLiteral("ganymede")},
+                                                {QStringLiteral("nereide"), QStringLiteral("nereid")}};
+    return dutch.value(name, name);
 }
 
 QString distPath(const QString &piece)
@@ -338,6 +340,118 @@ private slots:
         QCOMPARE(sheets, 9);
     }
 
+    void sizeComparisonsDrawTrueSizes_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("body");
+        for (const QHash<QString, QString> &entry : catalogueLines(QStringLiteral("compare")))
+            if (entry.value(QStringLiteral("body")) != QLatin1String("sun")) // its edge lies outside the picture
+                QTest::newRow(qPrintable(entry.value(QStringLiteral("path")))) << entry.value(QStringLiteral("path"))
+                                                                            << entry.value(QStringLiteral("body"));
+    }
+    // A size comparison draws the other body's globe as wide as the layout's disc, the size
+    // that is true beside the Earth's: measured along the equator from the middle to the
+    // lit edge, where Saturn's rings leave a strip of sky before their inner edge.
+    void sizeComparisonsDrawTrueSizes()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, body);
+        const QImage image = QImage(distPath(path)).convertToFormat(QImage::Format_RGB32);
+        QVERIFY2(!image.isNull(), qPrintable("cannot read " + path));
+        const ComparisonLayout::Disc disc = ComparisonLayout::place(body, image.size()).other;
+        const auto level = [&](int x, int y) {
+            const QRgb p = image.pixel(x, y);
+            return qMax(qMax(qRed(p), qGreen(p)), qBlue(p));
+        };
+        const int y = qRound(disc.centre.y());
+        const auto reach = [&](int step) {
+            int last = 0, dark = 0;
+            for (int d = 1; dark < 4; ++d) {
+                const int x = qRound(disc.centre.x()) + step * d;
+                if (x < 0 || x >= image.width())
+                    break;
+                int darkest = 255;
+                for (int dy = -1; dy <= 1; ++dy)
+                    darkest = std::min(darkest, level(x, y + dy));
+                if (darkest > 30) {
+                    last = d;
+                    dark = 0;
+                } else {
+                    ++dark;
+                }
+            }
+            return last;
+        };
+        const double measured = std::max(reach(-1), reach(1)) + 0.5;
+        QVERIFY2(std::abs(measured / disc.radius - 1) < 0.03,
+                 qPrintable(QStringLiteral("%1 drawn %2 px wide from its middle, its true size beside the Earth is %3 px")
+                                .arg(body)
+                                .arg(measured, 0, 'f', 1)
+                                .arg(disc.radius, 0, 'f', 1)));
+    }
+
+    void darkSpotIsAsWideAsTheEarth_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("withEarth");
+        for (const QHash<QString, QString> &entry : catalogueLines(QStringLiteral("stormcompare")))
+            if (entry.value(QStringLiteral("body")) == QLatin1String("neptune"))
+                QTest::newRow(qPrintable(entry.value(QStringLiteral("path"))))
+                    << entry.value(QStringLiteral("path")) << (entry.value(QStringLiteral("earth")) != QLatin1String("no"));
+    }
+    // Neptune's Great Dark Spot was about as wide as the Earth: the dark oval measured along
+    // its middle is that wide at the picture's scale, and the Earth beside it is whole.
+    void darkSpotIsAsWideAsTheEarth()
+    {
+        QFETCH(QString, path);
+        QFETCH(bool, withEarth);
+        const QImage image = QImage(distPath(path)).convertToFormat(QImage::Format_RGB32);
+        QVERIFY2(!image.isNull(), qPrintable("cannot read " + path));
+        const ComparisonLayout::DarkSpot place = ComparisonLayout::darkSpot(image.size(), withEarth);
+        const double earth = place.planetRadius * BodyTable::radiusKm(QStringLiteral("earth")) / BodyTable::radiusKm(QStringLiteral("neptune"));
+        const int y = qRound(place.spot.y());
+        const auto reach = [&](int step) {
+            int d = 0;
+            for (int x = qRound(place.spot.x()); x >= 0 && x < image.width() && qBlue(image.pixel(x, y)) < 170; x += step)
+                ++d;
+            return d;
+        };
+        const double width = reach(-1) + reach(1) - 1;
+        QVERIFY2(std::abs(width / (2 * earth) - 1) < 0.08,
+                 qPrintable(QStringLiteral("the storm is %1 px wide, the Earth %2 px").arg(width).arg(2 * earth, 0, 'f', 0)));
+        if (withEarth) {
+            const QRectF disc(place.earth.centre - QPointF(place.earth.radius, place.earth.radius),
+                              QSizeF(2 * place.earth.radius, 2 * place.earth.radius));
+            QVERIFY2(QRectF(image.rect()).contains(disc), "the whole Earth is on the picture");
+            QVERIFY2(std::abs(place.earth.radius / earth - 1) < 0.01, "the Earth at Neptune's scale");
+        }
+    }
+
+    void differentPagesShowDifferentScenes_data()
+    {
+        QTest::addColumn<QString>("one");
+        QTest::addColumn<QString>("other");
+        QTest::newRow("mountains and craters, the landscape with the Earth") << QStringLiteral("Beeld3/maan09.jpg")
+                                                                             << QStringLiteral("Beeld3/maan10.jpg");
+    }
+    // Two pages about different things do not show the same scene redrawn: shrunk to a
+    // small grey thumbnail, the two pictures differ by 30 grey levels on average.
+    void differentPagesShowDifferentScenes()
+    {
+        QFETCH(QString, one);
+        QFETCH(QString, other);
+        const auto thumbnail = [](const QString &path) {
+            return QImage(distPath(path)).convertToFormat(QImage::Format_RGB32).scaled(32, 32, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        };
+        const QImage a = thumbnail(one), b = thumbnail(other);
+        QVERIFY2(!a.isNull() && !b.isNull(), "both pictures are made");
+        double difference = 0;
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x)
+                difference += std::abs(qGray(a.pixel(x, y)) - qGray(b.pixel(x, y))) / 1024.0;
+        QVERIFY2(difference >= 30, qPrintable(QStringLiteral("%1 and %2 differ by only %3 grey levels").arg(one, other).arg(difference, 0, 'f', 1)));
+    }
+
     // A group picture draws every body the body table knows at its true size against the
     // others, or it says on itself that it is not to scale.
     void groupPicturesKeepTrueSizesOrSaySo()
@@ -369,8 +483,8 @@ private slots:
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     }
 
-    // Small moons drawn as rocks have the table's colour, in the groups and in their
-    // close-ups alike: Phobos and Deimos are dark.
+    // Small moons drawn as rocks have the table's colour, in the groups, on their paths
+    // round the planet and in their close-ups alike: Phobos and Deimos are dark.
     void namedRocksHaveTheirColour()
     {
         int rocks = 0;
@@ -378,6 +492,13 @@ private slots:
         for (QHash<QString, QString> closeUp : catalogueLines(QStringLiteral("globe"))) {
             closeUp.insert(QStringLiteral("items"), closeUp.value(QStringLiteral("body")));
             entries << closeUp;
+        }
+        for (QHash<QString, QString> paths : catalogueLines(QStringLiteral("innermoons"))) {
+            QStringList ids;
+            for (const BodyPlaces::OrbitingMoon &moon : BodyPlaces::innerMoons(paths.value(QStringLiteral("body"))))
+                ids << moon.name;
+            paths.insert(QStringLiteral("items"), ids.join(QLatin1Char(';')));
+            entries << paths;
         }
         for (const QHash<QString, QString> &entry : entries) {
             for (const QString &item : entry.value(QStringLiteral("items")).split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
@@ -394,7 +515,25 @@ private slots:
                                         .arg(table.lightness())));
             }
         }
-        QVERIFY(rocks >= 6);
+        QVERIFY(rocks >= 20);
+    }
+
+    // A close-up of a small moon that writes a name on itself names the moon it shows.
+    void closeUpsNameTheirMoon()
+    {
+        int named = 0;
+        for (const QHash<QString, QString> &closeUp : catalogueLines(QStringLiteral("globe"))) {
+            for (const BodyTable::Caption &caption : BodyTable::captionsOf(closeUp.value(QStringLiteral("path")))) {
+                const QString name = bodyOfName(caption.text);
+                if (!BodyTable::looks().contains(name))
+                    continue;
+                ++named;
+                QVERIFY2(BodyTable::canonical(closeUp.value(QStringLiteral("body"))) == name,
+                         qPrintable(QStringLiteral("%1 is named %2 but shows %3")
+                                        .arg(closeUp.value(QStringLiteral("path")), caption.text, closeUp.value(QStringLiteral("body")))));
+            }
+        }
+        QVERIFY(named >= 5);
     }
 
     // The chooser's overview cannot keep the true ratios: it keeps the order of sizes,
@@ -499,14 +638,20 @@ private slots:
         }
     }
     // A name the generator writes on a picture stands just beside the body it names, nearer
-    // to it than to any other body, and covers no other body.
+    // to it than to any other body, covers no other body and no other name. Round a planet
+    // seen from above its pole a moon's name stands outside the moon's path, clear of the
+    // crowded paths nearer the planet.
     void namesStandBesideTheirBodies()
     {
         QFETCH(QString, asset);
         const QSize picture = QImageReader(distPath(asset)).size();
         QVERIFY2(picture.isValid(), qPrintable("cannot read " + asset));
-        const QList<BodyPlaces::Body> bodies = bodiesOf(catalogueEntry(QLatin1Char('/') + asset), picture);
+        const QHash<QString, QString> entry = catalogueEntry(QLatin1Char('/') + asset);
+        const QList<BodyPlaces::Body> bodies = bodiesOf(entry, picture);
+        const bool paths = entry.value(QStringLiteral("recipe")) == QLatin1String("innermoons");
+        const QPointF middle(picture.width() / 2.0, picture.height() / 2.0);
         QStringList problems;
+        QList<std::pair<QString, QRectF>> written;
         for (const BodyTable::Caption &caption : BodyTable::captionsOf(asset)) {
             const QString name = bodyOfName(caption.text);
             const auto own = std::find_if(bodies.cbegin(), bodies.cend(), [&](const BodyPlaces::Body &b) {
@@ -529,6 +674,12 @@ private slots:
             const double gap = gapTo(own->centre, own->outer);
             if (gap > letters)
                 problems << QStringLiteral("\"%1\" stands %2 px from its body").arg(caption.text).arg(gap, 0, 'f', 0);
+            for (const auto &[text, other] : written)
+                if (other.intersects(box))
+                    problems << QStringLiteral("\"%1\" runs into \"%2\"").arg(caption.text, text);
+            written.append({caption.text, box});
+            if (paths && gapTo(middle, 0) < QLineF(middle, own->centre).length())
+                problems << QStringLiteral("\"%1\" stands inside its moon's path").arg(caption.text);
             for (const BodyPlaces::Body &other : bodies) {
                 if (BodyTable::canonical(other.name) == name)
                     continue;
@@ -554,6 +705,7 @@ private slots:
         QTest::newRow("ocean") << earth << QStringLiteral("oceaan") << QStringLiteral("ocean");
         QTest::newRow("a sea on the Moon") << moon << QStringLiteral("zee") << QStringLiteral("darker than hoogland");
         QTest::newRow("Sea of Tranquillity") << moon << QStringLiteral("zeederrust") << QStringLiteral("darker than hoogland");
+        QTest::newRow("a sea beside a highland, close by") << BodyPlaces::moonSeaView() << QStringLiteral("zee") << QStringLiteral("darker than hoogland");
     }
     // The places the pages' lines end on show what their labels name, on the pictures as
     // rendered from their maps: white ice and cloud, blue ocean, dark seas on the Moon

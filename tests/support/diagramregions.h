@@ -68,6 +68,15 @@ inline QList<BodyPlaces::Body> bodiesOf(const QHash<QString, QString> &entry, QS
     } else if (recipe == QLatin1String("moonorbits")) {
         for (const BodyPlaces::OrbitingMoon &moon : BodyPlaces::uranusMoons())
             bodies.append(BodyPlaces::orbitingMoon(moon, picture));
+    } else if (recipe == QLatin1String("moonsea")) {
+        bodies = BodyPlaces::moonSeaPlaces(picture);
+    } else if (recipe == QLatin1String("innermoons")) {
+        const QString planet = entry.value(QStringLiteral("body")) == QLatin1String("neptune") ? QStringLiteral("neptune")
+                                                                                               : QStringLiteral("jupiter");
+        for (const BodyPlaces::OrbitingMoon &moon : BodyPlaces::innerMoons(planet))
+            bodies.append(BodyPlaces::orbitingMoon(moon, picture));
+        bodies.append({planet, QPointF(picture.width() / 2.0, picture.height() / 2.0), 0,
+                       BodyPlaces::innerMoonsPlanet(planet) * std::min(picture.width(), picture.height()) / 2.0});
     } else if (recipe == QLatin1String("shepherds")) {
         bodies = BodyPlaces::ringMoons(picture);
     } else if (recipe == QLatin1String("coronaphoto")) {

@@ -34,6 +34,17 @@ QImage AssetContext::globe(const GlobeView &view, QSize canvas, QPointF centre, 
     return image;
 }
 
+QImage AssetContext::saturnGlobe(QSize canvas, QPointF centre, double globeRadius, double latitude, double localTime)
+{
+    QString why;
+    QImage image = m_globes.renderSaturnGlobe(canvas, centre, globeRadius, latitude, localTime, 0, &why);
+    if (image.isNull()) {
+        fail(why);
+        return blank(canvas);
+    }
+    return image;
+}
+
 QImage AssetContext::saturn(QSize canvas, QPointF centre, double radius, double latitude, double localTime,
                             double rot)
 {

@@ -32,6 +32,8 @@ public:
     // Saturn with its rings (see GlobeRenderer::renderSaturn).
     QImage saturn(QSize canvas, QPointF centre, double radius, double latitude, double localTime,
                   double rot = 0);
+    // Saturn with its rings, its globe of the given equatorial radius.
+    QImage saturnGlobe(QSize canvas, QPointF centre, double globeRadius, double latitude, double localTime);
 
     void fail(const QString &why)
     {

@@ -110,6 +110,21 @@ inline QList<Body> fullMoonFeatures(QSizeF size)
     return {at("zee", -16, 33, 0.12), at("hoogland", 0, -40, 0.12), at("zeederrust", 31.4, 8.5, 0.09)};
 }
 
+// The close view across the edge of a lunar sea (maan03b, from straight above): the dark
+// sea in the upper part, the highland full of craters in the lower part, where its page's
+// lines from "zee" and "hoogland" end.
+inline QString moonSeaView()
+{
+    return QStringLiteral("Beeld3/maan03b.jpg");
+}
+inline QList<Body> moonSeaPlaces(QSizeF size)
+{
+    const auto at = [&](const char *name, double x, double y) {
+        return Body{QString::fromLatin1(name), QPointF(x * size.width(), y * size.height()), 0, 0.09 * size.width()};
+    };
+    return {at("zee", 0.70, 0.20), at("hoogland", 0.72, 0.80)};
+}
+
 // The Earth seen above the North Atlantic (aarde10, its clouds from the cloud map): where
 // the picture shows the polar ice of Greenland, a white cloud band and open ocean, for the
 // lines from the page's "ijs", "waterdamp" and "water".
@@ -164,6 +179,26 @@ inline QList<OrbitingMoon> uranusMoons()
     return {{QStringLiteral("miranda"), 0.30, 90, 0.8}, {QStringLiteral("ariel"), 0.42, 315, 1.4},
             {QStringLiteral("umbriel"), 0.55, 135, 1.4}, {QStringLiteral("titania"), 0.74, 45, 1.8},
             {QStringLiteral("oberon"), 0.94, 225, 1.7}};
+}
+// The small inner moons of Jupiter and Neptune seen from above the planet's pole, drawn as
+// lumpy rocks (their names are the rocks' ids) and much enlarged, so that each shows as
+// more than a speck on the page. Moons on nearly the same path stand on
+// different sides of the planet, so that each name the body table writes beside its moon,
+// on the side away from the planet, stays clear of the others.
+inline QList<OrbitingMoon> innerMoons(const QString &planet)
+{
+    if (planet == QLatin1String("neptune"))
+        return {{QStringLiteral("rock-171-6e6862"), 0.36, 180, 1.2}, {QStringLiteral("rock-172-7a746e"), 0.40, 0, 1.3},
+                {QStringLiteral("rock-173-6a645e"), 0.50, 270, 1.7}, {QStringLiteral("rock-174-767068"), 0.60, 90, 1.8},
+                {QStringLiteral("rock-175-827c74"), 0.72, 215, 2.0}, {QStringLiteral("rock-314-5e5a56"), 0.92, 30, 2.8}};
+    return {{QStringLiteral("rock-221-685850"), 0.44, 180, 1.6}, {QStringLiteral("rock-241-6e6056"), 0.46, 300, 1.3},
+            {QStringLiteral("rock-211-b06040"), 0.62, 110, 2.6}, {QStringLiteral("rock-231-705a4c"), 0.82, 235, 2.0}};
+}
+// The planet in the middle of its inner moons' picture: its radius as a share of half the
+// picture's smaller side.
+inline double innerMoonsPlanet(const QString &planet)
+{
+    return planet == QLatin1String("neptune") ? 0.22 : 0.24;
 }
 inline Body orbitingMoon(const OrbitingMoon &moon, QSizeF size)
 {

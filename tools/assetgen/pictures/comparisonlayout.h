@@ -44,8 +44,9 @@ inline Placement place(const QString &body, QSizeF size)
         big.radius = h * 2.6;
         big.centre = QPointF(w * 0.62 + big.radius, h * 0.5);
     } else if (body == QLatin1String("saturn")) {
-        big.radius = w * 0.17;
-        big.centre = QPointF(w * 0.60, h * 0.5);
+        // The globe at its true size; its rings reach 2.3 times as far, clear of the Earth.
+        big.radius = w * 0.15;
+        big.centre = QPointF(w * 0.62, h * 0.5);
     } else {
         // Both whole and side by side, a gap between them and at either edge.
         big.radius = std::min({h * 0.44, w * 0.3, w * 0.41 / (1 + ratio)});
@@ -56,6 +57,33 @@ inline Placement place(const QString &body, QSizeF size)
     small.centre = QPointF(std::max(small.radius + w * 0.06, std::min(w * 0.2, big.centre.x() - big.radius - small.radius - w * 0.06)),
                            h * 0.5);
     return other > earth ? Placement{small, big} : Placement{big, small};
+}
+
+// The close view of Neptune's Great Dark Spot: the storm in the middle of the view, as wide
+// as the Earth, and (withEarth) the whole Earth beside it at the same scale, the two
+// spread evenly across the picture.
+struct DarkSpot
+{
+    QPointF spot;       // the storm's centre, also the centre of the view
+    double halfWidth;   // half the storm's width (its height is half its width)
+    double planetRadius;
+    Disc earth;         // radius 0 without the Earth
+};
+inline DarkSpot darkSpot(QSizeF size, bool withEarth)
+{
+    const double w = size.width(), h = size.height();
+    DarkSpot d;
+    d.planetRadius = std::min(w, h) * (withEarth ? 1.2 : 1.3);
+    const double er = d.planetRadius * radiusKm(QStringLiteral("earth")) / radiusKm(QStringLiteral("neptune"));
+    d.halfWidth = er;
+    if (!withEarth) {
+        d.spot = QPointF(w / 2, h / 2);
+        return d;
+    }
+    const double margin = (w - 4 * er) / 3;
+    d.spot = QPointF(margin + er, h / 2);
+    d.earth = {QPointF(w - margin - er, h / 2), er};
+    return d;
 }
 
 } // namespace ComparisonLayout

@@ -1,6 +1,7 @@
 #include "giantplanets.h"
 
 #include "bodytable.h"
+#include "comparisonlayout.h"
 
 #include "assetcontext.h"
 #include "assetrequest.h"
@@ -13,6 +14,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRadialGradient>
 #include <QtMath>
 #include <cmath>
 #include <tuple>
@@ -128,8 +130,64 @@ Artifact cloudLayers(const AssetRequest &request, AssetContext &)
     return Artifact::picture(image);
 }
 
+// Neptune's Great Dark Spot: a dark oval with sharp edges, its bright white companion
+// clouds of methane ice along its southern edge and at its western tip.
+void darkSpot(QPainter &p, QPointF c, double halfWidth)
+{
+    const double a = halfWidth, b = halfWidth * 0.5;
+    p.save();
+    p.translate(c);
+    p.rotate(-6);
+    QRadialGradient dark(QPointF(0, 0), a);
+    dark.setColorAt(0, QColor(14, 22, 70));
+    dark.setColorAt(0.8, QColor(22, 36, 100));
+    dark.setColorAt(1, QColor(34, 56, 140));
+    p.setPen(QPen(QColor(40, 70, 160), std::max(1.5, a * 0.02)));
+    p.setBrush(dark);
+    p.drawEllipse(QPointF(0, 0), a, b);
+    p.setPen(Qt::NoPen);
+    // Companion clouds: soft-edged white streaks hugging the southern rim.
+    const struct { double x, y, rx, ry; } clouds[] = {
+        {-0.55, 1.15, 0.45, 0.10}, {0.05, 1.22, 0.55, 0.09}, {0.62, 1.08, 0.30, 0.08}, {-1.08, 0.35, 0.14, 0.22}};
+    for (const auto &cl : clouds) {
+        const QPointF at(cl.x * a, cl.y * b);
+        QRadialGradient white(QPointF(0, 0), 1.0);
+        white.setColorAt(0, QColor(255, 255, 255, 250));
+        white.setColorAt(0.6, QColor(245, 250, 255, 200));
+        white.setColorAt(1, QColor(230, 240, 255, 0));
+        p.save();
+        p.translate(at);
+        p.scale(cl.rx * a, cl.ry * a);
+        p.setBrush(white);
+        p.drawEllipse(QPointF(0, 0), 1.0, 1.0);
+        p.restore();
+    }
+    p.restore();
+}
+
 Artifact stormCompare(const AssetRequest &request, AssetContext &ctx)
 {
+    if (request.text(QStringLiteral("body")) == QLatin1String("neptune")) {
+        // The storm drawn sharp over the map's blurred smear, as wide as the Earth.
+        const QSize size = request.size(QSize(600, 427));
+        const bool withEarth = request.text(QStringLiteral("earth"), QStringLiteral("yes")) != QLatin1String("no");
+        const ComparisonLayout::DarkSpot place = ComparisonLayout::darkSpot(size, withEarth);
+        QImage image(size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::black);
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        GlobeView v = giant(QStringLiteral("neptune"));
+        v.lon = 60;
+        v.lat = -14;
+        const QSize half(size.width() / 2, size.height() / 2);
+        p.drawImage(QRectF(QPointF(0, 0), QSizeF(size)), ctx.globe(v, half, place.spot / 2, place.planetRadius / 2));
+        darkSpot(p, place.spot, place.halfWidth);
+        if (withEarth)
+            globeAt(p, ctx, giant(QStringLiteral("earth")), place.earth.centre, place.earth.radius);
+        p.end();
+        return Artifact::picture(image);
+    }
     const QSize size = request.size(QSize(600, 400));
     const QString body = request.text(QStringLiteral("body"), QStringLiteral("jupiter"));
     const bool jupiter = body == QLatin1String("jupiter");

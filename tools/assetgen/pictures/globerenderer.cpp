@@ -243,12 +243,61 @@ QImage GlobeRenderer::renderSaturn(QSize canvas, QPointF centre, double ringRadi
         return {};
     }
     const double perPercent = (right - left + 1) / 2.0 / 25.0; // ring radius in pixels per percent
+    return drawSaturn(canvas, centre, ringRadius / perPercent * 300.0 / canvas.height(), latitude, localTime, rot, error);
+}
+
+QImage GlobeRenderer::renderSaturnGlobe(QSize canvas, QPointF centre, double globeRadius, double latitude,
+                                        double localTime, double rot, QString *error)
+{
+    // xplanet's radius for Saturn takes in the rings: measure the globe on a probe, along
+    // the equator from the middle out to the sky between the globe and the rings.
+    XPlanetRunner::Job job;
+    job.body = QStringLiteral("saturn");
+    job.mapFile = m_maps.ensure(QStringLiteral("saturn"), error);
+    if (job.mapFile.isEmpty())
+        return {};
+    job.mapIdentity = m_maps.identity(QStringLiteral("saturn"));
+    job.flat = false;
+    job.size = QSize(400, 400);
+    const double probePercent = 45;
+    job.args = QStringList{QStringLiteral("-latitude"), num(latitude), QStringLiteral("-localtime"), num(localTime),
+                           QStringLiteral("-rotate"), QStringLiteral("0"), QStringLiteral("-radius"), num(probePercent)};
+    const QImage probe = m_xplanet.render(job, error);
+    if (probe.isNull())
+        return {};
+    const int cx = probe.width() / 2, cy = probe.height() / 2;
+    const auto reach = [&](int step) {
+        double d = 0;
+        for (int x = cx; x >= 0 && x < probe.width() && qAlpha(probe.pixel(x, cy)) > 0; x += step)
+            d += qAlpha(probe.pixel(x, cy)) / 255.0;
+        return d - 0.5;
+    };
+    const double globe = std::max(reach(-1), reach(1));
+    if (globe < 10) {
+        *error = QStringLiteral("xplanet drew no Saturn");
+        return {};
+    }
+    const double perPercent = globe / probePercent; // globe radius in pixels per percent
+    return drawSaturn(canvas, centre, globeRadius / perPercent * job.size.height() / canvas.height(), latitude, localTime, rot,
+                      error);
+}
+
+QImage GlobeRenderer::drawSaturn(QSize canvas, QPointF centre, double radiusPercent, double latitude,
+                                 double localTime, double rot, QString *error)
+{
+    XPlanetRunner::Job job;
+    job.body = QStringLiteral("saturn");
+    job.mapFile = m_maps.ensure(QStringLiteral("saturn"), error);
+    if (job.mapFile.isEmpty())
+        return {};
+    job.mapIdentity = m_maps.identity(QStringLiteral("saturn"));
+    job.flat = false;
     // Drawn at twice the size and scaled down, for smooth edges on the planet and rings.
     job.size = canvas * 2;
     const QPoint c(qRound(centre.x() * 2), qRound(centre.y() * 2));
-    const double pct = ringRadius * 2 / perPercent * 300.0 / job.size.height();
-    job.args = view + QStringList{QStringLiteral("-radius"), num(pct), QStringLiteral("-center"),
-                                  QStringLiteral("+%1+%2").arg(c.x()).arg(c.y())};
+    job.args = QStringList{QStringLiteral("-latitude"), num(latitude), QStringLiteral("-localtime"), num(localTime),
+                           QStringLiteral("-rotate"), num(rot), QStringLiteral("-radius"), num(radiusPercent),
+                           QStringLiteral("-center"), QStringLiteral("+%1+%2").arg(c.x()).arg(c.y())};
     const QImage big = m_xplanet.render(job, error);
     if (big.isNull())
         return {};

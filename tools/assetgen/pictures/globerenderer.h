@@ -25,6 +25,10 @@ public:
     // local time of the place under the viewer (12 full, 15 or 9 a shadow on the rings).
     QImage renderSaturn(QSize canvas, QPointF centre, double ringRadius, double latitude, double localTime,
                         double rot, QString *error);
+    // The same with the globe's equatorial radius in pixels, for pictures that compare its
+    // size with other bodies: the rings reach as far out as xplanet draws them.
+    QImage renderSaturnGlobe(QSize canvas, QPointF centre, double globeRadius, double latitude, double localTime,
+                             double rot, QString *error);
 
     // Flattening of the gas giants; 0 for the others.
     static double flattening(const QString &body);
@@ -32,6 +36,9 @@ public:
     static QString shapeBody(const QString &body);
 
 private:
+    QImage drawSaturn(QSize canvas, QPointF centre, double radiusPercent, double latitude, double localTime,
+                      double rot, QString *error);
+
     MapLibrary &m_maps;
     XPlanetRunner &m_xplanet;
 };

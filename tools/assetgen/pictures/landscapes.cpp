@@ -14,6 +14,7 @@
 #include <QRadialGradient>
 #include <QtMath>
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -183,6 +184,167 @@ Artifact moonLand(const AssetRequest &request, AssetContext &ctx)
     return Artifact::picture(image);
 }
 
+// A big crater seen from its rim in low sunlight from the left: mountains on the far rim,
+// the left inner wall and part of the floor in black shadow, the right wall bright, and a
+// central peak in the middle throwing a long shadow to the right; the sky black.
+Artifact moonCrater(const AssetRequest &request, AssetContext &ctx)
+{
+    QImage image = blackSky(request, QSize(480, 380), ctx);
+    const QSize size = image.size();
+    const double w = size.width(), h = size.height();
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    // Far mountains on the horizon, lit on their left flanks.
+    terrain(p, size, 0.36, 0.10, QColor(150, 146, 140), QColor(120, 116, 110), 61, 90);
+    // The plain up to the crater, darker towards the viewer.
+    terrain(p, size, 0.44, 0.02, QColor(125, 121, 116), QColor(70, 68, 65), 62);
+    // Small craters on the plain before the far rim (the crater covers those inside it).
+    craters(p, size, 0.45, 12, QColor(120, 116, 110), 66);
+    // A jagged ridge of peaks, each slope lit where it faces the Sun on the left and dark
+    // where it falls away from it.
+    const auto ridge = [&](double from, double to, const std::function<double(double)> &base,
+                           const std::function<double(double)> &height) {
+        const auto top = [&](double x) { return base(x) - height(x); };
+        for (double x = from; x < to; x += 2) {
+            QPainterPath slice;
+            slice.moveTo(x, base(x) + 2);
+            slice.lineTo(x, top(x));
+            slice.lineTo(x + 2.6, top(x + 2));
+            slice.lineTo(x + 2.6, base(x + 2) + 2);
+            slice.closeSubpath();
+            const double fall = (top(x + 5) - top(x - 5)) / 10; // > 0: the slope goes down to the right
+            const int v = fall > 0.1 ? 52 : int(std::clamp(165 - 120 * fall, 150.0, 225.0));
+            p.setBrush(QColor(v, v - 3, v - 7));
+            p.drawPath(slice);
+        }
+    };
+    const QPointF c(w * 0.5, h * 0.64);
+    const double rx = w * 0.44, ry = h * 0.19;
+    p.setPen(Qt::NoPen);
+    ridge(c.x() - rx, c.x() + rx, [&](double x) {
+        const double dx = (x - c.x()) / rx;
+        return c.y() - ry * std::sqrt(std::max(0.0, 1 - dx * dx)) + h * 0.01;
+    }, [&](double x) {
+        // Peaks of different heights along the rim, lower towards its ends.
+        const double dx = (x - c.x()) / rx;
+        const double n = 0.5 + Noise::fbm(x / (w * 0.16), 0.2, 6.7, 67, 3);
+        const double saw = std::abs(std::fmod(x / (w * 0.12) + 1.5 * n + 10, 1.0) - 0.5) * 2; // sharp peaks
+        return h * 0.15 * std::clamp(n, 0.3, 1.0) * (0.25 + 0.75 * (1 - saw)) * std::sqrt(std::max(0.0, 1 - dx * dx));
+    });
+    // The crater: its inner wall, the floor, and the shadow of the left wall across it.
+    QPainterPath bowl;
+    bowl.addEllipse(c, rx, ry);
+    p.setBrush(QColor(190, 185, 178)); // the right inner wall, facing the low Sun
+    p.drawPath(bowl);
+    // Terraces down the wall.
+    p.setBrush(Qt::NoBrush);
+    for (double t : {0.93, 0.87}) {
+        p.setPen(QPen(QColor(150, 146, 140), 1.5));
+        p.drawEllipse(c + QPointF(0, ry * (1 - t) * 0.8), rx * t, ry * t);
+    }
+    p.setPen(Qt::NoPen);
+    QPainterPath floor;
+    floor.addEllipse(c + QPointF(0, ry * 0.12), rx * 0.8, ry * 0.72);
+    p.setBrush(QColor(128, 124, 118));
+    p.drawPath(floor);
+    QPainterPath lit;
+    lit.addEllipse(c + QPointF(rx * 0.42, ry * 0.02), rx * 1.05, ry * 1.05);
+    p.setBrush(QColor(8, 8, 10));
+    p.drawPath(bowl.subtracted(lit));
+    // The central peak, its long shadow stretching away from the Sun over the floor.
+    const QPointF foot(c.x() + rx * 0.05, c.y() + ry * 0.25);
+    const double peakH = h * 0.16, peakW = w * 0.07;
+    QPainterPath shadow;
+    shadow.moveTo(foot + QPointF(peakW * 0.2, 0));
+    shadow.lineTo(foot + QPointF(rx * 0.55, -ry * 0.08));
+    shadow.lineTo(foot + QPointF(peakW, ry * 0.06));
+    shadow.closeSubpath();
+    p.setBrush(QColor(10, 10, 12));
+    p.drawPath(shadow.intersected(floor));
+    ridge(foot.x() - peakW * 1.3, foot.x() + peakW * 1.3, [&](double x) { return foot.y() + std::abs(x - foot.x()) * 0.06; },
+          [&](double x) {
+              const double d = std::abs(x - foot.x() + peakW * 0.15) / (peakW * 1.2);
+              return peakH * std::pow(std::max(0.0, 1 - d), 1.4) * (0.85 + 0.15 * Noise::fbm(x / 9.0, 0.4, 0.2, 68, 2));
+          });
+    // The near rim in front, and small craters on the ground before it.
+    QPainterPath nearGround(QPointF(0, h));
+    for (int x = 0; x <= int(w); x += 3) {
+        const double dx = (x - c.x()) / (rx * 1.1);
+        const double rim = std::abs(dx) < 1 ? c.y() + ry * 1.0 * std::sqrt(1 - dx * dx) : c.y();
+        nearGround.lineTo(x, std::max(rim, c.y()) - h * 0.015 * Noise::fbm(x / 40.0, 0.3, 0.6, 64, 3));
+    }
+    nearGround.lineTo(w, h);
+    nearGround.closeSubpath();
+    QLinearGradient g(0, c.y(), 0, h);
+    g.setColorAt(0, QColor(150, 146, 140));
+    g.setColorAt(1, QColor(80, 78, 74));
+    p.setBrush(g);
+    p.drawPath(nearGround);
+    craters(p, size, 0.9, 8, QColor(110, 106, 100), 65);
+    p.end();
+    return Artifact::picture(image);
+}
+
+// The Moon's surface seen from straight above across the edge of a sea, lit from the left:
+// the dark, smooth lava of the sea above with a few small craters, the bright highland
+// below, crowded with craters of every size. The places its page's lines point at are in
+// BodyPlaces::moonSeaPlaces.
+Artifact moonSea(const AssetRequest &request, AssetContext &)
+{
+    const QSize size = request.size(QSize(480, 442));
+    const double w = size.width(), h = size.height();
+    QImage image(size, QImage::Format_RGB32);
+    const QColor sea(72, 72, 74), highland(172, 168, 160);
+    const auto shore = [&](double x) { return h * (0.46 + 0.09 * Noise::fbm(x / (w * 0.22), 0.5, 0.3, 81, 4)); };
+    for (int y = 0; y < size.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < size.width(); ++x) {
+            const double edge = std::clamp((y - shore(x)) / 6.0 + 0.5, 0.0, 1.0);
+            const double grain = 10 * Noise::fbm(x / 25.0, y / 25.0, 0.7, 82, 4);
+            const auto mix = [&](int a, int b) { return qBound(0, int(a + (b - a) * edge + grain * (0.4 + edge)), 255); };
+            line[x] = qRgb(mix(sea.red(), highland.red()), mix(sea.green(), highland.green()), mix(sea.blue(), highland.blue()));
+        }
+    }
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    // A crater from above in light from the left: its left inner wall in shadow, its right
+    // inner wall and rim lit.
+    const auto crater = [&](QPointF c, double r, const QColor &ground) {
+        QPainterPath bowl, shadowEdge, lightEdge;
+        bowl.addEllipse(c, r, r);
+        shadowEdge.addEllipse(c + QPointF(r * 0.4, r * 0.08), r, r);
+        lightEdge.addEllipse(c - QPointF(r * 0.3, r * 0.06), r, r);
+        p.setPen(QPen(ground.lighter(118), std::max(1.0, r * 0.14)));
+        p.setBrush(ground.darker(112));
+        p.drawPath(bowl);
+        p.setPen(Qt::NoPen);
+        p.setBrush(ground.lighter(145));
+        p.drawPath(bowl.subtracted(lightEdge));
+        p.setBrush(ground.darker(320));
+        p.drawPath(bowl.subtracted(shadowEdge));
+    };
+    Rng rng(83);
+    // The highland: saturated with craters, big ones first and small ones over them.
+    for (int i = 0; i < 170; ++i) {
+        const double r = w * (0.008 + 0.07 * std::pow(rng.uniform(), 4.0)) * (i < 20 ? 1.8 : 1.0);
+        const QPointF c(rng.range(-0.05, 1.05) * w, 0);
+        const double y = rng.range(0, 1.1) * h;
+        if (y - r < shore(c.x()) + 4)
+            continue;
+        crater(QPointF(c.x(), y), r, highland);
+    }
+    // The sea: only a handful of small, young craters on the smooth lava.
+    for (int i = 0; i < 9; ++i) {
+        const QPointF c(rng.range(0.05, 0.95) * w, 0);
+        const double r = w * rng.range(0.006, 0.016);
+        const double y = rng.range(0.03, 0.9) * shore(c.x()) ;
+        if (y + r < shore(c.x()) - 6)
+            crater(QPointF(c.x(), y), r, sea.lighter(115));
+    }
+    p.end();
+    return Artifact::picture(image);
+}
+
 Artifact footprint(const AssetRequest &request, AssetContext &)
 {
     const QSize size = request.size(QSize(480, 360));
@@ -326,6 +488,8 @@ void Landscapes::addTo(RecipeBook &book)
     book.add(QStringLiteral("volcanoland"), volcanoLand);
     book.add(QStringLiteral("earthrise"), earthrise);
     book.add(QStringLiteral("moonland"), moonLand);
+    book.add(QStringLiteral("mooncrater"), moonCrater);
+    book.add(QStringLiteral("moonsea"), moonSea);
     book.add(QStringLiteral("footprint"), footprint);
     book.add(QStringLiteral("titanland"), titanLand);
     book.add(QStringLiteral("plutoland"), plutoLand);

@@ -146,18 +146,17 @@ Artifact orbits(const AssetRequest &request, AssetContext &ctx, const QString &p
     return Artifact::picture(image);
 }
 
+// The inner moons of Jupiter or Neptune at the places whose names the body table writes
+// beside them.
 Artifact innerMoons(const AssetRequest &request, AssetContext &ctx)
 {
-    if (request.text(QStringLiteral("body")) == QLatin1String("neptune"))
-        return orbits(request, ctx, QStringLiteral("neptune"),
-                      {{0.36, 0.6, QStringLiteral("rock-171-6e6862")}, {0.40, 0.8, QStringLiteral("rock-172-7a746e")},
-                       {0.50, 1.2, QStringLiteral("rock-173-6a645e")}, {0.60, 1.2, QStringLiteral("rock-174-767068")},
-                       {0.72, 1.5, QStringLiteral("rock-175-827c74")}, {0.92, 2.2, QStringLiteral("rock-314-5e5a56")}},
-                      {0.43, 0.54, 0.58}, 0.22);
-    return orbits(request, ctx, QStringLiteral("jupiter"),
-                  {{0.44, 0.8, QStringLiteral("rock-221-8c8278")}, {0.46, 0.6, QStringLiteral("rock-241-8a8074")},
-                   {0.62, 1.6, QStringLiteral("rock-211-b06040")}, {0.82, 1.2, QStringLiteral("rock-231-9a8270")}},
-                  {0.40, 0.43}, 0.24);
+    const QString planet = request.text(QStringLiteral("body")) == QLatin1String("neptune") ? QStringLiteral("neptune")
+                                                                                            : QStringLiteral("jupiter");
+    QList<Orbit> moons;
+    for (const BodyPlaces::OrbitingMoon &m : BodyPlaces::innerMoons(planet))
+        moons.append({m.orbit, m.size, m.name, m.angleDeg});
+    const QList<double> rings = planet == QLatin1String("neptune") ? QList<double>{0.43, 0.54, 0.58} : QList<double>{0.40, 0.43};
+    return orbits(request, ctx, planet, moons, rings, BodyPlaces::innerMoonsPlanet(planet));
 }
 
 // The five large moons of Uranus at the places whose names the body table writes beside

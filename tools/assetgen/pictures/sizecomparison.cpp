@@ -62,7 +62,8 @@ Artifact compare(const AssetRequest &request, AssetContext &ctx)
     }
 
     if (body == QLatin1String("saturn")) {
-        p.drawImage(0, 0, ctx.saturn(size, bigC, bigR * BodyTable::look(body).ringOuter, -18, 13));
+        // The globe at its true size beside the Earth; the rings reach out from it.
+        p.drawImage(0, 0, ctx.saturnGlobe(size, bigC, bigR, -18, 13));
     } else {
         // The Sun's edge lies far outside the picture: draw it through a picture-sized window.
         p.drawImage(0, 0, ctx.globe(big, size, bigC, bigR));
