@@ -890,28 +890,30 @@ private slots:
         }
     }
 
-    // The Moon map's gaps are filled: no run of three or more near-black pixels on the
-    // well-lit ground of any Moon picture, nor away from the poles of the globe texture.
-    void moonShowsNoMapGaps()
+    // No black holes on a globe: no run of three or more near-black pixels on the well-lit
+    // ground of any picture of the Moon or a planet (gaps in the Moon's map; a moon the
+    // renderer drew black in front of its planet), nor away from the poles of the Moon's
+    // globe texture.
+    void globesShowNoBlackHoles()
     {
         const auto dark = [](QRgb p) { return qMax(qMax(qRed(p), qGreen(p)), qBlue(p)) < 16; };
         QStringList problems;
         int pictures = 0;
-        for (const QHash<QString, QString> &entry : catalogueLines(QStringLiteral("globe"))) {
-            if (entry.value(QStringLiteral("body")) != QLatin1String("moon"))
-                continue;
-            const QString path = entry.value(QStringLiteral("path"));
+        // One picture: a globe at centre with the given radius, lit as "sun=" says.
+        const auto look = [&](const QString &path, QPointF centre, double radius, const QString &sunSetting) {
             const QImage image = QImage(distPath(path)).convertToFormat(QImage::Format_RGB32);
-            QVERIFY2(!image.isNull(), qPrintable("cannot read " + path));
-            const BodyPlaces::Body disc = bodiesOf(entry, image.size()).first();
-            const QStringList sun = entry.value(QStringLiteral("sun"), QStringLiteral("0,180")).split(QLatin1Char(','));
+            if (image.isNull()) {
+                problems << QStringLiteral("cannot read %1").arg(path);
+                return;
+            }
+            const QStringList sun = sunSetting.split(QLatin1Char(','));
             const double phase = qDegreesToRadians(sun.value(0).toDouble()), from = qDegreesToRadians(sun.value(1).toDouble());
             const double lx = std::sin(phase) * std::cos(from), ly = std::sin(phase) * std::sin(from), lz = std::cos(phase);
             ++pictures;
             for (int y = 0; y < image.height(); ++y) {
                 int run = 0;
                 for (int x = 0; x < image.width(); ++x) {
-                    const double nx = (x + 0.5 - disc.centre.x()) / disc.outer, ny = (disc.centre.y() - y - 0.5) / disc.outer;
+                    const double nx = (x + 0.5 - centre.x()) / radius, ny = (centre.y() - y - 0.5) / radius;
                     const double rr = nx * nx + ny * ny;
                     const bool lit = rr < 0.81 && nx * lx + ny * ly + std::sqrt(1 - rr) * lz > 0.4;
                     run = lit && dark(image.pixel(x, y)) ? run + 1 : 0;
@@ -922,8 +924,23 @@ private slots:
                     }
                 }
             }
+        };
+        for (const QHash<QString, QString> &entry : catalogueLines(QStringLiteral("globe"))) {
+            static const QStringList mapped{QStringLiteral("moon"), QStringLiteral("mercury"), QStringLiteral("venus"),
+                                            QStringLiteral("mars"), QStringLiteral("jupiter"), QStringLiteral("saturn"),
+                                            QStringLiteral("uranus"), QStringLiteral("neptune")};
+            if (!mapped.contains(entry.value(QStringLiteral("body"))))
+                continue;
+            const QString path = entry.value(QStringLiteral("path"));
+            const BodyPlaces::Body disc = bodiesOf(entry, QImageReader(distPath(path)).size()).first();
+            look(path, disc.centre, disc.outer, entry.value(QStringLiteral("sun"), QStringLiteral("0,180")));
         }
-        QVERIFY(pictures >= 4);
+        // Uranus lying on its side: its globe in the middle, a quarter of the width across,
+        // lit from the upper left.
+        const QSize tilt = QImageReader(distPath(QStringLiteral("Beeld4/uranus07.jpg"))).size();
+        look(QStringLiteral("Beeld4/uranus07.jpg"), QPointF(tilt.width() / 2.0, tilt.height() / 2.0), tilt.width() * 0.25,
+             QStringLiteral("35,160"));
+        QVERIFY(pictures >= 20);
         const QImage band = QImage(distPath(QStringLiteral("Beeld/maan-band.bmp"))).convertToFormat(QImage::Format_RGB32);
         QVERIFY2(!band.isNull(), "the Moon's globe texture is made");
         for (int y = band.height() * 15 / 100; y < band.height() * 85 / 100; ++y) {

@@ -43,6 +43,60 @@ QStringList viewArgs(double lat, double lon, double rot, double radiusPct, QPoin
             QStringLiteral("-center"), QStringLiteral("+%1+%2").arg(centre.x()).arg(centre.y())};
 }
 
+// The surface pass shows the body's moons as black discs where one stands in front of the
+// body on the renderer's fixed date. Those pixels (and a two-pixel fringe) take the mean of
+// the nearest clean pixels left, right, above and below, weighted by how close they are,
+// so no stray dot is left on the globe.
+QImage withoutForeignBodies(const QImage &surface, QPoint c, double radius)
+{
+    QImage clean = surface.convertToFormat(QImage::Format_ARGB32);
+    const int w = clean.width(), h = clean.height();
+    const double inside = radius * 0.97;
+    QList<bool> hole(w * h, false);
+    bool any = false;
+    for (int y = qMax(0, int(c.y() - inside)); y < qMin(h, int(c.y() + inside) + 1); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(clean.constScanLine(y));
+        for (int x = qMax(0, int(c.x() - inside)); x < qMin(w, int(c.x() + inside) + 1); ++x) {
+            if (std::hypot(x + 0.5 - c.x(), y + 0.5 - c.y()) > inside
+                || qMax(qMax(qRed(line[x]), qGreen(line[x])), qBlue(line[x])) >= 12)
+                continue;
+            any = true;
+            for (int dy = -2; dy <= 2; ++dy)
+                for (int dx = -2; dx <= 2; ++dx)
+                    if (x + dx >= 0 && x + dx < w && y + dy >= 0 && y + dy < h)
+                        hole[(y + dy) * w + x + dx] = true;
+        }
+    }
+    if (!any)
+        return clean;
+    const QImage original = clean.copy();
+    const auto good = [&](int x, int y) { return x >= 0 && x < w && y >= 0 && y < h && !hole[y * w + x]; };
+    for (int y = 0; y < h; ++y) {
+        auto *line = reinterpret_cast<QRgb *>(clean.scanLine(y));
+        for (int x = 0; x < w; ++x) {
+            if (!hole[y * w + x])
+                continue;
+            double r = 0, g = 0, b = 0, weight = 0;
+            for (const QPoint step : {QPoint(-1, 0), QPoint(1, 0), QPoint(0, -1), QPoint(0, 1)}) {
+                for (int d = 1; d < 64; ++d) {
+                    const QPoint at = QPoint(x, y) + step * d;
+                    if (!good(at.x(), at.y()))
+                        continue;
+                    const QRgb p = original.pixel(at);
+                    r += qRed(p) / double(d);
+                    g += qGreen(p) / double(d);
+                    b += qBlue(p) / double(d);
+                    weight += 1.0 / d;
+                    break;
+                }
+            }
+            if (weight > 0)
+                line[x] = qRgb(int(r / weight), int(g / weight), int(b / weight));
+        }
+    }
+    return clean;
+}
+
 } // namespace
 
 GlobeRenderer::GlobeRenderer(MapLibrary &maps, XPlanetRunner &xplanet) : m_maps(maps), m_xplanet(xplanet) {}
@@ -86,9 +140,10 @@ QImage GlobeRenderer::render(const GlobeView &view, QSize canvas, QPointF centre
         job.args = viewArgs(view.lat, view.lon, view.rot, pct, c);
         return m_xplanet.render(job, error);
     };
-    const QImage surface = runFor(view.body);
-    if (surface.isNull())
+    const QImage rendered = runFor(view.body);
+    if (rendered.isNull())
         return {};
+    const QImage surface = withoutForeignBodies(rendered, c, radius);
     QImage clouds, lights;
     if (view.clouds && (clouds = runFor(QStringLiteral("earthclouds"))).isNull())
         return {};
