@@ -62,6 +62,25 @@ void ringArcs(QPainter &p, QPointF c, const QList<double> &radii, double squash,
     }
 }
 
+// A giant's rings as drawn round its globe: radii in planet radii, how flat the ellipses
+// look from where we see them, and the latitude we see the planet from.
+struct RingSystem
+{
+    QList<double> radii;
+    double squash;
+    double viewLat;
+};
+
+RingSystem ringsOf(const QString &body)
+{
+    if (body == QLatin1String("jupiter"))
+        return {{1.72, 1.78, 1.81}, 0.07, 0};
+    // Galle, Le Verrier, Lassell's outer edge and Adams.
+    if (body == QLatin1String("neptune"))
+        return {{1.69, 2.15, 2.31, 2.54}, 0.3, -18};
+    return {{1.64, 1.66, 1.68, 1.76, 1.78, 1.80, 1.88, 1.97, 2.05}, 0.45, -60};
+}
+
 Artifact ringedPlanet(const AssetRequest &request, AssetContext &ctx)
 {
     QImage image = space(request, QSize(600, 400), ctx);
@@ -71,22 +90,31 @@ Artifact ringedPlanet(const AssetRequest &request, AssetContext &ctx)
     p.setRenderHint(QPainter::Antialiasing);
     const QPointF c(w * 0.5, h * 0.5);
     const bool jupiter = body == QLatin1String("jupiter");
-    const double r = h * (jupiter ? 0.3 : 0.22);
-    const QList<double> radii = jupiter ? QList<double>{r * 1.72, r * 1.78, r * 1.81}
-                                        : QList<double>{r * 1.64, r * 1.66, r * 1.68, r * 1.76, r * 1.78, r * 1.80,
-                                                        r * 1.88, r * 1.97, r * 2.05};
-    const double squash = jupiter ? 0.07 : 0.45;
-    // Uranus's rings are narrow and dark as charcoal: the body table's grey, hair-thin.
+    const bool neptune = body == QLatin1String("neptune");
+    const RingSystem rings = ringsOf(body);
+    const double r = h * (jupiter ? 0.3 : (neptune ? 0.2 : 0.22));
+    QList<double> radii;
+    for (double k : rings.radii)
+        radii << r * k;
+    // Uranus's and Neptune's rings are narrow and dark as charcoal: the body table's grey,
+    // hair-thin.
     const int grey = int(70 + 130 * BodyTable::look(body).ringBrightness);
-    const QColor color = jupiter ? QColor(200, 170, 150, 110) : QColor(grey, grey, grey + 5, 190);
-    ringArcs(p, c, radii, squash, color, jupiter ? 2.5 : 1.0, false);
+    // Neptune's are fainter still: from the Earth you hardly see them.
+    const QColor color = jupiter ? QColor(200, 170, 150, 110) : QColor(grey, grey, grey + 5, neptune ? 140 : 190);
+    ringArcs(p, c, radii, rings.squash, color, jupiter ? 2.5 : 1.0, false);
     GlobeView v = giant(body);
-    if (!jupiter)
-        v.lat = -60;
+    v.lat = rings.viewLat;
     globeAt(p, ctx, v, c, r);
-    ringArcs(p, c, radii, squash, color, jupiter ? 2.5 : 1.0, true);
-    if (!jupiter) // the widest, outermost ring: a little brighter
-        ringArcs(p, c, {r * 2.16}, squash, QColor(grey + 25, grey + 25, grey + 30, 220), 1.8, true);
+    ringArcs(p, c, radii, rings.squash, color, jupiter ? 2.5 : 1.0, true);
+    if (neptune) {
+        // The outermost ring, Adams, is clumped into a few brighter arcs.
+        const double outer = radii.constLast();
+        p.setPen(QPen(QColor(grey + 45, grey + 45, grey + 50, 230), 2.0, Qt::SolidLine, Qt::RoundCap));
+        for (int start : {206, 216, 224})
+            p.drawArc(QRectF(c.x() - outer, c.y() - outer * rings.squash, 2 * outer, 2 * outer * rings.squash), start * 16, 6 * 16);
+    } else if (!jupiter) { // Uranus's widest, outermost ring: a little brighter
+        ringArcs(p, c, {r * 2.16}, rings.squash, QColor(grey + 25, grey + 25, grey + 30, 220), 1.8, true);
+    }
     p.end();
     return Artifact::picture(image);
 }
