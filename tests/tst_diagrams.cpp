@@ -138,6 +138,21 @@ QPointF onPicture(QPointF twipsPoint, const QRectF &box, QSize picture)
                    (twipsPoint.y() - box.top()) * picture.height() / box.height());
 }
 
+// The box of a caption the generator writes on a picture of the given size, in pixels.
+QRectF captionBox(const BodyTable::Caption &caption, QSize picture)
+{
+    const double pixels = caption.height * picture.height();
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(qRound(pixels));
+    font.setBold(true);
+    const QStringList lines = caption.text.split(QLatin1Char('\n'));
+    double width = 0;
+    for (const QString &line : lines)
+        width = std::max(width, QFontMetricsF(font).horizontalAdvance(line));
+    return QRectF(caption.at.x() * picture.width() - width / 2, caption.at.y() * picture.height() - pixels * 1.15 * lines.size() / 2,
+                  width, pixels * 1.15 * lines.size());
+}
+
 } // namespace
 
 using namespace DiagramRegions;
@@ -627,6 +642,48 @@ private slots:
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     }
 
+    // The Earth and the Moon of the eclipse line-ups stand out from black space (their lit
+    // sides bright), and no star shines on or just beside them.
+    void eclipseBodiesStandOutFromSpace()
+    {
+        QStringList problems;
+        for (const QHash<QString, QString> &entry : catalogueLines(QStringLiteral("eclipsegeometry"))) {
+            const QString path = entry.value(QStringLiteral("path"));
+            const QImage image = QImage(distPath(path)).convertToFormat(QImage::Format_RGB32);
+            QVERIFY2(!image.isNull(), qPrintable("cannot read " + path));
+            for (const BodyPlaces::Body &body : bodiesOf(entry, image.size())) {
+                if (body.name == QLatin1String("sun"))
+                    continue;
+                QList<int> levels;
+                bool star = false;
+                for (int y = 1; y + 1 < image.height(); ++y)
+                    for (int x = 1; x + 1 < image.width(); ++x) {
+                        const double d = QLineF(QPointF(x + 0.5, y + 0.5), body.centre).length();
+                        if (d < body.outer * 0.9) {
+                            const QRgb p = image.pixel(x, y);
+                            levels.append(std::max({qRed(p), qGreen(p), qBlue(p)}));
+                        } else if (d > body.outer * 1.08 + 1 && d < body.outer * 1.4 && !star) {
+                            int bright = 0;
+                            for (int dy = -1; dy <= 1; ++dy)
+                                for (int dx = -1; dx <= 1; ++dx) {
+                                    const QRgb p = image.pixel(x + dx, y + dy);
+                                    bright += qMin(qMin(qRed(p), qGreen(p)), qBlue(p)) > 150;
+                                }
+                            star = bright >= 4;
+                        }
+                    }
+                // The lit side: the brightest tenth of the disc.
+                std::sort(levels.begin(), levels.end());
+                const int lit = levels.isEmpty() ? 0 : levels.at(levels.size() * 9 / 10);
+                if (lit < 75)
+                    problems << QStringLiteral("%1: the %2 at %3,%4 is dark on black (%5)").arg(path, body.name).arg(body.centre.x()).arg(body.centre.y()).arg(lit);
+                if (star)
+                    problems << QStringLiteral("%1: a star beside the %2 at %3,%4").arg(path, body.name).arg(body.centre.x()).arg(body.centre.y());
+            }
+        }
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+    }
+
     void labelsLeaveTheBodiesClear_data()
     {
         QTest::addColumn<QString>("screen");
@@ -990,6 +1047,26 @@ private slots:
                     });
                     if (!writtenOn)
                         problems << screen + QLatin1Char('.') + label.name + QStringLiteral(" names a body it has no line to");
+                    else if (!QRect(slot.rect).contains(label.rect))
+                        problems << screen + QLatin1Char('.') + label.name + QStringLiteral(" hangs past the edge of the picture it is written on");
+                }
+            }
+
+            // No label lies over a caption the generator writes on a picture.
+            for (const ControlDefinition &slot : definition.controls) {
+                if (!stretched(slot))
+                    continue;
+                QString asset = slot.json.value(QStringLiteral("file")).toString().mid(1);
+                asset.replace(QLatin1Char('\\'), QLatin1Char('/'));
+                const QSize picture = QImageReader(distPath(asset)).size();
+                for (const BodyTable::Caption &caption : BodyTable::captionsOf(asset)) {
+                    const QRectF box = captionBox(caption, picture);
+                    const QRectF onPage(slot.rect.left() + box.left() * slot.rect.width() / picture.width(),
+                                        slot.rect.top() + box.top() * slot.rect.height() / picture.height(),
+                                        box.width() * slot.rect.width() / picture.width(), box.height() * slot.rect.height() / picture.height());
+                    for (const ControlDefinition &label : definition.controls)
+                        if (label.type == QLatin1String("label") && onPage.intersects(QRectF(label.rect)))
+                            problems << QStringLiteral("%1.%2 lies over \"%3\"").arg(screen, label.name, caption.text);
                 }
             }
         }

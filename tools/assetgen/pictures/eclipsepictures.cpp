@@ -9,11 +9,14 @@
 #include "rng.h"
 #include "starfield.h"
 
+#include <QLineF>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QtMath>
+#include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -26,6 +29,37 @@ QImage canvas(const AssetRequest &request, QSize fallback, AssetContext &ctx, bo
     else
         image.fill(Qt::black);
     return image;
+}
+
+// Takes the stars out of a part of a star field: each pixel becomes the darkest of its
+// neighbours, so the sky keeps its own tint and no edge shows where the stars stop.
+void clearStars(QImage &image, const QRectF &box, const std::function<bool(QPointF)> &inside)
+{
+    const QImage sky = image.copy();
+    const QRect area = box.toAlignedRect() & image.rect();
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (!inside(QPointF(x + 0.5, y + 0.5)))
+                continue;
+            int r = 255, g = 255, b = 255;
+            for (int dy = -3; dy <= 3; ++dy)
+                for (int dx = -3; dx <= 3; ++dx) {
+                    const QPoint at(std::clamp(x + dx, 0, image.width() - 1), std::clamp(y + dy, 0, image.height() - 1));
+                    const QRgb px = sky.pixel(at);
+                    r = std::min(r, qRed(px));
+                    g = std::min(g, qGreen(px));
+                    b = std::min(b, qBlue(px));
+                }
+            image.setPixel(x, y, qRgb(r, g, b));
+        }
+}
+
+void clearStarsAround(QImage &image, const EclipseLayout::Disc &disc, QPointF offset, double reach)
+{
+    const QPointF c = disc.centre + offset;
+    const double r = disc.radius * reach + 3;
+    clearStars(image, QRectF(c - QPointF(r, r), QSizeF(2 * r, 2 * r)),
+               [&](QPointF at) { return QLineF(at, c).length() < r; });
 }
 
 Artifact eclipseFrame(const AssetRequest &request, AssetContext &ctx)
@@ -107,19 +141,37 @@ Artifact eclipseSky(const AssetRequest &request, AssetContext &ctx)
 
 // A body for the line-up diagrams, drawn at the given place.
 void place(QPainter &p, AssetContext &ctx, const QString &body, QPointF c, double r, double phase = 90,
-           double tilt = 180)
+           double tilt = 180, double ambient = 0.06)
 {
     GlobeView v;
     v.body = body;
     v.phase = phase;
     v.tilt = tilt;
-    v.ambient = 0.06;
+    v.ambient = ambient;
     v.clouds = body == QLatin1String("earth");
+    if (body == QLatin1String("earth")) {
+        // The thin lit rim of air outlines the Earth against black space.
+        v.halo = QColor(140, 190, 255);
+        v.haloWidth = 0.06;
+    }
     v.emissive = body == QLatin1String("sun");
     const int half = int(std::ceil(r)) + 3;
     const QPointF local(c.x() - std::floor(c.x()) + half, c.y() - std::floor(c.y()) + half);
-    p.drawImage(QPointF(std::floor(c.x()) - half, std::floor(c.y()) - half),
-                ctx.globe(v, QSize(2 * half, 2 * half), local, r));
+    QImage globe = ctx.globe(v, QSize(2 * half, 2 * half), local, r);
+    // Small on the diagram and beside the blazing Sun, the Earth and the Moon are drawn
+    // brighter than in a photo, so that their lit sides stand out from black space.
+    const double gain = v.emissive ? 1.0 : 1.8;
+    globe = globe.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < globe.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(globe.scanLine(y));
+        for (int x = 0; x < globe.width(); ++x) {
+            const QRgb px = line[x];
+            const int a = qAlpha(px);
+            line[x] = qRgba(std::min(a, int(qRed(px) * gain)), std::min(a, int(qGreen(px) * gain)),
+                            std::min(a, int(qBlue(px) * gain)), a);
+        }
+    }
+    p.drawImage(QPointF(std::floor(c.x()) - half, std::floor(c.y()) - half), globe);
 }
 
 void cone(QPainter &p, QPointF a1, QPointF a2, QPointF b1, QPointF b2, const QColor &color)
@@ -150,8 +202,9 @@ void drawGeometry(QPainter &p, QSize band, const QString &kind, AssetContext &ct
     if (kind == QLatin1String("lunar")) {
         const QPointF earthC = bodies.earth.centre, moonC = bodies.moon.centre;
         const double earthR = bodies.earth.radius, moonR = bodies.moon.radius;
-        // Sunlight passing the Earth above and below, and the shadow behind it.
-        for (int i = -3; i <= 3; ++i) {
+        // Sunlight passing the Earth above and below, and the shadow behind it; the top of
+        // the row is left free for the page's labels.
+        for (int i = -2; i <= 2; ++i) {
             if (i == 0)
                 continue;
             const double y = h * 0.5 + i * earthR * 0.45 + (i > 0 ? earthR * 0.7 : -earthR * 0.7);
@@ -160,12 +213,21 @@ void drawGeometry(QPainter &p, QSize band, const QString &kind, AssetContext &ct
         // The shadow in grey: drawn black it would vanish into the black of space.
         cone(p, earthC + QPointF(0, -earthR), earthC + QPointF(0, earthR), QPointF(w, h * 0.5 - earthR * 0.55),
              QPointF(w, h * 0.5 + earthR * 0.55), QColor(140, 140, 150, 120));
-        place(p, ctx, QStringLiteral("earth"), earthC, earthR);
-        // The Moon off the middle of the core shadow, where it glows a copper red that
-        // still shows on the small diagram.
-        p.drawImage(QPointF(moonC.x() - moonR - 3, moonC.y() - moonR - 3),
-                    EclipseArt::shadowedMoon(ctx, QSize(int(2 * moonR) + 6, int(2 * moonR) + 6),
-                                             QPointF(moonR + 3, moonR + 3), moonR, QPointF(0, -moonR * 1.8)));
+        // The Earth lit from the Sun's side, its night side still faintly seen.
+        place(p, ctx, QStringLiteral("earth"), earthC, earthR, 90, 180, 0.16);
+        // The Moon off the middle of the core shadow, where it glows a copper red,
+        // brightened so that it still shows clearly on the small diagram.
+        const QSize moonBox(int(2 * moonR) + 6, int(2 * moonR) + 6);
+        QImage moon = EclipseArt::shadowedMoon(ctx, moonBox, QPointF(moonR + 3, moonR + 3), moonR, QPointF(0, -moonR * 1.8));
+        {
+            QPainter glow(&moon);
+            glow.setRenderHint(QPainter::Antialiasing);
+            glow.setCompositionMode(QPainter::CompositionMode_Screen);
+            glow.setPen(Qt::NoPen);
+            glow.setBrush(QColor(150, 60, 25));
+            glow.drawEllipse(QPointF(moonR + 3, moonR + 3), moonR, moonR);
+        }
+        p.drawImage(QPointF(moonC.x() - moonR - 3, moonC.y() - moonR - 3), moon);
     } else {
         const QPointF moonC = bodies.moon.centre, earthC = bodies.earth.centre;
         const double moonR = bodies.moon.radius, earthR = bodies.earth.radius;
@@ -211,6 +273,13 @@ Artifact eclipseGeometry(const AssetRequest &request, AssetContext &ctx)
 {
     QImage image = canvas(request, QSize(640, 300), ctx, true);
     const QString kind = request.text(QStringLiteral("kind"), QStringLiteral("solar"));
+    // No star on or just beside the Earth or the Moon: a point of light there reads as
+    // part of the body, or as a moon.
+    for (const auto &[rowKind, row] : EclipseLayout::rows(kind, image.size())) {
+        const EclipseLayout::Bodies bodies = EclipseLayout::place(rowKind, row.size());
+        for (const EclipseLayout::Disc &disc : {bodies.earth, bodies.moon})
+            clearStarsAround(image, disc, row.topLeft(), 1.4);
+    }
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     if (kind == QLatin1String("both")) {
