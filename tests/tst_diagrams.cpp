@@ -684,6 +684,35 @@ private slots:
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     }
 
+    // Why the eclipsed Moon is red: a dark gap between the Sun and the Earth; the red light
+    // starts in the lit rim of air, never on the Earth's dark disc, and reaches the Moon.
+    void redLightBendsInTheEarthsAir()
+    {
+        const QString path = QStringLiteral("Beeld5/eclips16.jpg");
+        QCOMPARE(catalogueEntry(QLatin1Char('/') + path).value(QStringLiteral("stage")), QStringLiteral("why"));
+        const QImage image = QImage(distPath(path)).convertToFormat(QImage::Format_RGB32);
+        QVERIFY2(!image.isNull(), "the picture is made");
+        const EclipseLayout::Bodies bodies = EclipseLayout::why(image.size());
+        const double gap = (bodies.earth.centre.x() - bodies.earth.radius * EclipseLayout::airRim)
+            - (bodies.sun.centre.x() + bodies.sun.radius);
+        QVERIFY2(gap > bodies.earth.radius * 0.4, qPrintable(QStringLiteral("%1 px between the Sun and the Earth").arg(gap)));
+        const auto red = [](QRgb p) { return qRed(p) > 170 && qGreen(p) < 110 && qBlue(p) < 90; };
+        int onEarth = 0, onRim = 0, nearMoon = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                if (!red(image.pixel(x, y)))
+                    continue;
+                const QPointF at(x + 0.5, y + 0.5);
+                const double fromEarth = QLineF(at, bodies.earth.centre).length() / bodies.earth.radius;
+                onEarth += fromEarth < 0.93;
+                onRim += fromEarth > 0.97 && fromEarth < 1.12;
+                nearMoon += QLineF(at, bodies.moon.centre).length() < bodies.moon.radius * 1.5 && x < bodies.moon.centre.x();
+            }
+        QVERIFY2(onEarth < 20, qPrintable(QStringLiteral("%1 red pixels on the Earth's disc").arg(onEarth)));
+        QVERIFY2(onRim > 30, qPrintable(QStringLiteral("%1 red pixels in the rim of air").arg(onRim)));
+        QVERIFY2(nearMoon > 30, qPrintable(QStringLiteral("%1 red pixels reach the Moon").arg(nearMoon)));
+    }
+
     void labelsLeaveTheBodiesClear_data()
     {
         QTest::addColumn<QString>("screen");

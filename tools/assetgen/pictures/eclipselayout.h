@@ -49,6 +49,21 @@ inline Disc frameSun(QSizeF size)
     return {QPointF(size.width() * 0.5, size.height() * 0.42), size.width() * 0.2};
 }
 
+// Why the Moon turns red: the Sun's edge at the left, a gap, the Earth with its rim of
+// air, and the Moon in the Earth's shadow at the right.
+inline Bodies why(QSizeF size)
+{
+    const double w = size.width(), h = size.height();
+    Bodies bodies;
+    bodies.sun = {QPointF(-w * 0.12, h * 0.5), h * 0.3};
+    bodies.earth = {QPointF(w * 0.5, h * 0.5), h * 0.17};
+    bodies.moon = {QPointF(w * 0.87, h * 0.5), h * 0.065};
+    return bodies;
+}
+
+// The rim of air around the Earth in that picture, as a share of the Earth's radius.
+constexpr double airRim = 1.05;
+
 // The rows of a picture of the given kind, top to bottom: "both" compares a solar
 // eclipse above with a lunar eclipse below.
 inline QList<QPair<QString, QRectF>> rows(const QString &kind, QSizeF size)

@@ -349,34 +349,76 @@ Artifact lunarEclipse(const AssetRequest &request, AssetContext &ctx)
         for (int i = 0; i < offsets.size(); ++i)
             moonAt(QPointF(w * (0.09 + 0.164 * i), h * 0.5), r, QPointF(-offsets[i], 0.25));
     } else if (stage == QLatin1String("why")) {
-        // Sunlight bends through the Earth's air into the shadow: only its red part gets there.
-        const QPointF earthC(w * 0.45, h * 0.5), moonC(w * 0.88, h * 0.5);
-        const double earthR = h * 0.2;
+        // Sunlight grazing the Earth passes through its thin rim of air, bends there and
+        // goes on into the shadow; the air scatters the blue away, so red reaches the Moon.
+        const EclipseLayout::Bodies bodies = EclipseLayout::why(image.size());
+        const QPointF earthC = bodies.earth.centre, moonC = bodies.moon.centre, sunC = bodies.sun.centre;
+        const double earthR = bodies.earth.radius, moonR = bodies.moon.radius, sunR = bodies.sun.radius;
+        const double air = earthR * EclipseLayout::airRim;
+        p.end();
+        for (const EclipseLayout::Disc &disc : {bodies.earth, bodies.moon})
+            clearStarsAround(image, disc, QPointF(0, 0), 1.3);
+        // No star beside the caption at the bottom, where it would read as a full stop.
+        clearStars(image, QRectF(0, h * 0.8, w, h * 0.2), [](QPointF) { return true; });
+        p.begin(&image);
+        p.setRenderHint(QPainter::Antialiasing);
         GlobeView sun;
         sun.body = QStringLiteral("sun");
         sun.emissive = true;
-        PainterKit::sunGlow(p, QPointF(-w * 0.05, h * 0.5), h * 0.35, 0.8);
-        p.drawImage(0, 0, ctx.globe(sun, image.size(), QPointF(-w * 0.05, h * 0.5), h * 0.35));
-        cone(p, earthC + QPointF(0, -earthR), earthC + QPointF(0, earthR), QPointF(w, h * 0.5 - earthR * 0.5),
-             QPointF(w, h * 0.5 + earthR * 0.5), QColor(0, 0, 0, 170));
-        for (int side : {-1, 1}) {
-            const QPointF in(w * 0.25, h * 0.5 + side * earthR * 1.02);
-            const QPointF bend(earthC.x(), h * 0.5 + side * earthR * 1.04);
-            PainterKit::arrow(p, in, bend, QColor(255, 240, 190), 2.5, 0.1);
-            PainterKit::arrow(p, bend, moonC + QPointF(-h * 0.06, side * h * 0.02), QColor(230, 70, 40), 3, 12);
-            PainterKit::arrow(p, bend, QPointF(w, h * 0.5 + side * earthR * 1.25), QColor(120, 170, 255), 2, 10);
-        }
+        PainterKit::sunGlow(p, sunC, sunR, 0.8);
+        p.drawImage(0, 0, ctx.globe(sun, image.size(), sunC, sunR));
+        // The Earth's shadow behind it, narrowing away from the Sun.
+        cone(p, earthC + QPointF(0, -earthR), earthC + QPointF(0, earthR), QPointF(w, h * 0.5 - earthR * 0.55),
+             QPointF(w, h * 0.5 + earthR * 0.55), QColor(0, 0, 0, 170));
         GlobeView earth;
         earth.body = QStringLiteral("earth");
+        earth.clouds = true;
         earth.phase = 90;
         earth.tilt = 180;
-        earth.halo = QColor(140, 190, 255);
-        earth.haloWidth = 0.05;
-        earth.ambient = 0.05;
+        earth.ambient = 0.08;
         const int half = int(earthR * 1.3);
         p.drawImage(QPointF(earthC.x() - half, earthC.y() - half),
                     ctx.globe(earth, QSize(2 * half, 2 * half), QPointF(half, half), earthR));
-        moonAt(moonC, h * 0.07, QPointF(0, 0));
+        // The thin rim of air, lit by the Sun all round.
+        QRadialGradient rim(earthC, air + earthR * 0.04);
+        rim.setColorAt(0, QColor(140, 190, 255, 0));
+        rim.setColorAt((earthR * 0.99) / (air + earthR * 0.04), QColor(140, 190, 255, 0));
+        rim.setColorAt(air / (air + earthR * 0.04), QColor(170, 210, 255, 230));
+        rim.setColorAt(1, QColor(140, 190, 255, 0));
+        p.setPen(Qt::NoPen);
+        p.setBrush(rim);
+        p.drawEllipse(earthC, air + earthR * 0.04, air + earthR * 0.04);
+        moonAt(moonC, moonR, QPointF(0, 0));
+        const QColor sunlight(255, 240, 190), red(235, 70, 40), blue(110, 165, 255);
+        for (int side : {-1, 1}) {
+            // In from the Sun along the top (or bottom) of the rim of air.
+            const double y = earthC.y() + side * air;
+            const double sunEdge = sunC.x() + std::sqrt(std::max(0.0, sunR * sunR - (y - sunC.y()) * (y - sunC.y())));
+            const QPointF graze(earthC.x(), y);
+            PainterKit::arrow(p, QPointF(sunEdge + 4, y), graze, sunlight, 3, 0.1);
+            // Bent along the rim until it heads for the Moon, then straight on, red.
+            const QPointF target = moonC + QPointF(-moonR * 1.02, side * moonR * 0.35);
+            double along = 0; // how far round the rim, radians from the top (or bottom)
+            QPointF leave = graze;
+            for (int i = 0; i < 6; ++i) {
+                along = std::atan2(-side * (target.y() - leave.y()), target.x() - leave.x());
+                leave = earthC + QPointF(std::sin(along), side * std::cos(along)) * air;
+            }
+            QPainterPath bend(graze);
+            bend.arcTo(QRectF(earthC - QPointF(air, air), QSizeF(2 * air, 2 * air)), side < 0 ? 90 : 270,
+                       side * qRadiansToDegrees(along));
+            p.setPen(QPen(red, 3, Qt::SolidLine, Qt::FlatCap));
+            p.setBrush(Qt::NoBrush);
+            p.drawPath(bend);
+            PainterKit::arrow(p, leave, target, red, 3, 14);
+            // The blue part scattered away by the air: short arrows off the rim.
+            for (const double turn : {-40.0, 0.0, 40.0}) {
+                const double a = qDegreesToRadians(turn);
+                const QPointF dir(std::sin(a), side * std::cos(a));
+                const QPointF from = graze + dir * earthR * 0.06;
+                PainterKit::arrow(p, from, from + dir * earthR * 0.34, blue, 2.2, 9);
+            }
+        }
     } else if (stage == QLatin1String("sky")) {
         moonAt(QPointF(w * 0.62, h * 0.34), w * 0.13, QPointF(0.3, 0.2));
         QPainterPath land(QPointF(0, h));
