@@ -17,6 +17,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QtMath>
+#include <tuple>
 
 #include "../tools/assetgen/pictures/bodyplaces.h"
 #include "../tools/assetgen/pictures/bodytable.h"
@@ -639,6 +640,44 @@ private slots:
                 }
         }
         QVERIFY(daylit >= 4);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+    }
+
+    // The stages of a solar eclipse seen from the ground show the Sun and the Moon whole,
+    // on a dark sky to the picture's edges: at totality the corona fades into it.
+    void eclipseStagesShowWholeDiscsOnADarkSky()
+    {
+        QStringList problems;
+        int stages = 0;
+        for (const QHash<QString, QString> &entry : catalogueLines(QStringLiteral("eclipsesky"))) {
+            const QString stage = entry.value(QStringLiteral("stage"), QStringLiteral("total"));
+            if (stage == QLatin1String("cover"))
+                continue; // the Sun and the Moon side by side
+            ++stages;
+            const QString path = entry.value(QStringLiteral("path"));
+            const QImage image = QImage(distPath(path)).convertToFormat(QImage::Format_RGB32);
+            QVERIFY2(!image.isNull(), qPrintable("cannot read " + path));
+            const EclipseLayout::Disc sun = EclipseLayout::stageSun(image.size(), entry.value(QStringLiteral("r"), QStringLiteral("0.26")).toDouble());
+            const QPointF moon = sun.centre + EclipseLayout::stageOffset(stage) * sun.radius;
+            const QRectF inside = QRectF(image.rect()).adjusted(2, 2, -2, -2);
+            for (const auto &[name, centre, radius] : {std::tuple{QStringLiteral("Sun"), sun.centre, sun.radius},
+                                                       std::tuple{QStringLiteral("Moon"), moon, sun.radius * EclipseLayout::stageMoonScale}})
+                if (!inside.adjusted(radius, radius, -radius, -radius).contains(centre))
+                    problems << QStringLiteral("%1: the %2 is cut off by the picture's edge").arg(path, name);
+            // The sky along the picture's edges, four pixels deep.
+            double sum = 0;
+            int n = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    if (x < 4 || y < 4 || x >= image.width() - 4 || y >= image.height() - 4) {
+                        const QRgb p = image.pixel(x, y);
+                        sum += std::max({qRed(p), qGreen(p), qBlue(p)});
+                        ++n;
+                    }
+            if (sum / n > 20)
+                problems << QStringLiteral("%1: the sky at the edges is pale (%2)").arg(path).arg(sum / n, 0, 'f', 0);
+        }
+        QVERIFY(stages >= 6);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     }
 

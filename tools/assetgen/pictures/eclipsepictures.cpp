@@ -105,8 +105,9 @@ Artifact eclipseSky(const AssetRequest &request, AssetContext &ctx)
     QImage image = canvas(request, QSize(480, 480), ctx, false);
     const QSize size = image.size();
     const QString stage = request.text(QStringLiteral("stage"), QStringLiteral("total"));
-    const double sunR = size.width() * 0.26, moonR = sunR * 1.04;
-    const QPointF c(size.width() / 2.0, size.height() / 2.0);
+    const EclipseLayout::Disc sunDisc = EclipseLayout::stageSun(size, request.number(QStringLiteral("r"), 0.26));
+    const double sunR = sunDisc.radius, moonR = sunR * EclipseLayout::stageMoonScale;
+    const QPointF c = sunDisc.centre;
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     if (stage == QLatin1String("cover")) {
@@ -123,19 +124,23 @@ Artifact eclipseSky(const AssetRequest &request, AssetContext &ctx)
         p.end();
         return Artifact::picture(image);
     }
-    QPointF offset(0, 0);
-    if (stage == QLatin1String("first"))
-        offset = QPointF(1.55 * sunR, -0.35 * sunR);
-    else if (stage == QLatin1String("partial"))
-        offset = QPointF(0.85 * sunR, -0.35 * sunR);
-    else if (stage == QLatin1String("crescent"))
-        offset = QPointF(0.32 * sunR, -0.12 * sunR);
-    else if (stage == QLatin1String("diamond"))
-        offset = QPointF(0.115 * sunR, -0.05 * sunR);
-    else if (stage == QLatin1String("last"))
-        offset = QPointF(-1.2 * sunR, 0.3 * sunR);
+    const QPointF offset = EclipseLayout::stageOffset(stage) * sunR;
     EclipseArt::solarEclipse(p, ctx, size, c, sunR, offset, moonR, true);
     p.end();
+    // The corona's faint streamers fade into the dark sky before the picture's edges, so
+    // that the picture shows no pale box around them.
+    const double margin = std::min(size.width(), size.height()) * 0.12;
+    for (int y = 0; y < size.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < size.width(); ++x) {
+            const double edge = std::min({x + 0.5, y + 0.5, size.width() - x - 0.5, size.height() - y - 0.5});
+            if (edge >= margin)
+                continue;
+            const double t = edge / margin, f = t * t * (3 - 2 * t);
+            const QRgb px = line[x];
+            line[x] = qRgba(int(qRed(px) * f), int(qGreen(px) * f), int(qBlue(px) * f), qAlpha(px));
+        }
+    }
     return Artifact::picture(image);
 }
 
