@@ -212,6 +212,7 @@ inline const QList<Caption> &captions()
         {QStringLiteral("Beeld5/eclips12.gif"), QStringLiteral("zonsverduistering"), {0.2, 0.035}, 0.045, false},
         {QStringLiteral("Beeld5/eclips12.gif"), QStringLiteral("maansverduistering"), {0.2, 0.535}, 0.045, false},
         {QStringLiteral("Beeld5/eclips16.jpg"), QStringLiteral("zonlicht buigt af in de\nlucht rond de aarde"), {0.5, 0.895}, 0.055, false},
+        {QStringLiteral("Beeld5/kijken4.jpg"), QStringLiteral("Jupiter"), {0.8, 0.13}, 0.042, false},
         {QStringLiteral("Beeld4/uranus15.gif"), QStringLiteral("Miranda"), {0.5, 0.6875}, 0.045, false},
         {QStringLiteral("Beeld4/uranus15.gif"), QStringLiteral("Ariel"), {0.648, 0.308}, 0.045, false},
         {QStringLiteral("Beeld4/uranus15.gif"), QStringLiteral("Umbriel"), {0.306, 0.7375}, 0.045, false},

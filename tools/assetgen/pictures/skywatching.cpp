@@ -69,13 +69,27 @@ Artifact scene(const AssetRequest &request, AssetContext &ctx)
         hills(p, size, 0.86, QColor(8, 14, 10), 3);
         Instruments::child(p, QPointF(w * 0.3, h * 0.9), h * 0.5, Pose::Pointing, QColor(220, 70, 60));
     } else if (kind == QLatin1String("binocularchild")) {
-        GlobeView moon;
-        moon.body = QStringLiteral("moon");
-        moon.phase = 60;
-        moon.tilt = 200;
-        p.drawImage(0, 0, ctx.globe(moon, size, QPointF(w * 0.72, h * 0.14), w * 0.1));
+        // The binoculars rest on a tripod, aimed at Jupiter: a bright "star" up to the right.
+        const QPointF feet(w * 0.4, h * 0.93);
+        const double u = h * 0.055; // the child's unit: a tenth of its height
+        // Where the child holds the binoculars, 42 degrees up (as Instruments::child draws them).
+        const double up = qDegreesToRadians(42.0);
+        const QPointF facing(std::cos(up), -std::sin(up));
+        const QPointF binoculars = feet + QPointF(0.4 * u, -8.75 * u) + facing * 1.9 * u;
+        PainterKit::glowDot(p, binoculars + facing * (w * 0.85 - binoculars.x()) / facing.x(), w * 0.016,
+                            QColor(255, 244, 214), 7);
         hills(p, size, 0.93, QColor(8, 14, 10), 4);
-        Instruments::child(p, QPointF(w * 0.4, h * 0.93), h * 0.55, Pose::Binoculars, QColor(60, 110, 200));
+        // The tripod: a short post under the binoculars and three legs to the ground.
+        const QPointF head = binoculars + QPointF(0, 0.9 * u);
+        const double ground = feet.y() - 0.2 * u;
+        p.setPen(QPen(QColor(150, 155, 165), 0.35 * u, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(binoculars, head);
+        for (const double spread : {-2.2, 0.3, 2.4})
+            p.drawLine(head, QPointF(head.x() + spread * u, ground + (spread > 0 && spread < 1 ? 0.3 * u : 0)));
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(70, 72, 80));
+        p.drawRoundedRect(QRectF(head.x() - 0.6 * u, head.y() - 0.3 * u, 1.2 * u, 0.6 * u), 0.15 * u, 0.15 * u);
+        Instruments::child(p, feet, h * 0.55, Pose::Binoculars, QColor(60, 110, 200));
     } else if (kind == QLatin1String("binocularview")) {
         p.fillRect(image.rect(), Qt::black);
         // Two overlapping round fields, as both eyes see them.
