@@ -194,6 +194,26 @@ private slots:
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     }
 
+    // Every picture of a full-screen page lies inside the page at its design size, so that
+    // none runs past the page's edge or under the next control.
+    void picturesLieInsideThePage()
+    {
+        const QRect page(0, 0, 12015, 8415);
+        ContentStore content;
+        QStringList problems;
+        for (const QString &name : content.screenNames()) {
+            const ScreenDefinition &screen = content.screen(name);
+            if (screen.kind != QLatin1String("page") || screen.window.type != WindowDefinition::Type::Maximised)
+                continue;
+            for (const ControlDefinition &control : screen.controls)
+                if (stretched(control) && !page.contains(control.rect))
+                    problems << QStringLiteral("%1.%2 runs %3 px past the page's edge")
+                                    .arg(name, control.name)
+                                    .arg((std::max(control.rect.right() + 1 - page.right() - 1, control.rect.bottom() + 1 - page.bottom() - 1)) / 15.0, 0, 'f', 0);
+        }
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+    }
+
     void cutAwayWedgeStaysInsideTheGlobe_data()
     {
         QTest::addColumn<QString>("path");
