@@ -70,6 +70,8 @@ inline QList<BodyPlaces::Body> bodiesOf(const QHash<QString, QString> &entry, QS
             bodies.append(BodyPlaces::orbitingMoon(moon, picture));
     } else if (recipe == QLatin1String("shepherds")) {
         bodies = BodyPlaces::ringMoons(picture);
+    } else if (recipe == QLatin1String("starsizes")) {
+        bodies = BodyPlaces::comparedStars(picture);
     } else if (recipe == QLatin1String("coronaphoto")) {
         bodies = {BodyPlaces::corona(picture)};
     } else if (recipe == QLatin1String("globe")) {
