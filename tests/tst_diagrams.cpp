@@ -18,6 +18,7 @@
 #include <QSet>
 #include <QtMath>
 #include <numeric>
+#include <tuple>
 
 #include "../tools/assetgen/pictures/bodyplaces.h"
 #include "../tools/assetgen/pictures/bodytable.h"
@@ -143,6 +144,21 @@ QPointF onPicture(QPointF twipsPoint, const QRectF &box, QSize picture)
                    (twipsPoint.y() - box.top()) * picture.height() / box.height());
 }
 
+// The box of a caption the generator writes on a picture of the given size, in pixels.
+QRectF captionBox(const BodyTable::Caption &caption, QSize picture)
+{
+    const double pixels = caption.height * picture.height();
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(qRound(pixels));
+    font.setBold(true);
+    const QStringList lines = caption.text.split(QLatin1Char('\n'));
+    double width = 0;
+    for (const QString &line : lines)
+        width = std::max(width, QFontMetricsF(font).horizontalAdvance(line));
+    return QRectF(caption.at.x() * picture.width() - width / 2, caption.at.y() * picture.height() - pixels * 1.15 * lines.size() / 2,
+                  width, pixels * 1.15 * lines.size());
+}
+
 } // namespace
 
 using namespace DiagramRegions;
@@ -180,6 +196,26 @@ private slots:
             }
         }
         QVERIFY(checked > 200);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+    }
+
+    // Every picture of a full-screen page lies inside the page at its design size, so that
+    // none runs past the page's edge or under the next control.
+    void picturesLieInsideThePage()
+    {
+        const QRect page(0, 0, 12015, 8415);
+        ContentStore content;
+        QStringList problems;
+        for (const QString &name : content.screenNames()) {
+            const ScreenDefinition &screen = content.screen(name);
+            if (screen.kind != QLatin1String("page") || screen.window.type != WindowDefinition::Type::Maximised)
+                continue;
+            for (const ControlDefinition &control : screen.controls)
+                if (stretched(control) && !page.contains(control.rect))
+                    problems << QStringLiteral("%1.%2 runs %3 px past the page's edge")
+                                    .arg(name, control.name)
+                                    .arg((std::max(control.rect.right() + 1 - page.right() - 1, control.rect.bottom() + 1 - page.bottom() - 1)) / 15.0, 0, 'f', 0);
+        }
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     }
 
@@ -782,6 +818,115 @@ private slots:
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     }
 
+    // The stages of a solar eclipse seen from the ground show the Sun and the Moon whole,
+    // on a dark sky to the picture's edges: at totality the corona fades into it.
+    void eclipseStagesShowWholeDiscsOnADarkSky()
+    {
+        QStringList problems;
+        int stages = 0;
+        for (const QHash<QString, QString> &entry : catalogueLines(QStringLiteral("eclipsesky"))) {
+            const QString stage = entry.value(QStringLiteral("stage"), QStringLiteral("total"));
+            if (stage == QLatin1String("cover"))
+                continue; // the Sun and the Moon side by side
+            ++stages;
+            const QString path = entry.value(QStringLiteral("path"));
+            const QImage image = QImage(distPath(path)).convertToFormat(QImage::Format_RGB32);
+            QVERIFY2(!image.isNull(), qPrintable("cannot read " + path));
+            const EclipseLayout::Disc sun = EclipseLayout::stageSun(image.size(), entry.value(QStringLiteral("r"), QStringLiteral("0.26")).toDouble());
+            const QPointF moon = sun.centre + EclipseLayout::stageOffset(stage) * sun.radius;
+            const QRectF inside = QRectF(image.rect()).adjusted(2, 2, -2, -2);
+            for (const auto &[name, centre, radius] : {std::tuple{QStringLiteral("Sun"), sun.centre, sun.radius},
+                                                       std::tuple{QStringLiteral("Moon"), moon, sun.radius * EclipseLayout::stageMoonScale}})
+                if (!inside.adjusted(radius, radius, -radius, -radius).contains(centre))
+                    problems << QStringLiteral("%1: the %2 is cut off by the picture's edge").arg(path, name);
+            // The sky along the picture's edges, four pixels deep.
+            double sum = 0;
+            int n = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    if (x < 4 || y < 4 || x >= image.width() - 4 || y >= image.height() - 4) {
+                        const QRgb p = image.pixel(x, y);
+                        sum += std::max({qRed(p), qGreen(p), qBlue(p)});
+                        ++n;
+                    }
+            if (sum / n > 20)
+                problems << QStringLiteral("%1: the sky at the edges is pale (%2)").arg(path).arg(sum / n, 0, 'f', 0);
+        }
+        QVERIFY(stages >= 6);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+    }
+
+    // The Earth and the Moon of the eclipse line-ups stand out from black space (their lit
+    // sides bright), and no star shines on or just beside them.
+    void eclipseBodiesStandOutFromSpace()
+    {
+        QStringList problems;
+        for (const QHash<QString, QString> &entry : catalogueLines(QStringLiteral("eclipsegeometry"))) {
+            const QString path = entry.value(QStringLiteral("path"));
+            const QImage image = QImage(distPath(path)).convertToFormat(QImage::Format_RGB32);
+            QVERIFY2(!image.isNull(), qPrintable("cannot read " + path));
+            for (const BodyPlaces::Body &body : bodiesOf(entry, image.size())) {
+                if (body.name == QLatin1String("sun"))
+                    continue;
+                QList<int> levels;
+                bool star = false;
+                for (int y = 1; y + 1 < image.height(); ++y)
+                    for (int x = 1; x + 1 < image.width(); ++x) {
+                        const double d = QLineF(QPointF(x + 0.5, y + 0.5), body.centre).length();
+                        if (d < body.outer * 0.9) {
+                            const QRgb p = image.pixel(x, y);
+                            levels.append(std::max({qRed(p), qGreen(p), qBlue(p)}));
+                        } else if (d > body.outer * 1.08 + 1 && d < body.outer * 1.4 && !star) {
+                            int bright = 0;
+                            for (int dy = -1; dy <= 1; ++dy)
+                                for (int dx = -1; dx <= 1; ++dx) {
+                                    const QRgb p = image.pixel(x + dx, y + dy);
+                                    bright += qMin(qMin(qRed(p), qGreen(p)), qBlue(p)) > 150;
+                                }
+                            star = bright >= 4;
+                        }
+                    }
+                // The lit side: the brightest tenth of the disc.
+                std::sort(levels.begin(), levels.end());
+                const int lit = levels.isEmpty() ? 0 : levels.at(levels.size() * 9 / 10);
+                if (lit < 75)
+                    problems << QStringLiteral("%1: the %2 at %3,%4 is dark on black (%5)").arg(path, body.name).arg(body.centre.x()).arg(body.centre.y()).arg(lit);
+                if (star)
+                    problems << QStringLiteral("%1: a star beside the %2 at %3,%4").arg(path, body.name).arg(body.centre.x()).arg(body.centre.y());
+            }
+        }
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+    }
+
+    // Why the eclipsed Moon is red: a dark gap between the Sun and the Earth; the red light
+    // starts in the lit rim of air, never on the Earth's dark disc, and reaches the Moon.
+    void redLightBendsInTheEarthsAir()
+    {
+        const QString path = QStringLiteral("Beeld5/eclips16.jpg");
+        QCOMPARE(catalogueEntry(QLatin1Char('/') + path).value(QStringLiteral("stage")), QStringLiteral("why"));
+        const QImage image = QImage(distPath(path)).convertToFormat(QImage::Format_RGB32);
+        QVERIFY2(!image.isNull(), "the picture is made");
+        const EclipseLayout::Bodies bodies = EclipseLayout::why(image.size());
+        const double gap = (bodies.earth.centre.x() - bodies.earth.radius * EclipseLayout::airRim)
+            - (bodies.sun.centre.x() + bodies.sun.radius);
+        QVERIFY2(gap > bodies.earth.radius * 0.4, qPrintable(QStringLiteral("%1 px between the Sun and the Earth").arg(gap)));
+        const auto red = [](QRgb p) { return qRed(p) > 170 && qGreen(p) < 110 && qBlue(p) < 90; };
+        int onEarth = 0, onRim = 0, nearMoon = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                if (!red(image.pixel(x, y)))
+                    continue;
+                const QPointF at(x + 0.5, y + 0.5);
+                const double fromEarth = QLineF(at, bodies.earth.centre).length() / bodies.earth.radius;
+                onEarth += fromEarth < 0.93;
+                onRim += fromEarth > 0.97 && fromEarth < 1.12;
+                nearMoon += QLineF(at, bodies.moon.centre).length() < bodies.moon.radius * 1.5 && x < bodies.moon.centre.x();
+            }
+        QVERIFY2(onEarth < 20, qPrintable(QStringLiteral("%1 red pixels on the Earth's disc").arg(onEarth)));
+        QVERIFY2(onRim > 30, qPrintable(QStringLiteral("%1 red pixels in the rim of air").arg(onRim)));
+        QVERIFY2(nearMoon > 30, qPrintable(QStringLiteral("%1 red pixels reach the Moon").arg(nearMoon)));
+    }
+
     void labelsLeaveTheBodiesClear_data()
     {
         QTest::addColumn<QString>("screen");
@@ -1279,6 +1424,26 @@ private slots:
                     });
                     if (!writtenOn)
                         problems << screen + QLatin1Char('.') + label.name + QStringLiteral(" names a body it has no line to");
+                    else if (!QRect(slot.rect).contains(label.rect))
+                        problems << screen + QLatin1Char('.') + label.name + QStringLiteral(" hangs past the edge of the picture it is written on");
+                }
+            }
+
+            // No label lies over a caption the generator writes on a picture.
+            for (const ControlDefinition &slot : definition.controls) {
+                if (!stretched(slot))
+                    continue;
+                QString asset = slot.json.value(QStringLiteral("file")).toString().mid(1);
+                asset.replace(QLatin1Char('\\'), QLatin1Char('/'));
+                const QSize picture = QImageReader(distPath(asset)).size();
+                for (const BodyTable::Caption &caption : BodyTable::captionsOf(asset)) {
+                    const QRectF box = captionBox(caption, picture);
+                    const QRectF onPage(slot.rect.left() + box.left() * slot.rect.width() / picture.width(),
+                                        slot.rect.top() + box.top() * slot.rect.height() / picture.height(),
+                                        box.width() * slot.rect.width() / picture.width(), box.height() * slot.rect.height() / picture.height());
+                    for (const ControlDefinition &label : definition.controls)
+                        if (label.type == QLatin1String("label") && onPage.intersects(QRectF(label.rect)))
+                            problems << QStringLiteral("%1.%2 lies over \"%3\"").arg(screen, label.name, caption.text);
                 }
             }
         }

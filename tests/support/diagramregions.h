@@ -79,6 +79,8 @@ inline QList<BodyPlaces::Body> bodiesOf(const QHash<QString, QString> &entry, QS
                        BodyPlaces::innerMoonsPlanet(planet) * std::min(picture.width(), picture.height()) / 2.0});
     } else if (recipe == QLatin1String("shepherds")) {
         bodies = BodyPlaces::ringMoons(picture);
+    } else if (recipe == QLatin1String("starsizes")) {
+        bodies = BodyPlaces::comparedStars(picture);
     } else if (recipe == QLatin1String("coronaphoto")) {
         bodies = {BodyPlaces::corona(picture)};
     } else if (recipe == QLatin1String("globe")) {

@@ -50,6 +50,17 @@ inline Body corona(QSizeF size)
     return {QStringLiteral("corona"), QPointF(size.width() / 2.0, size.height() / 2.0), r * 1.05, r * 2.0};
 }
 
+// Stars side by side (starsizes): the edge of the red supergiant Betelgeuze, the orange
+// giant Arcturus, Sirius and the Sun, named as their captions name them.
+inline QList<Body> comparedStars(QSizeF size)
+{
+    const double w = size.width(), h = size.height();
+    return {{QStringLiteral("betelgeuze"), QPointF(w * 1.9, h * 0.5), 0, w * 1.2},
+            {QStringLiteral("arcturus"), QPointF(w * 0.42, h * 0.52), 0, h * 0.25},
+            {QStringLiteral("sirius"), QPointF(w * 0.12, h * 0.42), 0, h * 0.028},
+            {QStringLiteral("zon"), QPointF(w * 0.12, h * 0.62), 0, h * 0.017}};
+}
+
 // The close view of Mercury's surface (mercurius09 at lon -30, lat 25, the globe 2.3 times
 // the picture's side): the highland and the two craters its labels point at, in the
 // picture's pixels. The Mercury map stamps them where this view shows them.

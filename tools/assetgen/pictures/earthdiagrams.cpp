@@ -353,12 +353,10 @@ Artifact moonPhases(const AssetRequest &request, AssetContext &ctx)
         bodyAt(p, ctx, QStringLiteral("moon"), at, h * 0.03, 90, 180, 0, 85);
         const double phase = 180.0 - i * 45.0;
         const double tilt = i < 4 ? 0 : 180;
-        bodyAt(p, ctx, QStringLiteral("moon"), QPointF(w * (0.07 + 0.123 * i), h * 0.82), h * 0.05, std::abs(phase), tilt, 0, 0);
+        bodyAt(p, ctx, QStringLiteral("moon"), QPointF(w * (0.09 + 0.12 * i), h * 0.82), h * 0.05, std::abs(phase), tilt, 0, 0);
     }
-    PainterKit::text(p, QStringLiteral("nieuwe maan"), QPointF(w * 0.07, h * 0.95), h * 0.032, labelColor, true);
-    PainterKit::text(p, QStringLiteral("eerste kwartier"), QPointF(w * 0.316, h * 0.95), h * 0.032, labelColor, true);
-    PainterKit::text(p, QStringLiteral("volle maan"), QPointF(w * 0.562, h * 0.95), h * 0.032, labelColor, true);
-    PainterKit::text(p, QStringLiteral("laatste kwartier"), QPointF(w * 0.808, h * 0.95), h * 0.032, labelColor, true);
+    // The places are numbered 1 to 8 in the orbit and over the phases; the numbers and the
+    // phases' names are the body table's captions.
     p.end();
     return Artifact::picture(image);
 }

@@ -49,6 +49,48 @@ inline Disc frameSun(QSizeF size)
     return {QPointF(size.width() * 0.5, size.height() * 0.42), size.width() * 0.2};
 }
 
+// Why the Moon turns red: the Sun's edge at the left, a gap, the Earth with its rim of
+// air, and the Moon in the Earth's shadow at the right.
+inline Bodies why(QSizeF size)
+{
+    const double w = size.width(), h = size.height();
+    Bodies bodies;
+    bodies.sun = {QPointF(-w * 0.12, h * 0.5), h * 0.3};
+    bodies.earth = {QPointF(w * 0.5, h * 0.5), h * 0.17};
+    bodies.moon = {QPointF(w * 0.87, h * 0.5), h * 0.065};
+    return bodies;
+}
+
+// The rim of air around the Earth in that picture, as a share of the Earth's radius.
+constexpr double airRim = 1.05;
+
+// Where the Moon stands from the Sun's centre at a stage of a solar eclipse seen from the
+// ground, in the Sun's radii (x right, y down).
+inline QPointF stageOffset(const QString &stage)
+{
+    if (stage == QLatin1String("first"))
+        return {1.55, -0.35};
+    if (stage == QLatin1String("partial"))
+        return {0.85, -0.35};
+    if (stage == QLatin1String("crescent"))
+        return {0.32, -0.12};
+    if (stage == QLatin1String("diamond"))
+        return {0.115, -0.05};
+    if (stage == QLatin1String("last"))
+        return {-1.2, 0.3};
+    return {0, 0};
+}
+
+// The Moon is a little larger than the Sun in these pictures, so that it covers it whole.
+constexpr double stageMoonScale = 1.04;
+
+// The Sun of a stage picture: in the middle, its radius a share of the picture's width
+// ("r" in the catalogue; small pictures of a whole series keep the Moon inside).
+inline Disc stageSun(QSizeF size, double share = 0.26)
+{
+    return {QPointF(size.width() / 2.0, size.height() / 2.0), size.width() * share};
+}
+
 // The rows of a picture of the given kind, top to bottom: "both" compares a solar
 // eclipse above with a lunar eclipse below.
 inline QList<QPair<QString, QRectF>> rows(const QString &kind, QSizeF size)

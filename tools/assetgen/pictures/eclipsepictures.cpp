@@ -9,11 +9,14 @@
 #include "rng.h"
 #include "starfield.h"
 
+#include <QLineF>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QtMath>
+#include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -26,6 +29,37 @@ QImage canvas(const AssetRequest &request, QSize fallback, AssetContext &ctx, bo
     else
         image.fill(Qt::black);
     return image;
+}
+
+// Takes the stars out of a part of a star field: each pixel becomes the darkest of its
+// neighbours, so the sky keeps its own tint and no edge shows where the stars stop.
+void clearStars(QImage &image, const QRectF &box, const std::function<bool(QPointF)> &inside)
+{
+    const QImage sky = image.copy();
+    const QRect area = box.toAlignedRect() & image.rect();
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (!inside(QPointF(x + 0.5, y + 0.5)))
+                continue;
+            int r = 255, g = 255, b = 255;
+            for (int dy = -3; dy <= 3; ++dy)
+                for (int dx = -3; dx <= 3; ++dx) {
+                    const QPoint at(std::clamp(x + dx, 0, image.width() - 1), std::clamp(y + dy, 0, image.height() - 1));
+                    const QRgb px = sky.pixel(at);
+                    r = std::min(r, qRed(px));
+                    g = std::min(g, qGreen(px));
+                    b = std::min(b, qBlue(px));
+                }
+            image.setPixel(x, y, qRgb(r, g, b));
+        }
+}
+
+void clearStarsAround(QImage &image, const EclipseLayout::Disc &disc, QPointF offset, double reach)
+{
+    const QPointF c = disc.centre + offset;
+    const double r = disc.radius * reach + 3;
+    clearStars(image, QRectF(c - QPointF(r, r), QSizeF(2 * r, 2 * r)),
+               [&](QPointF at) { return QLineF(at, c).length() < r; });
 }
 
 Artifact eclipseFrame(const AssetRequest &request, AssetContext &ctx)
@@ -71,8 +105,9 @@ Artifact eclipseSky(const AssetRequest &request, AssetContext &ctx)
     QImage image = canvas(request, QSize(480, 480), ctx, false);
     const QSize size = image.size();
     const QString stage = request.text(QStringLiteral("stage"), QStringLiteral("total"));
-    const double sunR = size.width() * 0.26, moonR = sunR * 1.04;
-    const QPointF c(size.width() / 2.0, size.height() / 2.0);
+    const EclipseLayout::Disc sunDisc = EclipseLayout::stageSun(size, request.number(QStringLiteral("r"), 0.26));
+    const double sunR = sunDisc.radius, moonR = sunR * EclipseLayout::stageMoonScale;
+    const QPointF c = sunDisc.centre;
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     if (stage == QLatin1String("cover")) {
@@ -89,37 +124,59 @@ Artifact eclipseSky(const AssetRequest &request, AssetContext &ctx)
         p.end();
         return Artifact::picture(image);
     }
-    QPointF offset(0, 0);
-    if (stage == QLatin1String("first"))
-        offset = QPointF(1.55 * sunR, -0.35 * sunR);
-    else if (stage == QLatin1String("partial"))
-        offset = QPointF(0.85 * sunR, -0.35 * sunR);
-    else if (stage == QLatin1String("crescent"))
-        offset = QPointF(0.32 * sunR, -0.12 * sunR);
-    else if (stage == QLatin1String("diamond"))
-        offset = QPointF(0.115 * sunR, -0.05 * sunR);
-    else if (stage == QLatin1String("last"))
-        offset = QPointF(-1.2 * sunR, 0.3 * sunR);
+    const QPointF offset = EclipseLayout::stageOffset(stage) * sunR;
     EclipseArt::solarEclipse(p, ctx, size, c, sunR, offset, moonR, true);
     p.end();
+    // The corona's faint streamers fade into the dark sky before the picture's edges, so
+    // that the picture shows no pale box around them.
+    const double margin = std::min(size.width(), size.height()) * 0.12;
+    for (int y = 0; y < size.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < size.width(); ++x) {
+            const double edge = std::min({x + 0.5, y + 0.5, size.width() - x - 0.5, size.height() - y - 0.5});
+            if (edge >= margin)
+                continue;
+            const double t = edge / margin, f = t * t * (3 - 2 * t);
+            const QRgb px = line[x];
+            line[x] = qRgba(int(qRed(px) * f), int(qGreen(px) * f), int(qBlue(px) * f), qAlpha(px));
+        }
+    }
     return Artifact::picture(image);
 }
 
 // A body for the line-up diagrams, drawn at the given place.
 void place(QPainter &p, AssetContext &ctx, const QString &body, QPointF c, double r, double phase = 90,
-           double tilt = 180)
+           double tilt = 180, double ambient = 0.06)
 {
     GlobeView v;
     v.body = body;
     v.phase = phase;
     v.tilt = tilt;
-    v.ambient = 0.06;
+    v.ambient = ambient;
     v.clouds = body == QLatin1String("earth");
+    if (body == QLatin1String("earth")) {
+        // The thin lit rim of air outlines the Earth against black space.
+        v.halo = QColor(140, 190, 255);
+        v.haloWidth = 0.06;
+    }
     v.emissive = body == QLatin1String("sun");
     const int half = int(std::ceil(r)) + 3;
     const QPointF local(c.x() - std::floor(c.x()) + half, c.y() - std::floor(c.y()) + half);
-    p.drawImage(QPointF(std::floor(c.x()) - half, std::floor(c.y()) - half),
-                ctx.globe(v, QSize(2 * half, 2 * half), local, r));
+    QImage globe = ctx.globe(v, QSize(2 * half, 2 * half), local, r);
+    // Small on the diagram and beside the blazing Sun, the Earth and the Moon are drawn
+    // brighter than in a photo, so that their lit sides stand out from black space.
+    const double gain = v.emissive ? 1.0 : 1.8;
+    globe = globe.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < globe.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(globe.scanLine(y));
+        for (int x = 0; x < globe.width(); ++x) {
+            const QRgb px = line[x];
+            const int a = qAlpha(px);
+            line[x] = qRgba(std::min(a, int(qRed(px) * gain)), std::min(a, int(qGreen(px) * gain)),
+                            std::min(a, int(qBlue(px) * gain)), a);
+        }
+    }
+    p.drawImage(QPointF(std::floor(c.x()) - half, std::floor(c.y()) - half), globe);
 }
 
 void cone(QPainter &p, QPointF a1, QPointF a2, QPointF b1, QPointF b2, const QColor &color)
@@ -150,8 +207,9 @@ void drawGeometry(QPainter &p, QSize band, const QString &kind, AssetContext &ct
     if (kind == QLatin1String("lunar")) {
         const QPointF earthC = bodies.earth.centre, moonC = bodies.moon.centre;
         const double earthR = bodies.earth.radius, moonR = bodies.moon.radius;
-        // Sunlight passing the Earth above and below, and the shadow behind it.
-        for (int i = -3; i <= 3; ++i) {
+        // Sunlight passing the Earth above and below, and the shadow behind it; the top of
+        // the row is left free for the page's labels.
+        for (int i = -2; i <= 2; ++i) {
             if (i == 0)
                 continue;
             const double y = h * 0.5 + i * earthR * 0.45 + (i > 0 ? earthR * 0.7 : -earthR * 0.7);
@@ -160,12 +218,21 @@ void drawGeometry(QPainter &p, QSize band, const QString &kind, AssetContext &ct
         // The shadow in grey: drawn black it would vanish into the black of space.
         cone(p, earthC + QPointF(0, -earthR), earthC + QPointF(0, earthR), QPointF(w, h * 0.5 - earthR * 0.55),
              QPointF(w, h * 0.5 + earthR * 0.55), QColor(140, 140, 150, 120));
-        place(p, ctx, QStringLiteral("earth"), earthC, earthR);
-        // The Moon off the middle of the core shadow, where it glows a copper red that
-        // still shows on the small diagram.
-        p.drawImage(QPointF(moonC.x() - moonR - 3, moonC.y() - moonR - 3),
-                    EclipseArt::shadowedMoon(ctx, QSize(int(2 * moonR) + 6, int(2 * moonR) + 6),
-                                             QPointF(moonR + 3, moonR + 3), moonR, QPointF(0, -moonR * 1.8)));
+        // The Earth lit from the Sun's side, its night side still faintly seen.
+        place(p, ctx, QStringLiteral("earth"), earthC, earthR, 90, 180, 0.16);
+        // The Moon off the middle of the core shadow, where it glows a copper red,
+        // brightened so that it still shows clearly on the small diagram.
+        const QSize moonBox(int(2 * moonR) + 6, int(2 * moonR) + 6);
+        QImage moon = EclipseArt::shadowedMoon(ctx, moonBox, QPointF(moonR + 3, moonR + 3), moonR, QPointF(0, -moonR * 1.8));
+        {
+            QPainter glow(&moon);
+            glow.setRenderHint(QPainter::Antialiasing);
+            glow.setCompositionMode(QPainter::CompositionMode_Screen);
+            glow.setPen(Qt::NoPen);
+            glow.setBrush(QColor(150, 60, 25));
+            glow.drawEllipse(QPointF(moonR + 3, moonR + 3), moonR, moonR);
+        }
+        p.drawImage(QPointF(moonC.x() - moonR - 3, moonC.y() - moonR - 3), moon);
     } else {
         const QPointF moonC = bodies.moon.centre, earthC = bodies.earth.centre;
         const double moonR = bodies.moon.radius, earthR = bodies.earth.radius;
@@ -211,6 +278,13 @@ Artifact eclipseGeometry(const AssetRequest &request, AssetContext &ctx)
 {
     QImage image = canvas(request, QSize(640, 300), ctx, true);
     const QString kind = request.text(QStringLiteral("kind"), QStringLiteral("solar"));
+    // No star on or just beside the Earth or the Moon: a point of light there reads as
+    // part of the body, or as a moon.
+    for (const auto &[rowKind, row] : EclipseLayout::rows(kind, image.size())) {
+        const EclipseLayout::Bodies bodies = EclipseLayout::place(rowKind, row.size());
+        for (const EclipseLayout::Disc &disc : {bodies.earth, bodies.moon})
+            clearStarsAround(image, disc, row.topLeft(), 1.4);
+    }
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     if (kind == QLatin1String("both")) {
@@ -280,34 +354,76 @@ Artifact lunarEclipse(const AssetRequest &request, AssetContext &ctx)
         for (int i = 0; i < offsets.size(); ++i)
             moonAt(QPointF(w * (0.09 + 0.164 * i), h * 0.5), r, QPointF(-offsets[i], 0.25));
     } else if (stage == QLatin1String("why")) {
-        // Sunlight bends through the Earth's air into the shadow: only its red part gets there.
-        const QPointF earthC(w * 0.45, h * 0.5), moonC(w * 0.88, h * 0.5);
-        const double earthR = h * 0.2;
+        // Sunlight grazing the Earth passes through its thin rim of air, bends there and
+        // goes on into the shadow; the air scatters the blue away, so red reaches the Moon.
+        const EclipseLayout::Bodies bodies = EclipseLayout::why(image.size());
+        const QPointF earthC = bodies.earth.centre, moonC = bodies.moon.centre, sunC = bodies.sun.centre;
+        const double earthR = bodies.earth.radius, moonR = bodies.moon.radius, sunR = bodies.sun.radius;
+        const double air = earthR * EclipseLayout::airRim;
+        p.end();
+        for (const EclipseLayout::Disc &disc : {bodies.earth, bodies.moon})
+            clearStarsAround(image, disc, QPointF(0, 0), 1.3);
+        // No star beside the caption at the bottom, where it would read as a full stop.
+        clearStars(image, QRectF(0, h * 0.8, w, h * 0.2), [](QPointF) { return true; });
+        p.begin(&image);
+        p.setRenderHint(QPainter::Antialiasing);
         GlobeView sun;
         sun.body = QStringLiteral("sun");
         sun.emissive = true;
-        PainterKit::sunGlow(p, QPointF(-w * 0.05, h * 0.5), h * 0.35, 0.8);
-        p.drawImage(0, 0, ctx.globe(sun, image.size(), QPointF(-w * 0.05, h * 0.5), h * 0.35));
-        cone(p, earthC + QPointF(0, -earthR), earthC + QPointF(0, earthR), QPointF(w, h * 0.5 - earthR * 0.5),
-             QPointF(w, h * 0.5 + earthR * 0.5), QColor(0, 0, 0, 170));
-        for (int side : {-1, 1}) {
-            const QPointF in(w * 0.25, h * 0.5 + side * earthR * 1.02);
-            const QPointF bend(earthC.x(), h * 0.5 + side * earthR * 1.04);
-            PainterKit::arrow(p, in, bend, QColor(255, 240, 190), 2.5, 0.1);
-            PainterKit::arrow(p, bend, moonC + QPointF(-h * 0.06, side * h * 0.02), QColor(230, 70, 40), 3, 12);
-            PainterKit::arrow(p, bend, QPointF(w, h * 0.5 + side * earthR * 1.25), QColor(120, 170, 255), 2, 10);
-        }
+        PainterKit::sunGlow(p, sunC, sunR, 0.8);
+        p.drawImage(0, 0, ctx.globe(sun, image.size(), sunC, sunR));
+        // The Earth's shadow behind it, narrowing away from the Sun.
+        cone(p, earthC + QPointF(0, -earthR), earthC + QPointF(0, earthR), QPointF(w, h * 0.5 - earthR * 0.55),
+             QPointF(w, h * 0.5 + earthR * 0.55), QColor(0, 0, 0, 170));
         GlobeView earth;
         earth.body = QStringLiteral("earth");
+        earth.clouds = true;
         earth.phase = 90;
         earth.tilt = 180;
-        earth.halo = QColor(140, 190, 255);
-        earth.haloWidth = 0.05;
-        earth.ambient = 0.05;
+        earth.ambient = 0.08;
         const int half = int(earthR * 1.3);
         p.drawImage(QPointF(earthC.x() - half, earthC.y() - half),
                     ctx.globe(earth, QSize(2 * half, 2 * half), QPointF(half, half), earthR));
-        moonAt(moonC, h * 0.07, QPointF(0, 0));
+        // The thin rim of air, lit by the Sun all round.
+        QRadialGradient rim(earthC, air + earthR * 0.04);
+        rim.setColorAt(0, QColor(140, 190, 255, 0));
+        rim.setColorAt((earthR * 0.99) / (air + earthR * 0.04), QColor(140, 190, 255, 0));
+        rim.setColorAt(air / (air + earthR * 0.04), QColor(170, 210, 255, 230));
+        rim.setColorAt(1, QColor(140, 190, 255, 0));
+        p.setPen(Qt::NoPen);
+        p.setBrush(rim);
+        p.drawEllipse(earthC, air + earthR * 0.04, air + earthR * 0.04);
+        moonAt(moonC, moonR, QPointF(0, 0));
+        const QColor sunlight(255, 240, 190), red(235, 70, 40), blue(110, 165, 255);
+        for (int side : {-1, 1}) {
+            // In from the Sun along the top (or bottom) of the rim of air.
+            const double y = earthC.y() + side * air;
+            const double sunEdge = sunC.x() + std::sqrt(std::max(0.0, sunR * sunR - (y - sunC.y()) * (y - sunC.y())));
+            const QPointF graze(earthC.x(), y);
+            PainterKit::arrow(p, QPointF(sunEdge + 4, y), graze, sunlight, 3, 0.1);
+            // Bent along the rim until it heads for the Moon, then straight on, red.
+            const QPointF target = moonC + QPointF(-moonR * 1.02, side * moonR * 0.35);
+            double along = 0; // how far round the rim, radians from the top (or bottom)
+            QPointF leave = graze;
+            for (int i = 0; i < 6; ++i) {
+                along = std::atan2(-side * (target.y() - leave.y()), target.x() - leave.x());
+                leave = earthC + QPointF(std::sin(along), side * std::cos(along)) * air;
+            }
+            QPainterPath bend(graze);
+            bend.arcTo(QRectF(earthC - QPointF(air, air), QSizeF(2 * air, 2 * air)), side < 0 ? 90 : 270,
+                       side * qRadiansToDegrees(along));
+            p.setPen(QPen(red, 3, Qt::SolidLine, Qt::FlatCap));
+            p.setBrush(Qt::NoBrush);
+            p.drawPath(bend);
+            PainterKit::arrow(p, leave, target, red, 3, 14);
+            // The blue part scattered away by the air: short arrows off the rim.
+            for (const double turn : {-40.0, 0.0, 40.0}) {
+                const double a = qDegreesToRadians(turn);
+                const QPointF dir(std::sin(a), side * std::cos(a));
+                const QPointF from = graze + dir * earthR * 0.06;
+                PainterKit::arrow(p, from, from + dir * earthR * 0.34, blue, 2.2, 9);
+            }
+        }
     } else if (stage == QLatin1String("sky")) {
         moonAt(QPointF(w * 0.62, h * 0.34), w * 0.13, QPointF(0.3, 0.2));
         QPainterPath land(QPointF(0, h));

@@ -11,6 +11,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QRadialGradient>
 #include <QtMath>
 #include <cmath>
 
@@ -69,13 +70,27 @@ Artifact scene(const AssetRequest &request, AssetContext &ctx)
         hills(p, size, 0.86, QColor(8, 14, 10), 3);
         Instruments::child(p, QPointF(w * 0.3, h * 0.9), h * 0.5, Pose::Pointing, QColor(220, 70, 60));
     } else if (kind == QLatin1String("binocularchild")) {
-        GlobeView moon;
-        moon.body = QStringLiteral("moon");
-        moon.phase = 60;
-        moon.tilt = 200;
-        p.drawImage(0, 0, ctx.globe(moon, size, QPointF(w * 0.72, h * 0.14), w * 0.1));
+        // The binoculars rest on a tripod, aimed at Jupiter: a bright "star" up to the right.
+        const QPointF feet(w * 0.4, h * 0.93);
+        const double u = h * 0.055; // the child's unit: a tenth of its height
+        // Where the child holds the binoculars, 42 degrees up (as Instruments::child draws them).
+        const double up = qDegreesToRadians(42.0);
+        const QPointF facing(std::cos(up), -std::sin(up));
+        const QPointF binoculars = feet + QPointF(0.4 * u, -8.75 * u) + facing * 1.9 * u;
+        PainterKit::glowDot(p, binoculars + facing * (w * 0.85 - binoculars.x()) / facing.x(), w * 0.016,
+                            QColor(255, 244, 214), 7);
         hills(p, size, 0.93, QColor(8, 14, 10), 4);
-        Instruments::child(p, QPointF(w * 0.4, h * 0.93), h * 0.55, Pose::Binoculars, QColor(60, 110, 200));
+        // The tripod: a short post under the binoculars and three legs to the ground.
+        const QPointF head = binoculars + QPointF(0, 0.9 * u);
+        const double ground = feet.y() - 0.2 * u;
+        p.setPen(QPen(QColor(150, 155, 165), 0.35 * u, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(binoculars, head);
+        for (const double spread : {-2.2, 0.3, 2.4})
+            p.drawLine(head, QPointF(head.x() + spread * u, ground + (spread > 0 && spread < 1 ? 0.3 * u : 0)));
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(70, 72, 80));
+        p.drawRoundedRect(QRectF(head.x() - 0.6 * u, head.y() - 0.3 * u, 1.2 * u, 0.6 * u), 0.15 * u, 0.15 * u);
+        Instruments::child(p, feet, h * 0.55, Pose::Binoculars, QColor(60, 110, 200));
     } else if (kind == QLatin1String("binocularview")) {
         p.fillRect(image.rect(), Qt::black);
         // Two overlapping round fields, as both eyes see them.
@@ -137,15 +152,71 @@ Artifact scene(const AssetRequest &request, AssetContext &ctx)
         Instruments::child(p, QPointF(w * 0.36, h * 0.97), h * 0.72, Pose::Glasses, QColor(70, 150, 90));
         Instruments::child(p, QPointF(w * 0.54, h * 0.97), h * 0.78, Pose::Glasses, QColor(240, 180, 40));
     } else if (kind == QLatin1String("filtered")) {
-        // Five days through a solar filter: the sunspots travel across as the Sun turns.
-        for (int i = 0; i < 5; ++i) {
-            GlobeView sun;
-            sun.body = QStringLiteral("sun");
-            sun.emissive = true;
-            sun.lon = 40 - i * 26;
-            sun.lat = 5;
-            const QPointF c(w * (0.1 + 0.2 * i), h * 0.5);
-            p.drawImage(0, 0, ctx.globe(sun, size, c, h * 0.4));
+        // Five views through a solar filter, two days apart: the same groups of spots travel
+        // from the east edge (left) to the west edge as the Sun turns, about 13 degrees a
+        // day, and look narrower near the edge, where we see them slanting.
+        struct Spot
+        {
+            double lon, lat, r; // degrees on the Sun on the first day; r in degrees
+        };
+        const QList<Spot> spots{// A large group with a big leading spot.
+                                {-70, 15, 3.2}, {-76, 17, 1.8}, {-80, 14, 1.4}, {-83, 16, 1.0},
+                                // A pair south of the equator.
+                                {-18, -12, 2.4}, {-24, -13, 1.5},
+                                // A single spot that turns away over the west edge.
+                                {38, 22, 2.0},
+                                // A group that turns into view at the east edge.
+                                {-112, -19, 2.6}, {-117, -18, 1.5}};
+        // The disc, darker and redder towards its edge, as through a filter; a fine grain
+        // keeps the few colours of the animation from drawing rings.
+        const double r = h * 0.4;
+        const int side = int(std::ceil(2 * r)) + 2;
+        QImage disc(side, side, QImage::Format_ARGB32_Premultiplied);
+        disc.fill(Qt::transparent);
+        {
+            QPainter d(&disc);
+            d.setRenderHint(QPainter::Antialiasing);
+            QRadialGradient shade(QPointF(side / 2.0, side / 2.0), r);
+            shade.setColorAt(0, QColor(255, 214, 120));
+            shade.setColorAt(0.7, QColor(250, 196, 100));
+            shade.setColorAt(0.92, QColor(232, 160, 70));
+            shade.setColorAt(1, QColor(196, 120, 48));
+            d.setPen(Qt::NoPen);
+            d.setBrush(shade);
+            d.drawEllipse(QPointF(side / 2.0, side / 2.0), r, r);
+        }
+        Rng grain(seed);
+        for (int y = 0; y < side; ++y) {
+            auto *line = reinterpret_cast<QRgb *>(disc.scanLine(y));
+            for (int x = 0; x < side; ++x) {
+                const double f = 1.0 + grain.range(-0.045, 0.045);
+                const QRgb px = line[x];
+                line[x] = qRgba(std::min(qAlpha(px), int(qRed(px) * f)), std::min(qAlpha(px), int(qGreen(px) * f)),
+                                std::min(qAlpha(px), int(qBlue(px) * f)), qAlpha(px));
+            }
+        }
+        for (int day = 0; day < 5; ++day) {
+            const QPointF c(w * (0.1 + 0.2 * day), h * 0.5);
+            p.drawImage(QPointF(c.x() - side / 2.0, c.y() - side / 2.0), disc);
+            p.setPen(Qt::NoPen);
+            for (const Spot &spot : spots) {
+                const double lon = qDegreesToRadians(spot.lon + 26.4 * day), lat = qDegreesToRadians(spot.lat);
+                const double x = std::cos(lat) * std::sin(lon), y = -std::sin(lat), z = std::cos(lat) * std::cos(lon);
+                if (z < 0.12)
+                    continue; // behind the Sun, or too near the edge to see
+                const QPointF at = c + QPointF(x, y) * r;
+                const double size = qDegreesToRadians(spot.r) * r;
+                // Foreshortened across the line to the disc's centre.
+                const double angle = qRadiansToDegrees(std::atan2(y, x));
+                p.save();
+                p.translate(at);
+                p.rotate(angle);
+                p.setBrush(QColor(150, 80, 30));
+                p.drawEllipse(QPointF(0, 0), size * 1.7 * z, size * 1.7);
+                p.setBrush(QColor(45, 22, 12));
+                p.drawEllipse(QPointF(0, 0), size * 0.9 * z, size * 0.9);
+                p.restore();
+            }
         }
     }
     p.end();

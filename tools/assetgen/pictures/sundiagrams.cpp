@@ -1,5 +1,6 @@
 #include "sundiagrams.h"
 
+#include "bodyplaces.h"
 #include "bodytable.h"
 
 #include "assetcontext.h"
@@ -229,15 +230,13 @@ Artifact starSizes(const AssetRequest &request, AssetContext &ctx)
     const double w = image.width(), h = image.height();
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    // A red supergiant's edge, an orange giant, Sirius and the Sun, all to the same scale.
-    PainterKit::ball(p, QPointF(w * 1.9, h * 0.5), w * 1.2, QColor(220, 70, 40), 160, 0.5);
-    PainterKit::ball(p, QPointF(w * 0.42, h * 0.52), h * 0.25, QColor(255, 150, 70), 150, 0.45);
-    PainterKit::ball(p, QPointF(w * 0.12, h * 0.42), h * 0.028, QColor(220, 235, 255), 150, 0.6);
-    PainterKit::ball(p, QPointF(w * 0.12, h * 0.62), h * 0.017, QColor(255, 230, 120), 150, 0.6);
-    PainterKit::text(p, QStringLiteral("Betelgeuze"), QPointF(w * 0.86, h * 0.9), h * 0.05, labelColor, true);
-    PainterKit::text(p, QStringLiteral("Arcturus"), QPointF(w * 0.42, h * 0.9), h * 0.05, labelColor, true);
-    PainterKit::text(p, QStringLiteral("Sirius"), QPointF(w * 0.12, h * 0.36), h * 0.045, labelColor, true);
-    PainterKit::text(p, QStringLiteral("zon"), QPointF(w * 0.12, h * 0.7), h * 0.045, labelColor, true);
+    // A red supergiant's edge, an orange giant, Sirius and the Sun; their names are the
+    // body table's captions.
+    const QList<BodyPlaces::Body> stars = BodyPlaces::comparedStars(image.size());
+    const QList<std::pair<QColor, double>> looks{{QColor(220, 70, 40), 0.5}, {QColor(255, 150, 70), 0.45},
+                                                 {QColor(220, 235, 255), 0.6}, {QColor(255, 230, 120), 0.6}};
+    for (int i = 0; i < stars.size(); ++i)
+        PainterKit::ball(p, stars[i].centre, stars[i].outer, looks[i].first, i == 0 ? 160 : 150, looks[i].second);
     p.end();
     return Artifact::picture(image);
 }
