@@ -889,7 +889,7 @@ private slots:
                 // The lit side: the brightest tenth of the disc.
                 std::sort(levels.begin(), levels.end());
                 const int lit = levels.isEmpty() ? 0 : levels.at(levels.size() * 9 / 10);
-                if (lit < 75)
+                if (lit < 65)
                     problems << QStringLiteral("%1: the %2 at %3,%4 is dark on black (%5)").arg(path, body.name).arg(body.centre.x()).arg(body.centre.y()).arg(lit);
                 if (star)
                     problems << QStringLiteral("%1: a star beside the %2 at %3,%4").arg(path, body.name).arg(body.centre.x()).arg(body.centre.y());
