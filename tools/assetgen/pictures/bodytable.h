@@ -241,6 +241,7 @@ inline const QList<Caption> &captions()
         {QStringLiteral("Beeld4/zon23.jpg"), QStringLiteral("zon"), {0.12, 0.7}, 0.088, false},
         {QStringLiteral("Beeld4/zon23.jpg"), QStringLiteral("Arcturus"), {0.42, 0.83}, 0.088, false},
         {QStringLiteral("Beeld4/zon23.jpg"), QStringLiteral("Betelgeuze"), {0.83, 0.5}, 0.088, false},
+        {QStringLiteral("Beeld4/zon23.jpg"), QStringLiteral("niet\nop schaal"), {0.86, 0.84}, 0.084, true},
         {QStringLiteral("Beeld3/maan13.jpg"), QStringLiteral("nieuwe maan"), {0.09, 0.95}, 0.052, false},
         {QStringLiteral("Beeld3/maan13.jpg"), QStringLiteral("eerste kwartier"), {0.33, 0.95}, 0.052, false},
         {QStringLiteral("Beeld3/maan13.jpg"), QStringLiteral("volle maan"), {0.57, 0.95}, 0.052, false},
