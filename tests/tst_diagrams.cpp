@@ -515,7 +515,23 @@ private slots:
                                 .arg(path, names.join(QLatin1Char(' ')))
                                 .arg(*most / *least, 0, 'f', 1);
         }
-        QVERIFY(groups >= 10);
+        // The small moons on their paths round a planet, against the planet's own size.
+        for (const QHash<QString, QString> &entry : catalogueLines(QStringLiteral("innermoons"))) {
+            const QString path = entry.value(QStringLiteral("path"));
+            const QSize picture = QImageReader(distPath(path)).size();
+            QVERIFY2(picture.isValid(), qPrintable("cannot read " + path));
+            const QString planet = entry.value(QStringLiteral("body"));
+            const double planetPerKm = BodyPlaces::innerMoonsPlanet(planet) * std::min(picture.width(), picture.height()) / 2
+                                       / BodyTable::radiusKm(planet);
+            double most = 1;
+            for (const BodyPlaces::OrbitingMoon &moon : BodyPlaces::innerMoons(planet))
+                if (BodyTable::knows(moon.name))
+                    most = std::max(most, BodyPlaces::orbitingMoon(moon, picture).outer / BodyTable::radiusKm(moon.name) / planetPerKm);
+            ++groups;
+            if (most > 1.1 && !BodyTable::markedNotToScale(path))
+                problems << QStringLiteral("%1: moons drawn %2 times too large, no mark").arg(path).arg(most, 0, 'f', 0);
+        }
+        QVERIFY(groups >= 12);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     }
 

@@ -105,10 +105,17 @@ struct Orbit {
 Artifact orbits(const AssetRequest &request, AssetContext &ctx, const QString &planet, const QList<Orbit> &moons,
                 const QList<double> &rings, double planetShare)
 {
-    QImage image = space(request, QSize(520, 520), ctx);
-    const double w = image.width(), h = image.height();
+    const QSize size = request.size(QSize(520, 520));
+    const double w = size.width(), h = size.height();
     const double half = std::min(w, h) / 2;
     const QPointF c(w / 2, h / 2);
+    // No stars among the paths, where a child would take one for a moon.
+    double outermost = 0;
+    for (const Orbit &o : moons)
+        outermost = std::max(outermost, o.radius);
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::black);
+    ctx.stars().fill(image, Rng::hashName(request.path), 0.5, c, half * (outermost + 0.06));
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setBrush(Qt::NoBrush);
