@@ -158,7 +158,7 @@ Artifact cloudLayers(const AssetRequest &request, AssetContext &)
     return Artifact::picture(image);
 }
 
-// Neptune's Great Dark Spot: a dark oval with sharp edges, its bright white companion
+// Neptune's Great Dark Spot: a dark oval with a clear edge, its bright white companion
 // clouds of methane ice along its southern edge and at its western tip.
 void darkSpot(QPainter &p, QPointF c, double halfWidth)
 {
@@ -166,13 +166,19 @@ void darkSpot(QPainter &p, QPointF c, double halfWidth)
     p.save();
     p.translate(c);
     p.rotate(-6);
-    QRadialGradient dark(QPointF(0, 0), a);
+    // Darkest in the middle; its rim fades into the blue clouds over a tenth of its width,
+    // as a storm in the clouds does, not a hole cut in them.
+    p.save();
+    p.scale(1.0, b / a);
+    QRadialGradient dark(QPointF(0, 0), a * 1.1);
     dark.setColorAt(0, QColor(14, 22, 70));
-    dark.setColorAt(0.8, QColor(22, 36, 100));
-    dark.setColorAt(1, QColor(34, 56, 140));
-    p.setPen(QPen(QColor(40, 70, 160), std::max(1.5, a * 0.02)));
+    dark.setColorAt(0.7, QColor(22, 36, 100));
+    dark.setColorAt(0.86, QColor(30, 50, 128, 235));
+    dark.setColorAt(1, QColor(40, 70, 160, 0));
+    p.setPen(Qt::NoPen);
     p.setBrush(dark);
-    p.drawEllipse(QPointF(0, 0), a, b);
+    p.drawEllipse(QPointF(0, 0), a * 1.1, a * 1.1);
+    p.restore();
     p.setPen(Qt::NoPen);
     // Companion clouds: soft-edged white streaks hugging the southern rim.
     const struct { double x, y, rx, ry; } clouds[] = {
