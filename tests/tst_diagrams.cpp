@@ -1054,7 +1054,8 @@ private slots:
     // No black holes on a globe: no run of three or more near-black pixels on the well-lit
     // ground of any picture of the Moon or a planet (gaps in the Moon's map; a moon the
     // renderer drew black in front of its planet), nor away from the poles of the Moon's
-    // globe texture.
+    // globe texture; and the Earth's great lakes are water, not black (its deep oceans are
+    // too dark for the first check).
     void globesShowNoBlackHoles()
     {
         const auto dark = [](QRgb p) { return qMax(qMax(qRed(p), qGreen(p)), qBlue(p)) < 16; };
@@ -1115,6 +1116,12 @@ private slots:
                 }
             }
         }
+        // Lake Victoria (33 degrees east, 1 degree south) on the Earth's globe texture.
+        const QImage earth = QImage(distPath(QStringLiteral("Beeld/aarde-band.bmp"))).convertToFormat(QImage::Format_RGB32);
+        QVERIFY2(!earth.isNull(), "the Earth's globe texture is made");
+        const QRgb lake = earth.pixel(int(earth.width() * (33 + 180) / 360.0), int(earth.height() * (90 + 1) / 180.0));
+        if (qBlue(lake) < 50 || qBlue(lake) < qRed(lake) + 20)
+            problems << QStringLiteral("aarde-band.bmp: Lake Victoria is %1, not water").arg(QColor(lake).name());
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     }
 

@@ -1,6 +1,7 @@
 #include "globerenderer.h"
 
 #include "maplibrary.h"
+#include "mappainter.h"
 #include "noise.h"
 #include "xplanetrunner.h"
 
@@ -43,10 +44,20 @@ QStringList viewArgs(double lat, double lon, double rot, double radiusPct, QPoin
             QStringLiteral("-center"), QStringLiteral("+%1+%2").arg(centre.x()).arg(centre.y())};
 }
 
-// The surface pass shows the body's moons as black discs where one stands in front of the
-// body on the renderer's fixed date. Those pixels (and a two-pixel fringe) take the mean of
-// the nearest clean pixels left, right, above and below, weighted by how close they are,
-// so no stray dot is left on the globe.
+// The surface pass shows the body's moons as pure black discs where one stands in front of
+// the body on the renderer's fixed date (no map is that black). Those pixels (and a two-pixel fringe) are filled from
+// the ground around them, so no stray dot is left on the globe.
+// An xplanet job for Saturn with its map; the map file is empty when it cannot be had.
+XPlanetRunner::Job saturnJob(MapLibrary &maps, QString *error)
+{
+    XPlanetRunner::Job job;
+    job.body = QStringLiteral("saturn");
+    job.mapFile = maps.ensure(QStringLiteral("saturn"), error);
+    job.mapIdentity = maps.identity(QStringLiteral("saturn"));
+    job.flat = false;
+    return job;
+}
+
 QImage withoutForeignBodies(const QImage &surface, QPoint c, double radius)
 {
     QImage clean = surface.convertToFormat(QImage::Format_ARGB32);
@@ -58,7 +69,7 @@ QImage withoutForeignBodies(const QImage &surface, QPoint c, double radius)
         const auto *line = reinterpret_cast<const QRgb *>(clean.constScanLine(y));
         for (int x = qMax(0, int(c.x() - inside)); x < qMin(w, int(c.x() + inside) + 1); ++x) {
             if (std::hypot(x + 0.5 - c.x(), y + 0.5 - c.y()) > inside
-                || qMax(qMax(qRed(line[x]), qGreen(line[x])), qBlue(line[x])) >= 12)
+                || (line[x] & 0xffffff) != 0)
                 continue;
             any = true;
             for (int dy = -2; dy <= 2; ++dy)
@@ -67,33 +78,8 @@ QImage withoutForeignBodies(const QImage &surface, QPoint c, double radius)
                         hole[(y + dy) * w + x + dx] = true;
         }
     }
-    if (!any)
-        return clean;
-    const QImage original = clean.copy();
-    const auto good = [&](int x, int y) { return x >= 0 && x < w && y >= 0 && y < h && !hole[y * w + x]; };
-    for (int y = 0; y < h; ++y) {
-        auto *line = reinterpret_cast<QRgb *>(clean.scanLine(y));
-        for (int x = 0; x < w; ++x) {
-            if (!hole[y * w + x])
-                continue;
-            double r = 0, g = 0, b = 0, weight = 0;
-            for (const QPoint step : {QPoint(-1, 0), QPoint(1, 0), QPoint(0, -1), QPoint(0, 1)}) {
-                for (int d = 1; d < 64; ++d) {
-                    const QPoint at = QPoint(x, y) + step * d;
-                    if (!good(at.x(), at.y()))
-                        continue;
-                    const QRgb p = original.pixel(at);
-                    r += qRed(p) / double(d);
-                    g += qGreen(p) / double(d);
-                    b += qBlue(p) / double(d);
-                    weight += 1.0 / d;
-                    break;
-                }
-            }
-            if (weight > 0)
-                line[x] = qRgb(int(r / weight), int(g / weight), int(b / weight));
-        }
-    }
+    if (any)
+        MapPainter::fillHoles(clean, hole, false);
     return clean;
 }
 
@@ -267,13 +253,9 @@ QImage GlobeRenderer::render(const GlobeView &view, QSize canvas, QPointF centre
 QImage GlobeRenderer::renderSaturn(QSize canvas, QPointF centre, double ringRadius, double latitude,
                                    double localTime, double rot, QString *error)
 {
-    XPlanetRunner::Job job;
-    job.body = QStringLiteral("saturn");
-    job.mapFile = m_maps.ensure(QStringLiteral("saturn"), error);
+    XPlanetRunner::Job job = saturnJob(m_maps, error);
     if (job.mapFile.isEmpty())
         return {};
-    job.mapIdentity = m_maps.identity(QStringLiteral("saturn"));
-    job.flat = false;
     const QStringList view{QStringLiteral("-latitude"), num(latitude), QStringLiteral("-localtime"), num(localTime),
                            QStringLiteral("-rotate"), num(rot)};
     // How xplanet's radius relates to the rings' width depends on the view: measure it
@@ -306,13 +288,9 @@ QImage GlobeRenderer::renderSaturnGlobe(QSize canvas, QPointF centre, double glo
 {
     // xplanet's radius for Saturn takes in the rings: measure the globe on a probe, along
     // the equator from the middle out to the sky between the globe and the rings.
-    XPlanetRunner::Job job;
-    job.body = QStringLiteral("saturn");
-    job.mapFile = m_maps.ensure(QStringLiteral("saturn"), error);
+    XPlanetRunner::Job job = saturnJob(m_maps, error);
     if (job.mapFile.isEmpty())
         return {};
-    job.mapIdentity = m_maps.identity(QStringLiteral("saturn"));
-    job.flat = false;
     job.size = QSize(400, 400);
     const double probePercent = 45;
     job.args = QStringList{QStringLiteral("-latitude"), num(latitude), QStringLiteral("-localtime"), num(localTime),
@@ -340,13 +318,9 @@ QImage GlobeRenderer::renderSaturnGlobe(QSize canvas, QPointF centre, double glo
 QImage GlobeRenderer::drawSaturn(QSize canvas, QPointF centre, double radiusPercent, double latitude,
                                  double localTime, double rot, QString *error)
 {
-    XPlanetRunner::Job job;
-    job.body = QStringLiteral("saturn");
-    job.mapFile = m_maps.ensure(QStringLiteral("saturn"), error);
+    XPlanetRunner::Job job = saturnJob(m_maps, error);
     if (job.mapFile.isEmpty())
         return {};
-    job.mapIdentity = m_maps.identity(QStringLiteral("saturn"));
-    job.flat = false;
     // Drawn at twice the size and scaled down, for smooth edges on the planet and rings.
     job.size = canvas * 2;
     const QPoint c(qRound(centre.x() * 2), qRound(centre.y() * 2));

@@ -23,7 +23,8 @@ const QHash<QString, QString> &sources()
     static const QHash<QString, QString> table{
         {QStringLiteral("mercury"), ou + QStringLiteral("mercury.jpg")},
         {QStringLiteral("venus"), ou + QStringLiteral("venus.jpg")},
-        {QStringLiteral("earth"), mb + QStringLiteral("earth/bluemarble/bluemarble.jpg")},
+        // The Earth map's lakes are coloured as water before use: see TextureSynth's "earth".
+        {QStringLiteral("earthbluemarble"), mb + QStringLiteral("earth/bluemarble/bluemarble.jpg")},
         {QStringLiteral("earthnight"), xp + QStringLiteral("night.jpg")},
         {QStringLiteral("earthclouds"), ou + QStringLiteral("earthcld.jpg")},
         // The Moon map's gaps are filled before use: see TextureSynth's "moon".
@@ -111,7 +112,9 @@ bool MapLibrary::prepare(QString *error)
 bool MapLibrary::draw(const QString &id, const QString &fileName)
 {
     const bool fine = id == QLatin1String("mercurygrey") || id == QLatin1String("moon");
-    const QImage map = TextureSynth::make(id, fine ? QSize(2048, 1024) : QSize(1024, 512),
+    // The Earth keeps the packaged map's own size.
+    const QSize size = id == QLatin1String("earth") ? QSize(2700, 1350) : (fine ? QSize(2048, 1024) : QSize(1024, 512));
+    const QImage map = TextureSynth::make(id, size,
                                           [](const QString &source) { return QImage(sources().value(source)); });
     QSaveFile out(fileName);
     return !map.isNull() && out.open(QIODevice::WriteOnly) && map.save(&out, "PNG") && out.commit();

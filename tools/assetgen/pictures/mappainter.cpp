@@ -42,3 +42,49 @@ double MapPainter::distance(double lon, double lat, double lon0Deg, double lat0D
     const double c = std::sin(lat) * std::sin(lat0) + std::cos(lat) * std::cos(lat0) * std::cos(lon - lon0);
     return std::acos(qBound(-1.0, c, 1.0));
 }
+
+void MapPainter::fillHoles(QImage &image, const QList<bool> &hole, bool wrapRows)
+{
+    const int w = image.width(), h = image.height();
+    const QImage original = image.copy();
+    const auto good = [&](int x, int y) { return !hole[y * w + x]; };
+    for (int y = 0; y < h; ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < w; ++x) {
+            if (good(x, y))
+                continue;
+            double r = 0, g = 0, b = 0, weight = 0;
+            const auto take = [&](int gx, int gy, int distance) {
+                const QRgb p = original.pixel(gx, gy);
+                const double k = 1.0 / distance;
+                r += qRed(p) * k;
+                g += qGreen(p) * k;
+                b += qBlue(p) * k;
+                weight += k;
+            };
+            const int reach = wrapRows ? w / 2 : w;
+            for (int d = 1; d < reach && (wrapRows || x - d >= 0); ++d)
+                if (good((x - d + w) % w, y)) {
+                    take((x - d + w) % w, y, d);
+                    break;
+                }
+            for (int d = 1; d < reach && (wrapRows || x + d < w); ++d)
+                if (good((x + d) % w, y)) {
+                    take((x + d) % w, y, d);
+                    break;
+                }
+            for (int d = 1; y - d >= 0; ++d)
+                if (good(x, y - d)) {
+                    take(x, y - d, d);
+                    break;
+                }
+            for (int d = 1; y + d < h; ++d)
+                if (good(x, y + d)) {
+                    take(x, y + d, d);
+                    break;
+                }
+            if (weight > 0)
+                line[x] = qRgb(int(r / weight), int(g / weight), int(b / weight));
+        }
+    }
+}

@@ -269,9 +269,8 @@ QImage mercuryGrey(QSize size, const QImage &source)
 }
 
 // The packaged Moon mosaic has gaps where no data was taken: black rectangles and
-// dashes. Each gap pixel (and a two-pixel seam of dark JPEG fringe around it) takes the
-// mean of the nearest good pixels left, right, above and below, each weighted by how
-// close it is, so that the gap takes the tones of the ground around it.
+// dashes. Each gap pixel (and a two-pixel seam of dark JPEG fringe around it) is filled
+// from the good ground around it.
 QImage moonFilled(QSize size, const QImage &source)
 {
     if (source.isNull())
@@ -288,48 +287,25 @@ QImage moonFilled(QSize size, const QImage &source)
                         if (y + dy >= 0 && y + dy < h)
                             gap[(y + dy) * w + (x + dx + w) % w] = true;
     }
-    const QImage original = map.copy();
-    const auto good = [&](int x, int y) { return !gap[y * w + x]; };
-    for (int y = 0; y < h; ++y) {
-        auto *line = reinterpret_cast<QRgb *>(map.scanLine(y));
-        for (int x = 0; x < w; ++x) {
-            if (good(x, y))
-                continue;
-            double r = 0, g = 0, b = 0, weight = 0;
-            const auto take = [&](int gx, int gy, int distance) {
-                const QRgb p = original.pixel(gx, gy);
-                const double k = 1.0 / distance;
-                r += qRed(p) * k;
-                g += qGreen(p) * k;
-                b += qBlue(p) * k;
-                weight += k;
-            };
-            // Rows wrap around the Moon; columns end at the poles.
-            for (int d = 1; d < w / 2; ++d)
-                if (good((x - d + w) % w, y)) {
-                    take((x - d + w) % w, y, d);
-                    break;
-                }
-            for (int d = 1; d < w / 2; ++d)
-                if (good((x + d) % w, y)) {
-                    take((x + d) % w, y, d);
-                    break;
-                }
-            for (int d = 1; y - d >= 0; ++d)
-                if (good(x, y - d)) {
-                    take(x, y - d, d);
-                    break;
-                }
-            for (int d = 1; y + d < h; ++d)
-                if (good(x, y + d)) {
-                    take(x, y + d, d);
-                    break;
-                }
-            if (weight > 0)
-                line[x] = qRgb(int(r / weight), int(g / weight), int(b / weight));
-        }
-    }
+    // Rows wrap around the Moon; columns end at the poles.
+    MapPainter::fillHoles(map, gap, true);
     return map.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+// The packaged Earth map leaves its great lakes (Victoria, Tanganyika and others) pure black,
+// which showed as black holes on the globes: they take the colour of deep fresh water.
+QImage earthLakes(QSize size, const QImage &source)
+{
+    if (source.isNull())
+        return {};
+    QImage map = source.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < map.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(map.scanLine(y));
+        for (int x = 0; x < map.width(); ++x)
+            if (qMax(qMax(qRed(line[x]), qGreen(line[x])), qBlue(line[x])) < 16)
+                line[x] = qRgb(10, 35, 75);
+    }
+    return map.size() == size ? map : map.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 } // namespace
@@ -343,7 +319,7 @@ QStringList TextureSynth::ids()
 {
     return QStringList{QStringLiteral("sun"), QStringLiteral("venussurface"), QStringLiteral("youngearth"),
                        QStringLiteral("pluto"), QStringLiteral("charon"), QStringLiteral("mercurygrey"),
-                       QStringLiteral("moon")}
+                       QStringLiteral("moon"), QStringLiteral("earth")}
            + IcyMoonSynth::ids();
 }
 
@@ -353,6 +329,8 @@ QImage TextureSynth::make(const QString &id, QSize size, const Sources &sources)
         return mercuryGrey(size, sources(QStringLiteral("mercury")));
     if (id == QLatin1String("moon"))
         return moonFilled(size, sources(QStringLiteral("moonclementine")));
+    if (id == QLatin1String("earth"))
+        return earthLakes(size, sources(QStringLiteral("earthbluemarble")));
     if (id == QLatin1String("sun"))
         return sun(size);
     if (id == QLatin1String("venussurface"))
