@@ -643,16 +643,7 @@ private slots:
                     problems << QStringLiteral("%1 \"%2\": %3 px high on the page").arg(caption.asset, caption.text).arg(onScreen, 0, 'f', 1);
             }
             // The letters: white and black pixels both cover a fair share of the text's box.
-            const double pixels = caption.height * image.height();
-            QFont font(QStringLiteral("Liberation Sans"));
-            font.setPixelSize(qRound(pixels));
-            font.setBold(true);
-            const QStringList lines = caption.text.split(QLatin1Char('\n'));
-            double width = 0;
-            for (const QString &line : lines)
-                width = std::max(width, QFontMetricsF(font).horizontalAdvance(line));
-            const QRectF textBox(caption.at.x() * image.width() - width / 2, caption.at.y() * image.height() - pixels * 1.15 * lines.size() / 2,
-                                 width, pixels * 1.15 * lines.size());
+            const QRectF textBox = captionBox(caption, image.size());
             const QRect inside = textBox.toAlignedRect() & image.rect();
             int white = 0, black = 0;
             for (int y = inside.top(); y <= inside.bottom(); ++y)
