@@ -35,6 +35,9 @@ namespace {
 
 constexpr int ScreenWidth = 1920;
 constexpr int ScreenHeight = 1080;
+// How long a change may take to reach the window manager and come back: generous, for a
+// loaded machine and a sanitizer build; a passing check does not wait for it.
+constexpr int Patience = 20000;
 
 QString g_skipReason;
 
@@ -296,30 +299,30 @@ private slots:
         const xcb_window_t window = xcb_window_t(stage.winId());
 
         // Framed and filling the screen, title bar included.
-        QTRY_VERIFY2(fillsTheScreen(desktop, window), qPrintable(describe(desktop, window)));
+        QTRY_VERIFY2_WITH_TIMEOUT(fillsTheScreen(desktop, window), qPrintable(describe(desktop, window)), Patience);
         // The page was scaled to the room inside the frame: none of it lies under the title bar
         // or past the window's bottom edge.
         const QSize design = Units::designArea().size();
-        QTRY_VERIFY2(stage.width() >= design.width() && stage.height() >= design.height(),
+        QTRY_VERIFY2_WITH_TIMEOUT(stage.width() >= design.width() && stage.height() >= design.height(),
                  qPrintable(QStringLiteral("a page of %1 x %2 in a window of %3 x %4")
-                                .arg(design.width()).arg(design.height()).arg(stage.width()).arg(stage.height())));
+                                .arg(design.width()).arg(design.height()).arg(stage.width()).arg(stage.height())), Patience);
 
         // Maximised by the child: the screen's whole width, the title bar still on the screen.
         desktop.setMaximised(window, true);
-        QTRY_VERIFY2(desktop.hasState(window, "_NET_WM_STATE_MAXIMIZED_HORZ")
+        QTRY_VERIFY2_WITH_TIMEOUT(desktop.hasState(window, "_NET_WM_STATE_MAXIMIZED_HORZ")
                          && desktop.client(window).width() == ScreenWidth && desktop.framed(window).top() >= 0,
-                     qPrintable(describe(desktop, window)));
+                     qPrintable(describe(desktop, window)), Patience);
 
         // Restored: the whole window is on the screen again, not the size it had before it was framed.
         desktop.setMaximised(window, false);
-        QTRY_VERIFY2(!desktop.hasState(window, "_NET_WM_STATE_MAXIMIZED_HORZ") && fillsTheScreen(desktop, window),
-                     qPrintable(describe(desktop, window)));
+        QTRY_VERIFY2_WITH_TIMEOUT(!desktop.hasState(window, "_NET_WM_STATE_MAXIMIZED_HORZ") && fillsTheScreen(desktop, window),
+                     qPrintable(describe(desktop, window)), Patience);
 
         // Minimised, and chosen again from the window list: the same page, on the screen.
         desktop.minimise(window);
-        QTRY_VERIFY2(!desktop.viewable(window), qPrintable(describe(desktop, window)));
+        QTRY_VERIFY2_WITH_TIMEOUT(!desktop.viewable(window), qPrintable(describe(desktop, window)), Patience);
         desktop.activate(window);
-        QTRY_VERIFY2(desktop.viewable(window) && fillsTheScreen(desktop, window), qPrintable(describe(desktop, window)));
+        QTRY_VERIFY2_WITH_TIMEOUT(desktop.viewable(window) && fillsTheScreen(desktop, window), qPrintable(describe(desktop, window)), Patience);
         QCOMPARE(stage.front(), page);
         QVERIFY2(page->isVisible(), "the page shows again");
 
@@ -334,7 +337,7 @@ private slots:
         run.navigator().showShared("frmMenu")->hide();
         run.navigator().openFresh("frmMars3c");
         const xcb_window_t window = xcb_window_t(run.navigator().stage().winId());
-        QTRY_VERIFY2(fillsTheScreen(desktop, window), qPrintable(describe(desktop, window)));
+        QTRY_VERIFY2_WITH_TIMEOUT(fillsTheScreen(desktop, window), qPrintable(describe(desktop, window)), Patience);
         QTest::qWait(200); // the window paints what the X server exposed
 
         // The window's last column and row of display pixels look like the ones just inside:
@@ -372,7 +375,7 @@ private slots:
         Screen *shown = run.navigator().openFresh(screen);
         QVERIFY(shown);
         const xcb_window_t window = xcb_window_t(shown->window()->winId());
-        QTRY_VERIFY(desktop.viewable(window));
+        QTRY_VERIFY_WITH_TIMEOUT(desktop.viewable(window), Patience);
 
         // A window manager puts its own icon on a window that has none: the icon must be the program's art.
         const QList<QImage> icons = iconsOf(desktop.values(window, "_NET_WM_ICON"));

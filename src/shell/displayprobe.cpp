@@ -6,8 +6,9 @@
 #include <QList>
 #include <QRect>
 #include <QtGlobal>
-#include <cstdlib>
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <poll.h>
@@ -88,17 +89,14 @@ QRect primaryMonitor(xcb_connection_t *connection, xcb_window_t root)
 
 // The frame a window manager will put around a window (left, right, top, bottom), asked
 // before any window of ours is shown: a small window that is never mapped asks the manager
-// for its frame extents and waits a moment for the answer. A full-screen page is scaled
-// to what is left inside the frame, so that no part of it is cut off by the title bar.
-// Empty when no window manager answers in time.
-QList<quint32> frameExtents(xcb_connection_t *connection, const xcb_screen_t *screen)
+// for its frame extents and waits for the answer. A full-screen page is scaled to what is
+// left inside the frame, so that no part of it is cut off by the title bar.
+// Only a manager that lists the request among its supported hints is asked. One that has
+// only just started may lose the request (openbox does, under load), so it goes out again
+// every tenth of a second until the answer comes. Empty when no answer comes in time.
+QList<quint32> frameExtents(xcb_connection_t *connection, const xcb_screen_t *screen, xcb_atom_t request,
+                            xcb_atom_t extents)
 {
-    const auto requestAtom = askAtom(connection, "_NET_REQUEST_FRAME_EXTENTS");
-    const auto extentsAtom = askAtom(connection, "_NET_FRAME_EXTENTS");
-    const xcb_atom_t request = atom(connection, requestAtom);
-    const xcb_atom_t extents = atom(connection, extentsAtom);
-    if (request == XCB_ATOM_NONE || extents == XCB_ATOM_NONE)
-        return {};
     const xcb_window_t window = xcb_generate_id(connection);
     const uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE;
     xcb_create_window(connection, XCB_COPY_FROM_PARENT, window, screen->root, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
@@ -108,28 +106,37 @@ QList<quint32> frameExtents(xcb_connection_t *connection, const xcb_screen_t *sc
     message.format = 32;
     message.window = window;
     message.type = request;
-    xcb_send_event(connection, 0, screen->root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                   reinterpret_cast<const char *>(&message));
-    xcb_flush(connection);
+    const auto ask = [&] {
+        xcb_send_event(connection, 0, screen->root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                       reinterpret_cast<const char *>(&message));
+        xcb_flush(connection);
+    };
 
-    // The manager answers by setting the property on the window; one that does not know the
-    // request never does, so the wait is short.
+    // The manager answers by setting the property on the window.
     using Clock = std::chrono::steady_clock;
-    const Clock::time_point giveUp = Clock::now() + std::chrono::milliseconds(250);
+    constexpr std::chrono::milliseconds AskAgainAfter(100);
+    const Clock::time_point giveUp = Clock::now() + std::chrono::seconds(1);
     bool answered = false;
     while (!answered && !xcb_connection_has_error(connection)) {
-        while (xcb_generic_event_t *event = xcb_poll_for_event(connection)) {
-            if ((event->response_type & 0x7f) == XCB_PROPERTY_NOTIFY) {
-                const auto *change = reinterpret_cast<const xcb_property_notify_event_t *>(event);
-                answered = answered || (change->window == window && change->atom == extents);
-            }
-            std::free(event);
-        }
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(giveUp - Clock::now()).count();
-        if (answered || left <= 0)
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(giveUp - Clock::now());
+        if (left.count() <= 0)
             break;
-        pollfd descriptor{xcb_get_file_descriptor(connection), POLLIN, 0};
-        poll(&descriptor, 1, int(left));
+        ask();
+        const Clock::time_point askedAgain = Clock::now() + std::min(left, AskAgainAfter);
+        while (!answered && Clock::now() < askedAgain) {
+            while (xcb_generic_event_t *event = xcb_poll_for_event(connection)) {
+                if ((event->response_type & 0x7f) == XCB_PROPERTY_NOTIFY) {
+                    const auto *change = reinterpret_cast<const xcb_property_notify_event_t *>(event);
+                    answered = answered || (change->window == window && change->atom == extents);
+                }
+                std::free(event);
+            }
+            const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(askedAgain - Clock::now());
+            if (answered || wait.count() <= 0)
+                break;
+            pollfd descriptor{xcb_get_file_descriptor(connection), POLLIN, 0};
+            poll(&descriptor, 1, int(wait.count()));
+        }
     }
     QList<quint32> values;
     if (answered) {
@@ -164,9 +171,15 @@ std::optional<QSize> DisplayProbe::availableSize()
     const auto workAreaAtom = askAtom(connection, "_NET_WORKAREA");
     const auto desktopAtom = askAtom(connection, "_NET_CURRENT_DESKTOP");
     const auto checkAtom = askAtom(connection, "_NET_SUPPORTING_WM_CHECK");
+    const auto supportedAtom = askAtom(connection, "_NET_SUPPORTED");
+    const auto requestAtom = askAtom(connection, "_NET_REQUEST_FRAME_EXTENTS");
+    const auto extentsAtom = askAtom(connection, "_NET_FRAME_EXTENTS");
     const xcb_atom_t workAreaProperty = atom(connection, workAreaAtom);
     const xcb_atom_t desktopProperty = atom(connection, desktopAtom);
     const xcb_atom_t checkProperty = atom(connection, checkAtom);
+    const xcb_atom_t supportedProperty = atom(connection, supportedAtom);
+    const xcb_atom_t frameRequest = atom(connection, requestAtom);
+    const xcb_atom_t frameExtentsProperty = atom(connection, extentsAtom);
     // Without a window manager the properties do not even have names.
     const xcb_get_property_cookie_t none{0};
     const auto workAreaCookie = workAreaProperty == XCB_ATOM_NONE ? none : askCardinals(connection, screen->root, workAreaProperty);
@@ -174,6 +187,9 @@ std::optional<QSize> DisplayProbe::availableSize()
     const auto checkCookie = checkProperty == XCB_ATOM_NONE
                                  ? none
                                  : xcb_get_property(connection, 0, screen->root, checkProperty, XCB_ATOM_WINDOW, 0, 1);
+    const auto supportedCookie = supportedProperty == XCB_ATOM_NONE
+                                     ? none
+                                     : xcb_get_property(connection, 0, screen->root, supportedProperty, XCB_ATOM_ATOM, 0, 1024);
 
     QRect monitor = primaryMonitor(connection, screen->root);
     if (monitor.isEmpty())
@@ -192,8 +208,10 @@ std::optional<QSize> DisplayProbe::availableSize()
     }
     // Under a window manager its frame comes out of the page's room.
     const QList<quint32> supporting = checkProperty == XCB_ATOM_NONE ? QList<quint32>() : cardinals(connection, checkCookie);
-    if (!supporting.isEmpty()) {
-        const QList<quint32> frame = frameExtents(connection, screen);
+    const QList<quint32> supported = supportedProperty == XCB_ATOM_NONE ? QList<quint32>() : cardinals(connection, supportedCookie);
+    if (!supporting.isEmpty() && frameRequest != XCB_ATOM_NONE && frameExtentsProperty != XCB_ATOM_NONE
+        && supported.contains(frameRequest)) {
+        const QList<quint32> frame = frameExtents(connection, screen, frameRequest, frameExtentsProperty);
         const QSize inside = frame.isEmpty() ? available : available - QSize(int(frame[0] + frame[1]), int(frame[2] + frame[3]));
         if (!inside.isEmpty())
             available = inside;
