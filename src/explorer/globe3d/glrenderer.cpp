@@ -69,6 +69,7 @@ struct GlRenderer::Upload
     QOpenGLBuffer vertices{QOpenGLBuffer::VertexBuffer};
     QOpenGLBuffer indices{QOpenGLBuffer::IndexBuffer};
     std::unique_ptr<QOpenGLTexture> texture;
+    bool mipmapped = false; // the smaller copies are read where the surface is shrunk
     int count = 0;
 };
 
@@ -175,6 +176,7 @@ GlRenderer::Upload &GlRenderer::uploadOf(const MeshBuilder &mesh)
         upload->texture = std::make_unique<QOpenGLTexture>(QOpenGLTexture::Target2D);
         upload->texture->setData(mesh.texture().convertToFormat(QImage::Format_RGBA8888), QOpenGLTexture::GenerateMipMaps);
         upload->texture->setMinificationFilter(QOpenGLTexture::LinearMipMapNearest);
+        upload->mipmapped = true;
         upload->texture->setMagnificationFilter(QOpenGLTexture::Linear);
         upload->texture->setWrapMode(QOpenGLTexture::DirectionS, QOpenGLTexture::Repeat);
         upload->texture->setWrapMode(QOpenGLTexture::DirectionT, QOpenGLTexture::ClampToEdge);
@@ -210,7 +212,12 @@ bool GlRenderer::render(const Scene3D &scene, QImage &picture)
     gl->glClearColor(background.redF(), background.greenF(), background.blueF(), 1.0f);
     gl->glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     gl->glEnable(GL_DEPTH_TEST);
-    gl->glDisable(GL_CULL_FACE);
+    // The meshes are closed globes, their faces wound clockwise seen from outside in the
+    // scene's left-handed space, so counter-clockwise after the flips of the view: the far
+    // half is left out instead of being drawn and then hidden.
+    gl->glEnable(GL_CULL_FACE);
+    gl->glCullFace(GL_BACK);
+    gl->glFrontFace(GL_CCW);
 
     m_program->bind();
     m_program->setUniformValue("surface", 0);
@@ -227,8 +234,17 @@ bool GlRenderer::render(const Scene3D &scene, QImage &picture)
                 continue;
             Upload &upload = uploadOf(*mesh);
             m_program->setUniformValue("textured", upload.texture != nullptr);
-            if (upload.texture)
+            if (upload.texture) {
                 upload.texture->bind(0);
+                // A globe drawn taller than its surface picture shows nearly all of it enlarged:
+                // the smaller copies, which keep a small globe from shimmering as it turns, would
+                // only cost software OpenGL time on every pixel.
+                const bool shrunk = size.height() < upload.texture->height();
+                if (shrunk != upload.mipmapped) {
+                    upload.texture->setMinificationFilter(shrunk ? QOpenGLTexture::LinearMipMapNearest : QOpenGLTexture::Linear);
+                    upload.mipmapped = shrunk;
+                }
+            }
             upload.vertices.bind();
             upload.indices.bind();
             m_program->enableAttributeArray("position");
