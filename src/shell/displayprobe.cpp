@@ -209,8 +209,7 @@ std::optional<QSize> DisplayProbe::availableSize()
     // Under a window manager its frame comes out of the page's room.
     const QList<quint32> supporting = checkProperty == XCB_ATOM_NONE ? QList<quint32>() : cardinals(connection, checkCookie);
     const QList<quint32> supported = supportedProperty == XCB_ATOM_NONE ? QList<quint32>() : cardinals(connection, supportedCookie);
-    if (!supporting.isEmpty() && frameRequest != XCB_ATOM_NONE && frameExtentsProperty != XCB_ATOM_NONE
-        && supported.contains(frameRequest)) {
+    if (!supporting.isEmpty() && supported.contains(frameRequest) && frameExtentsProperty != XCB_ATOM_NONE) {
         const QList<quint32> frame = frameExtents(connection, screen, frameRequest, frameExtentsProperty);
         const QSize inside = frame.isEmpty() ? available : available - QSize(int(frame[0] + frame[1]), int(frame[2] + frame[3]));
         if (!inside.isEmpty())

@@ -69,7 +69,6 @@ struct GlRenderer::Upload
     QOpenGLBuffer vertices{QOpenGLBuffer::VertexBuffer};
     QOpenGLBuffer indices{QOpenGLBuffer::IndexBuffer};
     std::unique_ptr<QOpenGLTexture> texture;
-    bool mipmapped = false; // the smaller copies are read where the surface is shrunk
     int count = 0;
 };
 
@@ -176,7 +175,6 @@ GlRenderer::Upload &GlRenderer::uploadOf(const MeshBuilder &mesh)
         upload->texture = std::make_unique<QOpenGLTexture>(QOpenGLTexture::Target2D);
         upload->texture->setData(mesh.texture().convertToFormat(QImage::Format_RGBA8888), QOpenGLTexture::GenerateMipMaps);
         upload->texture->setMinificationFilter(QOpenGLTexture::LinearMipMapNearest);
-        upload->mipmapped = true;
         upload->texture->setMagnificationFilter(QOpenGLTexture::Linear);
         upload->texture->setWrapMode(QOpenGLTexture::DirectionS, QOpenGLTexture::Repeat);
         upload->texture->setWrapMode(QOpenGLTexture::DirectionT, QOpenGLTexture::ClampToEdge);
@@ -239,11 +237,11 @@ bool GlRenderer::render(const Scene3D &scene, QImage &picture)
                 // A globe drawn taller than its surface picture shows nearly all of it enlarged:
                 // the smaller copies, which keep a small globe from shimmering as it turns, would
                 // only cost software OpenGL time on every pixel.
-                const bool shrunk = size.height() < upload.texture->height();
-                if (shrunk != upload.mipmapped) {
-                    upload.texture->setMinificationFilter(shrunk ? QOpenGLTexture::LinearMipMapNearest : QOpenGLTexture::Linear);
-                    upload.mipmapped = shrunk;
-                }
+                const QOpenGLTexture::Filter filter = size.height() < upload.texture->height()
+                                                          ? QOpenGLTexture::LinearMipMapNearest
+                                                          : QOpenGLTexture::Linear;
+                if (upload.texture->minificationFilter() != filter)
+                    upload.texture->setMinificationFilter(filter);
             }
             upload.vertices.bind();
             upload.indices.bind();
