@@ -1,9 +1,9 @@
-#include "shell/controls/picturebox.h"
-#include "shell/controls/listbox.h"
-#include "shell/controls/simplecombo.h"
-#include "shell/controls/textlabel.h"
-#include "shell/displayscale.h"
-#include "shell/units.h"
+#include "base/units.h"
+#include "controls/listbox.h"
+#include "controls/picturebox.h"
+#include "controls/simplecombo.h"
+#include "controls/textlabel.h"
+#include "framework/displayscale.h"
 #include "support/testruntime.h"
 
 #include <QAccessible>

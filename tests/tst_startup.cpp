@@ -1,6 +1,5 @@
-#include "shell/controls/picturebox.h"
-#include "shell/introscreen.h"
-#include "shell/stage.h"
+#include "controls/picturebox.h"
+#include "home/introscreen.h"
 #include "support/fakemediaplayer.h"
 #include "support/testgif.h"
 #include "support/testmain.h"
