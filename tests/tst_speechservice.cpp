@@ -6,15 +6,16 @@
 #include "speech/pagereader.h"
 #include "speech/qtspeechengine.h"
 #include "speech/spokenwords.h"
-#include "support/testmain.h"
 #include "support/testruntime.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QTextToSpeech>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTextToSpeech>
 #include <QtEndian>
 #include <cmath>
 
