@@ -1,6 +1,7 @@
 #include "pointertargetaccessible.h"
 
 #include "controls/accessibility/displayrect.h"
+#include "controls/accessibility/readwithpage.h"
 #include "pointertarget.h"
 
 PointerTargetAccessible::PointerTargetAccessible(PointerTarget *target) : QAccessibleWidget(target) {}
@@ -47,7 +48,8 @@ void PointerTargetAccessible::doAction(const QString &action)
 QAccessible::State PointerTargetAccessible::state() const
 {
     QAccessible::State state = QAccessibleWidget::state();
-    if (target()->isDecorative() && !target()->isClickable())
+    // A decoration, or a text the page's text already reads, is not an object of its own.
+    if ((target()->isDecorative() || ReadWithPage::isMarked(target())) && !target()->isClickable() && !target()->hasFocus())
         state.invisible = true;
     if (const std::optional<bool> on = target()->switchedOn()) {
         state.checkable = true;

@@ -3,6 +3,8 @@
 #include "controls/accessibility/buttonaccessible.h"
 #include "controls/accessibility/listaccessible.h"
 #include "controls/accessibility/pageaccessible.h"
+#include "controls/accessibility/pagetextaccessible.h"
+#include "controls/accessibility/pagetextview.h"
 #include "controls/accessibility/textboxaccessible.h"
 #include "screen.h"
 #include "stage.h"
@@ -18,6 +20,8 @@ namespace {
 
 QAccessibleInterface *accessibleFactory(const QString &className, QObject *object)
 {
+    if (auto *text = qobject_cast<PageTextView *>(object))
+        return new PageTextAccessible(text);
     if (auto *button = qobject_cast<QAbstractButton *>(object))
         return new ButtonAccessible(button);
     if (qobject_cast<QLineEdit *>(object) || qobject_cast<QPlainTextEdit *>(object))

@@ -32,11 +32,46 @@ QList<PageTextItem> PageText::of(const Screen &screen)
         boxes.append(QRect(widget->mapTo(screen.area(), QPoint(0, 0)), widget->size()));
     }
     QList<PageTextItem> ordered;
-    for (int index : ReadingOrder::sort(boxes))
-        ordered.append(items.at(index));
+    const QList<QList<int>> rows = ReadingOrder::rows(boxes);
+    for (int row = 0; row < rows.size(); ++row)
+        for (int index : rows.at(row)) {
+            ordered.append(items.at(index));
+            ordered.last().row = row;
+        }
     // The title line is read first wherever it stands.
     std::stable_partition(ordered.begin(), ordered.end(), [](const PageTextItem &item) { return item.kind == PageTextItem::Kind::Title; });
     return ordered;
+}
+
+QString PageText::readingOf(const QList<PageTextItem> &items)
+{
+    QString reading;
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        const PageTextItem &item = items.at(i);
+        reading += spokenForm(item.text);
+        const bool rowEnds = i + 1 == items.size() || items.at(i + 1).row != item.row || item.kind == PageTextItem::Kind::Title;
+        if (rowEnds && !reading.isEmpty() && !QStringLiteral(".!?:;").contains(reading.back()))
+            reading += QLatin1Char('.');
+        if (i + 1 < items.size())
+            reading += QLatin1Char(' ');
+    }
+    return reading;
+}
+
+QString PageText::spokenForm(const QString &text)
+{
+    QString spoken = text.simplified();
+    spoken.replace(QLatin1String(" :"), QLatin1String(":"));
+    spoken.replace(QLatin1String(" / "), QLatin1String(" of "));
+    return spoken;
+}
+
+QString PageText::spokenNameOf(const ScreenDefinition &definition)
+{
+    QString name = nameOf(definition);
+    // "SATURNUS - 1. Ontstaan": the dash is a pause, not a word.
+    name.replace(QLatin1String(" - "), QLatin1String(", "));
+    return spokenForm(name);
 }
 
 QString PageText::subjectOf(const QString &caption)

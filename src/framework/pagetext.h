@@ -19,6 +19,7 @@ struct PageTextItem
     QString text;             // the label's text, or the picture's description
     QString control;          // the control's name in the definition
     QPointer<QWidget> widget; // the control on the page
+    int row = 0;              // items of one row (a figure's name and value) share it
 };
 
 namespace PageText {
@@ -26,6 +27,19 @@ namespace PageText {
 // The page's text items of a built screen, in reading order; hidden controls and
 // decorative pictures are left out.
 QList<PageTextItem> of(const Screen &screen);
+
+// The page as a screen reader reads it, in one text: the items in reading order, those of
+// one row joined ("Diameter: 120 536 km"), each row ended as a sentence so that a heading
+// without a full stop does not run into the next line; " : " is written as ": ".
+QString readingOf(const QList<PageTextItem> &items);
+
+// A name or a text in the form a screen reader should say: no blank before a colon, " / "
+// as "of" ("MUZIEK : aan / uit" is "MUZIEK: aan of uit"), what is drawn stays as it is.
+QString spokenForm(const QString &text);
+
+// A page's name as a screen reader announces it when the page comes: "SATURNUS,
+// 1. Ontstaan en evolutie." (see nameOf).
+QString spokenNameOf(const ScreenDefinition &definition);
 
 // A page's name for screen readers: its subject and its defined title line
 // ("MARS - 2. Baan en rotatie."), or whichever of the two it has.

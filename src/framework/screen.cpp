@@ -6,6 +6,8 @@
 #include "base/pictureloader.h"
 #include "base/units.h"
 #include "controlbuilder.h"
+#include "controls/accessibility/pagetextview.h"
+#include "controls/accessibility/readwithpage.h"
 #include "controls/focusframe.h"
 #include "controls/picturebox.h"
 #include "controls/pointertarget.h"
@@ -49,9 +51,9 @@ Screen::Screen(const ScreenDefinition &definition, ScreenContext &context)
     setObjectName(definition.name);
     setWindowRole(definition.name);
     setWindowTitle(definition.caption);
-    // A screen reader names the page by its subject ("MARS") when the keyboard enters it.
-    const QString subject = PageText::subjectOf(definition.caption);
-    setAccessibleName(subject.isEmpty() ? definition.caption.simplified() : subject);
+    // A screen reader names the page ("MARS, 2. Baan en rotatie.") first when the keyboard
+    // enters it, before the page's text or the control that has the focus.
+    setAccessibleName(PageText::spokenNameOf(definition));
     setMouseTracking(true);
     // Tool tips show even when no window manager has made the screen the active window.
     setAttribute(Qt::WA_AlwaysShowToolTips);
@@ -81,7 +83,9 @@ Screen::Screen(const ScreenDefinition &definition, ScreenContext &context)
         setFixedSize(Units::pixels(definition.window.widthTwips), Units::pixels(definition.window.heightTwips));
     }
 
+    m_pageText = new PageTextView(m_area);
     buildControls();
+    m_pageText->lower();
     new FocusFrame(m_area);
     updateFocusOrder();
     placeArea();
@@ -93,12 +97,13 @@ void Screen::placeArea()
 {
     if (m_definition.window.type != WindowDefinition::Type::Maximised) {
         m_area->setGeometry(rect());
-        return;
+    } else {
+        QRect design = Units::designArea();
+        // An odd difference leaves the extra pixel on the right and at the bottom.
+        design.moveTopLeft(QPoint((width() - design.width()) / 2, (height() - design.height()) / 2));
+        m_area->setGeometry(design);
     }
-    QRect design = Units::designArea();
-    // An odd difference leaves the extra pixel on the right and at the bottom.
-    design.moveTopLeft(QPoint((width() - design.width()) / 2, (height() - design.height()) / 2));
-    m_area->setGeometry(design);
+    m_pageText->setGeometry(m_area->rect());
 }
 
 void Screen::resizeEvent(QResizeEvent *)
@@ -234,31 +239,32 @@ PointerTarget *Screen::titleLine() const
 
 void Screen::updateFocusOrder()
 {
-    // With assistive technology listening, every paragraph and described picture is a stop
-    // of Tab in reading order, so that a screen reader reads the whole page; without it the
-    // keys go only from control to control.
-    if (QAccessible::isActive())
-        for (const PageTextItem &item : PageText::of(*this)) {
-            QWidget *widget = item.widget.data();
-            // A globe is reached through its canvas, which carries its description.
-            if (widget && widget->focusProxy())
-                widget = widget->focusProxy();
-            auto *text = qobject_cast<PointerTarget *>(widget);
-            if (widget && !(widget->focusPolicy() & Qt::TabFocus) && !(text && text->isClickable()))
-                widget->setFocusPolicy(Qt::TabFocus);
-        }
+    // With assistive technology listening, the page's text is one read-only text in reading
+    // order, where the keyboard starts; the labels and pictures it reads are not objects of
+    // their own, and Tab goes only from control to control, as it does without.
+    const bool listening = QAccessible::isActive();
+    const QList<PageTextItem> items = PageText::of(*this);
+    for (const PageTextItem &item : items)
+        if (item.widget)
+            ReadWithPage::mark(item.widget, listening);
+    m_pageText->setText(listening ? PageText::readingOf(items) : QString());
+    m_pageText->setFocusPolicy(listening && !m_pageText->text().isEmpty() ? Qt::TabFocus : Qt::NoFocus);
     QList<QWidget *> focusable;
     QList<QRect> boxes;
     const QList<QWidget *> widgets = m_area->findChildren<QWidget *>();
     for (QWidget *widget : widgets) {
-        if (widget->isWindow() || !(widget->focusPolicy() & Qt::TabFocus))
+        if (widget->isWindow() || widget == m_pageText || !(widget->focusPolicy() & Qt::TabFocus))
             continue;
         focusable.append(widget);
         boxes.append(QRect(widget->mapTo(m_area, QPoint(0, 0)), widget->size()));
     }
     QWidget *previous = m_area;
-    // Tab goes on from the title line, where the keyboard starts, to the first stop below it.
-    if (PointerTarget *title = titleLine(); title && !focusable.contains(title)) {
+    // Tab goes on from the page's text or the title line, where the keyboard starts, to the
+    // first stop below it.
+    if (m_pageText->focusPolicy() & Qt::TabFocus) {
+        QWidget::setTabOrder(previous, m_pageText);
+        previous = m_pageText;
+    } else if (PointerTarget *title = titleLine(); title && !focusable.contains(title)) {
         QWidget::setTabOrder(previous, title);
         previous = title;
     }
@@ -407,15 +413,19 @@ void Screen::present()
     updateFocusOrder();
     // The keyboard starts on the page's title line (or the bare screen), where Enter does
     // nothing until Tab has chosen a control, unless the screen's kind gave a control the
-    // focus when it loaded. A screen reader then announces the page by its subject and title.
+    // focus when it loaded. While a screen reader listens it starts on the page's text, which
+    // the reader then reads after the page's name.
     if (QWidget *chosen = focusWidget(); !chosen || chosen == this || chosen == m_area) {
-        if (PointerTarget *title = titleLine())
+        if (m_pageText->focusPolicy() & Qt::TabFocus)
+            m_pageText->setFocus(Qt::OtherFocusReason);
+        else if (PointerTarget *title = titleLine())
             title->setFocus(Qt::OtherFocusReason);
         else
             m_area->setFocus(Qt::OtherFocusReason);
     }
     if (isMaximised(m_definition)) {
         m_context.navigator.stage().present(this);
+        hideReadTexts();
         // The window stays active, so the keyboard moves to this screen's focus here.
         if (QWidget *chosen = focusWidget())
             chosen->setFocus(Qt::OtherFocusReason);
@@ -425,8 +435,20 @@ void Screen::present()
         if (QScreen *display = QGuiApplication::primaryScreen())
             move(display->availableGeometry().center() - rect().center());
     show();
+    hideReadTexts();
     raise();
     activateWindow();
+}
+
+void Screen::hideReadTexts()
+{
+    // Showing the page announced its labels as shown; the texts the page's text reads are
+    // taken back before the focus comes, or a screen reader would read them as well.
+    for (const PageTextItem &item : PageText::of(*this))
+        if (QWidget *widget = item.widget.data(); widget && ReadWithPage::isMarked(widget) && !(widget->focusPolicy() & Qt::TabFocus)) {
+            QAccessibleEvent event(widget, QAccessible::ObjectHide);
+            QAccessible::updateAccessibility(&event);
+        }
 }
 
 void Screen::closeEvent(QCloseEvent *event)

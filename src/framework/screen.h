@@ -10,6 +10,7 @@
 
 class ClockTimer;
 class PointerTarget;
+class PageTextView;
 
 // A screen: a page built from its definition, in the program's full-screen window (the
 // stage) or, for a smaller window, in a window of its own. The base class gives every
@@ -48,6 +49,8 @@ public:
     QString pageName() const;
     // The page's title line, where the keyboard starts; none on pages without one.
     PointerTarget *titleLine() const;
+    // The page's whole text for screen readers, where the keyboard starts while one listens.
+    PageTextView *pageText() const { return m_pageText; }
 
     QWidget *control(const QString &name) const { return m_controls.value(name); }
     template<typename T>
@@ -118,9 +121,11 @@ private:
     void showMusicState();
     void placeArea();
     void adoptStrayWidgets();
+    void hideReadTexts();
 
     const ScreenDefinition &m_definition;
     QWidget *m_area;
+    PageTextView *m_pageText = nullptr;
     QHash<QString, QWidget *> m_controls;
     QHash<QString, ClockTimer *> m_timers;
     bool m_loaded = false;
