@@ -102,6 +102,16 @@ private slots:
         // Two option buttons one under the other are two rows.
         QTest::newRow("stacked options") << QList<QRect>{{32, 432, 225, 25}, {32, 408, 209, 25}} << QList<int>{1, 0};
         QTest::newRow("chrome row") << QList<QRect>{{120, 504, 42, 42}, {24, 504, 42, 42}, {72, 504, 42, 42}} << QList<int>{1, 2, 0};
+        // Saturn's topics beside a tall picture whose top lies just below the first topic's
+        // middle: the picture takes the line beside it, not the topics stacked under it.
+        QTest::newRow("tall picture beside stacked lines")
+            << QList<QRect>{{24, 72, 312, 32}, {136, 89, 649, 473}, {24, 128, 241, 32}, {24, 184, 609, 32}, {32, 240, 488, 32}, {24, 296, 409, 32}}
+            << QList<int>{0, 2, 1, 3, 4, 5};
+        // The chooser's background under the instructions, then the sun and the planets: the
+        // background does not pull the higher planets in front of Mercury.
+        QTest::newRow("background under the instructions")
+            << QList<QRect>{{0, 0, 801, 559}, {16, 0, 625, 33}, {16, 32, 777, 33}, {0, 168, 73, 233}, {80, 280, 33, 33}, {272, 216, 89, 97}, {720, 208, 25, 25}}
+            << QList<int>{0, 1, 2, 3, 4, 5, 6};
         QTest::newRow("nothing") << QList<QRect>{} << QList<int>{};
     }
 

@@ -1,6 +1,9 @@
+#include "controls/accessibility/pagetextview.h"
 #include "controls/focusframe.h"
 #include "controls/pointertarget.h"
+#include "framework/accessibility.h"
 #include "framework/stage.h"
+#include "framework/pagetext.h"
 #include "support/testmain.h"
 #include "support/testruntime.h"
 
@@ -8,6 +11,7 @@
 #include <QAccessible>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -187,6 +191,60 @@ private slots:
         QCOMPARE(walk(page, 1), QStringList{"imgMuziek"});
         // The window is named after the page in front: its subject and its title line.
         QCOMPARE(run.navigator().stage().accessibleName(), QStringLiteral("MARS - 2. Baan en rotatie."));
+    }
+
+    // While a screen reader listens, a page starts on its whole text, which holds the page
+    // once in reading order (a figure's name with its value), and Tab goes only to what acts.
+    void withAScreenReaderAPageStartsOnItsText_data()
+    {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QStringList>("reading");   // pieces of the text, in this order
+        QTest::addColumn<QStringList>("firstStops"); // the first Tab stops after the text
+        QTest::newRow("topic page") << "frmMars3b" << QStringList{"2. Baan en rotatie.", "Mars"} << QStringList{"imgMuziek"};
+        QTest::newRow("figures") << "frmSaturnus3e"
+                                 << QStringList{"5. Enkele cijfers over Saturnus.", "Diameter: 120 536 km (ongeveer 9,5 keer de aarde).",
+                                                "Omlooptijd rond de zon: 29,5 jaar."}
+                                 << QStringList{"imgMuziek"};
+        QTest::newRow("topic menu") << "frmSaturnus3"
+                                    << QStringList{"Klik op het onderdeel", "1. Ontstaan", "2. Baan", "3. Samenstelling", "4. Atmosfeer",
+                                                   "5. Enkele cijfers", "6. Andere", "7. De manen"}
+                                    << QStringList{"lbl01", "lbl02", "lbl03", "lbl04", "lbl05", "lbl06", "lbl07"};
+        QTest::newRow("chooser") << "frmPlaneten1" << QStringList{"De zon links", "Beweeg de muis"}
+                                 << QStringList{"lbl01", "lbl02", "lbl03", "lbl04", "lbl05", "lbl06", "lbl07", "lbl08", "lbl09", "lbl10"};
+    }
+
+    void withAScreenReaderAPageStartsOnItsText()
+    {
+        QFETCH(QString, screen);
+        QFETCH(QStringList, reading);
+        QFETCH(QStringList, firstStops);
+        Accessibility::setListening(true);
+        const auto quiet = qScopeGuard([] { Accessibility::setListening(false); });
+        QTemporaryDir folder;
+        TestRuntime run(folder.path());
+        Screen *page = shown(run, screen);
+        QVERIFY(page);
+        QCOMPARE(QApplication::focusWidget(), page->pageText());
+        QAccessibleInterface *text = QAccessible::queryAccessibleInterface(page->pageText());
+        QVERIFY(text && text->textInterface());
+        QVERIFY(text->state().readOnly);
+        const QString all = text->textInterface()->text(0, text->textInterface()->characterCount());
+        qsizetype at = 0;
+        for (const QString &piece : reading) {
+            const qsizetype found = all.indexOf(piece, at);
+            QVERIFY2(found >= 0, qPrintable(piece + QStringLiteral(" not after ") + all.left(at)));
+            at = found + piece.size();
+        }
+        // Each paragraph and picture of the page is read once (short words recur in longer ones).
+        for (const PageTextItem &item : PageText::of(*page))
+            if (item.text.size() >= 20)
+                QCOMPARE(all.count(PageText::spokenForm(item.text)), 1);
+        const QStringList stops = walk(page, firstStops.size());
+        QCOMPARE(stops, firstStops);
+        for (const QString &stop : walk(page, 40)) {
+            auto *target = page->controlAs<PointerTarget>(stop);
+            QVERIFY2(!target || target->isClickable(), qPrintable(stop + QStringLiteral(" does not act but is a Tab stop")));
+        }
     }
 
     void buttonsAreNamedAfterWhereTheyLead_data()

@@ -39,7 +39,19 @@ QAccessibleInterface *accessibleFactory(const QString &className, QObject *objec
     return nullptr;
 }
 
+bool s_listening = false;
+
 } // namespace
+
+bool Accessibility::isListening()
+{
+    return s_listening || QAccessible::isActive();
+}
+
+void Accessibility::setListening(bool listening)
+{
+    s_listening = listening;
+}
 
 void Accessibility::install()
 {

@@ -12,4 +12,9 @@ namespace Accessibility {
 // display's pixels. Pictures and labels install their own (see PointerTarget).
 void install();
 
+// Whether assistive technology listens (a screen reader on the accessibility bus), or a check
+// asked to build pages as for one (setListening), which a check without a bus needs.
+bool isListening();
+void setListening(bool listening);
+
 } // namespace Accessibility

@@ -1,5 +1,6 @@
 #include "screen.h"
 
+#include "accessibility.h"
 #include "base/assetpath.h"
 #include "base/clock.h"
 #include "base/contentstore.h"
@@ -242,7 +243,7 @@ void Screen::updateFocusOrder()
     // With assistive technology listening, the page's text is one read-only text in reading
     // order, where the keyboard starts; the labels and pictures it reads are not objects of
     // their own, and Tab goes only from control to control, as it does without.
-    const bool listening = QAccessible::isActive();
+    const bool listening = Accessibility::isListening();
     const QList<PageTextItem> items = PageText::of(*this);
     for (const PageTextItem &item : items)
         if (item.widget)
