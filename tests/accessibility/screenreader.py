@@ -2,9 +2,10 @@
 
 The program runs at display scale 2 with Qt's accessibility on. The check goes, with the
 keys only, from the menu to the planets' chooser, to Mars, to a topic page and back, and
-for every page change asserts what a screen reader announces (the window's new name, the
-focus on the page's title line as a heading) and that Tab reaches every paragraph and every
-described picture of the page in reading order. It also checks a button's place in display
+for every page change asserts what a screen reader announces: the window's new name, the
+focus on the page's one read-only text inside a pane named after the page, that text
+holding every paragraph, counter and described picture once in reading order, and Tab
+going only to what acts. It also checks a button's place in display
 pixels and that the school level is stored when chosen through the accessibility action.
 """
 import json
@@ -148,10 +149,23 @@ def expected_texts(page):
     ordered = []
     while by_top:
         first = by_top[0]
-        row = [item for item in by_top if item[1][1] <= first[1][1] + first[1][3] // 2]
-        by_top = by_top[len(row):]
+        limit = first[1][1] + first[1][3] // 2
+        joined = None  # the lowest bottom of the boxes that joined the first one
+        count = 1
+        while count < len(by_top):
+            top = by_top[count][1][1]
+            if top > limit or (joined is not None and top >= joined):
+                break
+            joined = max(joined or 0, top + by_top[count][1][3])
+            count += 1
+        row, by_top = by_top[:count], by_top[count:]
         ordered += sorted(row, key=lambda item: item[1][0])
     return [text for text, _, title in ordered if title] + [text for text, _, title in ordered if not title]
+
+
+def spoken(text):
+    """A text as the program gives it to a screen reader."""
+    return simplified(text).replace(" :", ":").replace(" / ", " of ")
 
 
 def title_of(page):
@@ -182,8 +196,9 @@ def tab_to(app, name, limit=60):
     return None
 
 
-def change_page(app, control_name, target):
-    """Chooses a control with Tab and Enter; checks what the page change announces."""
+def change_page(app, control_name, target, back_to=None):
+    """Chooses a control with Tab and Enter; checks what the page change announces. A page
+    the child comes back to (the menu) keeps the focus on the control it was left from."""
     page = definition(target)
     if tab_to(app, control_name) is None:
         return False
@@ -202,45 +217,76 @@ def change_page(app, control_name, target):
     # A page of the same name (two pages of one subject without a title line) sends none.
     if expected_name != previous_name and not any(simplified(e[2]) == expected_name for e in names):
         fail(f"{target}: no name change of the window to {expected_name!r} was sent: {names}")
-    if title:
-        focus = [e for e in events if e[0].startswith("object:state-changed:focused") and e[3] == 1]
-        if not focus or focus[-1][1] != "heading" or simplified(focus[-1][2]) != title:
-            fail(f"{target}: the focus did not land on the title line as a heading: {focus}")
-    print(f"page {target}: announced {expected_name!r}", flush=True)
+    focus = [e for e in events if e[0].startswith("object:state-changed:focused") and e[3] == 1]
+    if back_to is not None:
+        if not focus or simplified(focus[-1][2]) != back_to:
+            fail(f"{target}: the focus did not come back to {back_to!r}: {focus}")
+        return True
+    if not focus or focus[-1][1] != "text":
+        fail(f"{target}: the focus did not land on the page's text: {focus}")
+        return True
+    text = focused(app)
+    states = text.getState()
+    if states.contains(pyatspi.STATE_EDITABLE):
+        fail(f"{target}: the page's text is editable")
+    pane = text.parent.parent if text.parent is not None else None
+    spoken_name = spoken(expected_name.replace(" - ", ", "))
+    if pane is None or pane.getRole() != pyatspi.ROLE_PANEL or simplified(pane.name or "") != spoken_name:
+        fail(f"{target}: the page's text lies in {pane.getRoleName() if pane else None} {pane.name if pane else None!r}, "
+             f"not in a pane named {spoken_name!r}")
+    check_page_text(text, target)
+    print(f"page {target}: announced {spoken_name!r}", flush=True)
     return True
 
 
-def check_reading_order(app, target):
-    """Tab from the title line reaches every paragraph and described picture, in reading
-    order; False when it does not."""
-    expected = expected_texts(definition(target))
-    heard = [simplified(focused(app).name or "")]
-    for _ in range(len(expected) + 40):
+def check_page_text(text, target):
+    """The page's text holds the title line, paragraphs and described pictures in reading
+    order, each paragraph once; no label stands beside it for a screen reader to read again."""
+    reading = simplified(text.queryText().getText(0, -1))
+    at = 0
+    for expected in expected_texts(definition(target)):
+        piece = spoken(expected)
+        found = reading.find(piece, at)
+        if found < 0:
+            where = "before" if reading.find(piece) >= 0 else "nowhere in"
+            fail(f"{target}: {piece[:50]!r} is {where} the page's text where the reading order has it: {reading[:200]!r}")
+            return False
+        if len(piece) >= 20 and reading.count(piece) != 1:
+            fail(f"{target}: {piece[:50]!r} is read {reading.count(piece)} times")
+        at = found + len(piece)
+    page = text.parent
+    for child in page:
+        if child is not None and child.getRole() == pyatspi.ROLE_LABEL and child.getState().contains(pyatspi.STATE_SHOWING):
+            if simplified(child.name or "") and spoken(child.name) in reading:
+                fail(f"{target}: the label {child.name[:40]!r} is shown beside the page's text that reads it")
+    return True
+
+
+ACTING = {pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_TOGGLE_BUTTON, pyatspi.ROLE_CHECK_BOX, pyatspi.ROLE_RADIO_BUTTON,
+          pyatspi.ROLE_LINK, pyatspi.ROLE_ENTRY, pyatspi.ROLE_LIST, pyatspi.ROLE_LIST_ITEM}
+
+
+def check_tab_stops(app, target):
+    """Tab from the page's text goes round what acts only and back to the text."""
+    start = focused(app)
+    stops = []
+    for _ in range(60):
         press(TAB)
         current = focused(app)
-        name = simplified(current.name or "") if current is not None else ""
-        if name == heard[0]:
+        if current is None or current == start:
             break
-        heard.append(name)
-    ok = True
-    missing = [text for text in expected if text not in heard]
-    if missing:
-        fail(f"{target}: not reachable with Tab: {missing}; heard {heard}")
-        ok = False
-    if heard and expected and heard[0] != title_of(definition(target)):
-        fail(f"{target}: reading does not start with the title line: {heard[:3]}")
-        ok = False
-    # The texts in the order Tab reached them first, against the page's reading order.
-    reached = sorted((text for text in expected if text in heard), key=heard.index)
-    in_order = [text for text in expected if text in heard]
-    if reached != in_order:
-        wrong = next(i for i, (a, b) in enumerate(zip(reached, in_order)) if a != b)
-        fail(f"{target}: Tab reads {reached[wrong][:50]!r} where the reading order has {in_order[wrong][:50]!r}; "
-             f"heard {[text[:30] for text in reached]}")
-        ok = False
-    print(f"page {target}: {len(expected) - len(missing)} of {len(expected)} texts reachable"
-          f"{', in reading order' if ok else ''}", flush=True)
-    return ok
+        role = current.getRole()
+        if role == pyatspi.ROLE_TEXT and current.getState().contains(pyatspi.STATE_EDITABLE):
+            role = pyatspi.ROLE_ENTRY
+        stops.append((current.getRoleName(), simplified(current.name or "")[:40]))
+        if role not in ACTING:
+            fail(f"{target}: Tab stops on a {current.getRoleName()} {current.name[:40]!r}, which does not act")
+            return False
+    else:
+        fail(f"{target}: Tab never came back to the page's text: {stops}")
+        return False
+    print(f"page {target}: {len(stops)} Tab stops, all acting", flush=True)
+    return True
 
 
 def choose_level(app, name):
@@ -362,9 +408,10 @@ def main():
         deeper = find(frame(app), pyatspi.ROLE_PUSH_BUTTON, "VERDER : naar MARS")
         if deeper is not None and deeper.getState().contains(pyatspi.STATE_SHOWING):
             fail("the primary level chosen through the accessibility action was not stored: Mars leads deeper")
-        for control_name, target in [("TERUG : naar DE NEGEN PLANETEN", "frmPlaneten1"), ("TERUG : naar het HOOFDMENU", "frmMenu")]:
-            if not change_page(app, control_name, target):
-                return 1
+        if not change_page(app, "TERUG : naar DE NEGEN PLANETEN", "frmPlaneten1"):
+            return 1
+        if not change_page(app, "TERUG : naar het HOOFDMENU", "frmMenu", back_to="De zon en de planeten."):
+            return 1
         if not choose_level(app, "Secundair Onderwijs"):
             return 1
 
@@ -374,7 +421,7 @@ def main():
         for control_name, target in steps:
             if not change_page(app, control_name, target):
                 return 1
-            if target in ("frmMars2", "frmMars3b") and not check_reading_order(app, target):
+            if target in ("frmPlaneten1", "frmMars3b") and not check_tab_stops(app, target):
                 return 1
         buttons, area = check_extents(app)
         music = [b for b in buttons if b.name == "MUZIEK : aan / uit"]
