@@ -85,10 +85,15 @@ private slots:
         // From the bare screen, Tab visits every control in reading order.
         menu->area()->setFocus(Qt::OtherFocusReason);
         const QStringList order = walk(menu, 8);
-        // The level's option buttons are one stop, as in every toolkit; the arrow keys choose within.
-        QCOMPARE(order, (QStringList{"img02", "lbl02", "img03", "lbl03", "img04", "lbl04", "txtNaam", "opt1"}));
+        // The level's option buttons are one stop, held by the chosen level (the secondary one
+        // at first), so that Space there changes nothing; the arrow keys choose within.
+        QCOMPARE(order, (QStringList{"img02", "lbl02", "img03", "lbl03", "img04", "lbl04", "txtNaam", "opt2"}));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("opt1"));
+        // Shift+Tab leaves the group in one step, and Tab comes back to the option now chosen.
+        QCOMPARE(walk(menu, 1, Qt::Key_Backtab), QStringList{"txtNaam"});
+        QCOMPARE(walk(menu, 1), QStringList{"opt1"});
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
-        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("opt2"));
         // The chrome row follows, and Shift+Tab goes back the same way.
         QCOMPARE(walk(menu, 2), (QStringList{"imgInfo", "imgMuziek2"}));
         QCOMPARE(walk(menu, 3, Qt::Key_Backtab), (QStringList{"imgInfo", "opt2", "txtNaam"}));

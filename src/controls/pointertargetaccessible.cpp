@@ -15,12 +15,21 @@ QString PointerTargetAccessible::text(QAccessible::Text kind) const
 {
     if (kind == QAccessible::Name)
         return target()->spokenName();
+    // Only a description of its own: the tool tip is the name already, or says where the
+    // button led before it was named after where it truly leads.
+    if (kind == QAccessible::Description) {
+        const QString description = target()->accessibleDescription();
+        return description == target()->spokenName() ? QString() : description;
+    }
     return QAccessibleWidget::text(kind);
 }
 
 QAccessible::Role PointerTargetAccessible::role() const
 {
     const bool text = !target()->visibleText().isEmpty();
+    // A switch (the music) is a check box, whose state and its changes screen readers say.
+    if (target()->switchedOn())
+        return QAccessible::CheckBox;
     if (target()->isHeading())
         return QAccessible::Heading;
     if (!target()->isClickable())

@@ -471,11 +471,26 @@ bool Screen::focusNextPrevChild(bool next)
     QWidget *start = QApplication::focusWidget();
     if (!start || !isAncestorOf(start))
         start = m_area;
+    // A group of options is one stop, held by its checked option (else by the first one
+    // reached): Tab leaves the group, the arrow keys move within it.
+    const auto groupOf = [](QWidget *widget) {
+        auto *option = qobject_cast<QRadioButton *>(widget);
+        return option ? option->group() : nullptr;
+    };
+    const auto holdsStop = [&](QWidget *widget) {
+        QButtonGroup *group = groupOf(widget);
+        if (!group)
+            return true;
+        if (group == groupOf(start))
+            return false;
+        QAbstractButton *checked = group->checkedButton();
+        return !checked || checked == widget || !checked->isVisibleTo(this) || !checked->isEnabled();
+    };
     QWidget *candidate = start;
     do {
         candidate = next ? candidate->nextInFocusChain() : candidate->previousInFocusChain();
         if (candidate != start && isAncestorOf(candidate) && (candidate->focusPolicy() & Qt::TabFocus)
-            && candidate->isVisibleTo(this) && candidate->isEnabled()) {
+            && candidate->isVisibleTo(this) && candidate->isEnabled() && holdsStop(candidate)) {
             candidate->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
             return true;
         }

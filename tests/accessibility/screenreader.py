@@ -289,6 +289,22 @@ def check_tab_stops(app, target):
     return True
 
 
+def check_music_switch(app, music):
+    """The music button is a check box that tells its state, and its change when pressed."""
+    if music.getRole() != pyatspi.ROLE_CHECK_BOX:
+        fail(f"the music button is a {music.getRoleName()}, not a check box whose state a screen reader says")
+        return
+    was = music.getState().contains(pyatspi.STATE_CHECKED)
+    events.clear()
+    for _ in range(2):
+        music.queryAction().doAction(0)
+        pump(0.8)
+    changes = [e[3] for e in events if e[0].startswith("object:state-changed:checked") and simplified(e[2]) == simplified(music.name)]
+    if changes != [0 if was else 1, 1 if was else 0]:
+        fail(f"pressing the music button twice sent the checked changes {changes}, from {'on' if was else 'off'}")
+    print(f"music switch: {'on' if was else 'off'}, changes {changes}", flush=True)
+
+
 def choose_level(app, name):
     """Checks a level's option button through its accessibility action."""
     level = find(frame(app), pyatspi.ROLE_RADIO_BUTTON, name)
@@ -355,7 +371,7 @@ def check_extents(app):
     def walk(node, depth):
         if node is None or depth > 8:
             return
-        if node.getRole() == pyatspi.ROLE_PUSH_BUTTON and node.getState().contains(pyatspi.STATE_SHOWING):
+        if node.getRole() in (pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_CHECK_BOX) and node.getState().contains(pyatspi.STATE_SHOWING):
             buttons.append(node)
         for child in node:
             walk(child, depth + 1)
@@ -376,7 +392,7 @@ def main():
     program = subprocess.Popen([os.path.join(DIST, "korvalinde")], cwd=DIST, env=environment,
                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     pyatspi.Registry.registerEventListener(on_event, "object:property-change:accessible-name",
-                                           "object:state-changed:focused")
+                                           "object:state-changed:focused", "object:state-changed:checked")
     try:
         app = wait_for(application, 60, "the program on the accessibility bus")
         if app is None:
@@ -432,6 +448,7 @@ def main():
             # 630 twips are 42 pixels of the design, 84 on the display at scale 2.
             if abs(e.width - 42 * SCALE) > 1 or abs(e.height - 42 * SCALE) > 1:
                 fail(f"the music button is {e.width}x{e.height} display pixels, not {42 * SCALE}x{42 * SCALE}")
+            check_music_switch(app, music[0])
         if area is not None:
             for button in buttons:
                 e = button.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)

@@ -18,12 +18,18 @@ QString ButtonAccessible::text(QAccessible::Text kind) const
         QString text = button()->text();
         return text.remove(QLatin1Char('&')).simplified();
     }
+    // The tool tip is no second description of a button named after where it leads.
+    if (kind == QAccessible::Description)
+        return button()->accessibleDescription();
     return QAccessibleWidget::text(kind);
 }
 
 QAccessible::Role ButtonAccessible::role() const
 {
-    return qobject_cast<QRadioButton *>(button()) ? QAccessible::RadioButton : QAccessible::Button;
+    if (qobject_cast<QRadioButton *>(button()))
+        return QAccessible::RadioButton;
+    // A button that stays pressed is a check box, whose state screen readers say.
+    return button()->isCheckable() ? QAccessible::CheckBox : QAccessible::Button;
 }
 
 QAccessible::State ButtonAccessible::state() const
