@@ -214,6 +214,9 @@ private slots:
                                     << QStringList{"Klik op het onderdeel", "1. Ontstaan", "2. Baan", "3. Samenstelling", "4. Atmosfeer",
                                                    "5. Enkele cijfers", "6. Andere", "7. De manen"}
                                     << QStringList{"lbl01", "lbl02", "lbl03", "lbl04", "lbl05", "lbl06", "lbl07"};
+        // The counters are read with their units; the globe is read, and is no trap for Shift+Tab.
+        QTest::newRow("globe and counters") << "frmSaturnus3b" << QStringList{"2. Baan en rotatie.", "jaar", "dagen", "Draaiende bol van Saturnus"}
+                                            << QStringList{"imgMuziek"};
         QTest::newRow("chooser") << "frmPlaneten1" << QStringList{"De zon links", "Beweeg de muis"}
                                  << QStringList{"lbl01", "lbl02", "lbl03", "lbl04", "lbl05", "lbl06", "lbl07", "lbl08", "lbl09", "lbl10"};
     }
@@ -250,6 +253,8 @@ private slots:
             auto *target = page->controlAs<PointerTarget>(stop);
             QVERIFY2(!target || target->isClickable(), qPrintable(stop + QStringLiteral(" does not act but is a Tab stop")));
         }
+        // Shift+Tab goes round back to the page's text as well.
+        QVERIFY2(walk(page, 40, Qt::Key_Backtab).contains(QStringLiteral("pageText")), "Shift+Tab is trapped");
     }
 
     void buttonsAreNamedAfterWhereTheyLead_data()
