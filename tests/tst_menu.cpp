@@ -152,6 +152,25 @@ private slots:
         QCOMPARE(m.player->calls, tuneOne + tuneOne);
     }
 
+    // The frame takes the keyboard on the tune that plays, checked; it is named by its caption,
+    // and O.K. says which tune it plays, also after the arrow keys chose another.
+    void musicFrameTakesTheKeyboardOnTheTuneThatPlays()
+    {
+        MenuRun m;
+        m.menu->controlAs<QLineEdit>("txtMuziek")->setText("3");
+        m.click("imgMuziek2");
+        auto *playing = m.menu->controlAs<QRadioButton>("Option3");
+        QCOMPARE(m.menu->focusWidget(), playing);
+        QVERIFY(playing->isChecked());
+        QAccessibleInterface *frame = QAccessible::queryAccessibleInterface(m.menu->control("fraMuziek"));
+        QCOMPARE(frame->text(QAccessible::Name), QStringLiteral("Kies de muziek:"));
+        QAccessibleInterface *ok = QAccessible::queryAccessibleInterface(m.menu->control("cmdMuziekKeuze"));
+        QCOMPARE(ok->text(QAccessible::Description), QStringLiteral("Iers deuntje 3"));
+        // As the arrow keys or a screen reader's toggle check another one.
+        m.menu->controlAs<QRadioButton>("Option6")->setChecked(true);
+        QCOMPARE(ok->text(QAccessible::Description), QStringLiteral("regendansje"));
+    }
+
     // While the frame is open the tune button looks as it is: faded. After O.K. the keyboard
     // is back on the tune button, so that Enter does not open whatever comes next.
     void musicFrameLeavesTheFocusOnItsButton()

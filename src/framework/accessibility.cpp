@@ -6,6 +6,7 @@
 #include "controls/accessibility/pagetextaccessible.h"
 #include "controls/accessibility/pagetextview.h"
 #include "controls/accessibility/textboxaccessible.h"
+#include "controls/framebox.h"
 #include "screen.h"
 #include "stage.h"
 
@@ -28,6 +29,9 @@ QAccessibleInterface *accessibleFactory(const QString &className, QObject *objec
         return new TextBoxAccessible(static_cast<QWidget *>(object));
     if (auto *list = qobject_cast<QListView *>(object))
         return new ListAccessible(list);
+    // A titled frame groups its options; it is named by its caption where a screen sets it.
+    if (auto *frame = qobject_cast<FrameBox *>(object))
+        return new PageAccessible(frame, QAccessible::Grouping);
     if (auto *stage = qobject_cast<Stage *>(object))
         return new PageAccessible(stage, QAccessible::Window);
     if (auto *screen = qobject_cast<Screen *>(object))

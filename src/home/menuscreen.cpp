@@ -1,11 +1,13 @@
 #include "menuscreen.h"
 
+
 #include "base/clock.h"
 #include "base/messages.h"
 #include "controls/picturebox.h"
 #include "controls/textlabel.h"
 #include "framework/mediaplayer.h"
 #include "framework/navigator.h"
+#include "framework/pagetext.h"
 #include "framework/sharedstate.h"
 #include "media/music.h"
 
@@ -77,8 +79,10 @@ void MenuScreen::loadStep()
                 return;
             if (name == QLatin1String("opt1") || name == QLatin1String("opt2"))
                 selectOption(name, LevelBox, name.right(1));
-            else if (const int tune = tuneOfOption(name))
+            else if (const int tune = tuneOfOption(name)) {
                 selectOption(name, TuneBox, QString::number(tune));
+                describeChosenTune();
+            }
         });
     }
 }
@@ -154,8 +158,7 @@ void MenuScreen::clicked(const QString &name)
         selectOption(name, TuneBox, QString::number(tune));
     } else if (name == TuneButton) {
         clickedControl->setEnabled(false);
-        if (QWidget *frame = control(TuneFrame))
-            frame->show();
+        openTuneFrame();
     } else if (name == QLatin1String("cmdMuziekKeuze")) {
         playChosenTune();
     } else if (name == SoundOn) {
@@ -167,6 +170,36 @@ void MenuScreen::clicked(const QString &name)
     } else {
         Screen::clicked(name);
     }
+}
+
+void MenuScreen::openTuneFrame()
+{
+    QWidget *frame = control(TuneFrame);
+    if (!frame)
+        return;
+    // The frame is named by its caption, and the tune that plays is checked and has the keyboard,
+    // so that a screen reader says where the child is and which tune is chosen.
+    if (const ControlDefinition *definition = this->definition().control(TuneFrame))
+        frame->setAccessibleName(PageText::spokenForm(definition->json.value(QStringLiteral("text")).toString()));
+    const auto *box = controlAs<QLineEdit>(TuneBox);
+    const int tune = box ? SharedState::number(box->text()) : 0;
+    auto *playing = controlAs<QRadioButton>(QStringLiteral("Option%1").arg(tune >= 1 && tune <= 8 ? tune : 1));
+    frame->show();
+    if (playing) {
+        playing->setChecked(true);
+        playing->setFocus(Qt::OtherFocusReason);
+    }
+    describeChosenTune();
+}
+
+void MenuScreen::describeChosenTune()
+{
+    // O.K. says which tune it plays.
+    auto *ok = control(QStringLiteral("cmdMuziekKeuze"));
+    const auto *box = controlAs<QLineEdit>(TuneBox);
+    const auto *option = box ? controlAs<QRadioButton>(QStringLiteral("Option") + box->text().trimmed()) : nullptr;
+    if (ok && option)
+        ok->setAccessibleDescription(option->text().remove(QLatin1Char('&')).simplified());
 }
 
 void MenuScreen::selectOption(const QString &option, const QString &textBox, const QString &value)

@@ -42,6 +42,8 @@ private:
     void blinkInformation();
     void selectOption(const QString &option, const QString &textBox, const QString &value);
     void playChosenTune();
+    void openTuneFrame();
+    void describeChosenTune();
     void swapSoundPictures(bool soundOn);
     void leave();
     void showMessageOf(const QString &control);
