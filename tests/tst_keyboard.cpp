@@ -207,7 +207,7 @@ private slots:
         QTest::addColumn<QStringList>("firstStops"); // the first Tab stops after the text
         QTest::newRow("topic page") << "frmMars3b" << QStringList{"2. Baan en rotatie.", "Mars"} << QStringList{"imgMuziek"};
         QTest::newRow("figures") << "frmSaturnus3e"
-                                 << QStringList{"5. Enkele cijfers over Saturnus.", "Diameter: 120 536 km (ongeveer 9,5 keer de aarde).",
+                                 << QStringList{"5. Enkele cijfers over Saturnus.", "Diameter: 120536 kilometer (ongeveer 9,5 keer de aarde).",
                                                 "Omlooptijd rond de zon: 29,5 jaar."}
                                  << QStringList{"imgMuziek"};
         QTest::newRow("topic menu") << "frmSaturnus3"

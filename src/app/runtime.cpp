@@ -1,7 +1,9 @@
 #include "runtime.h"
 
 #include "screenregistry.h"
+#include "framework/pagetext.h"
 #include "speech/pagereader.h"
+#include "speech/spokenwords.h"
 
 #include <QCoreApplication>
 
@@ -16,6 +18,8 @@ Runtime::Runtime(std::unique_ptr<Clock> clock, std::unique_ptr<Messages> message
     m_navigator.setContext(m_context);
     m_reader = std::make_unique<PageReader>(m_context);
     m_context.reader = m_reader.get();
+    // A screen reader gets units and symbols in the words reading aloud says.
+    PageText::setSpokenWords(&SpokenWords::of);
     if (QCoreApplication *application = QCoreApplication::instance())
         application->installEventFilter(&m_clickGuard);
 }

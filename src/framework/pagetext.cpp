@@ -58,12 +58,21 @@ QString PageText::readingOf(const QList<PageTextItem> &items)
     return reading;
 }
 
+namespace {
+QString (*s_spokenWords)(const QString &) = nullptr;
+}
+
+void PageText::setSpokenWords(QString (*words)(const QString &))
+{
+    s_spokenWords = words;
+}
+
 QString PageText::spokenForm(const QString &text)
 {
     QString spoken = text.simplified();
     spoken.replace(QLatin1String(" :"), QLatin1String(":"));
     spoken.replace(QLatin1String(" / "), QLatin1String(" of "));
-    return spoken;
+    return s_spokenWords ? s_spokenWords(spoken).simplified() : spoken;
 }
 
 QString PageText::spokenNameOf(const ScreenDefinition &definition)

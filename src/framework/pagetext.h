@@ -34,8 +34,13 @@ QList<PageTextItem> of(const Screen &screen);
 QString readingOf(const QList<PageTextItem> &items);
 
 // A name or a text in the form a screen reader should say: no blank before a colon, " / "
-// as "of" ("MUZIEK : aan / uit" is "MUZIEK: aan of uit"), what is drawn stays as it is.
+// as "of" ("MUZIEK : aan / uit" is "MUZIEK: aan of uit"), units and symbols in words by the
+// spoken-word table when one is set; what is drawn stays as it is.
 QString spokenForm(const QString &text);
+
+// The table that turns units and symbols into words ("km" into "kilometer"), as reading
+// aloud says them; none: they stay as written.
+void setSpokenWords(QString (*words)(const QString &));
 
 // A page's name as a screen reader announces it when the page comes: "SATURNUS,
 // 1. Ontstaan en evolutie." (see nameOf).
