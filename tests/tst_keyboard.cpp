@@ -1,6 +1,7 @@
 #include "controls/accessibility/pagetextview.h"
 #include "controls/focusframe.h"
 #include "controls/pointertarget.h"
+#include "controls/textlabel.h"
 #include "framework/accessibility.h"
 #include "framework/stage.h"
 #include "framework/pagetext.h"
@@ -255,6 +256,22 @@ private slots:
         }
         // Shift+Tab goes round back to the page's text as well.
         QVERIFY2(walk(page, 40, Qt::Key_Backtab).contains(QStringLiteral("pageText")), "Shift+Tab is trapped");
+    }
+
+    // Coming back to the page's text reads the counters as they stand, not as they started.
+    void pageTextReadsCountersAsTheyStand()
+    {
+        Accessibility::setListening(true);
+        const auto quiet = qScopeGuard([] { Accessibility::setListening(false); });
+        QTemporaryDir folder;
+        TestRuntime run(folder.path());
+        Screen *page = shown(run, "frmSaturnus3b");
+        QVERIFY(page);
+        page->controlAs<TextLabel>("lblJaren")->setText(QStringLiteral("17"));
+        walk(page, 1);
+        walk(page, 1, Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), page->pageText());
+        QVERIFY2(page->pageText()->text().contains(QStringLiteral("17 jaar")), qPrintable(page->pageText()->text()));
     }
 
     void buttonsAreNamedAfterWhereTheyLead_data()

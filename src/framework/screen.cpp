@@ -85,6 +85,7 @@ Screen::Screen(const ScreenDefinition &definition, ScreenContext &context)
     }
 
     m_pageText = new PageTextView(m_area);
+    m_pageText->setSource([this] { return Accessibility::isListening() ? PageText::readingOf(PageText::of(*this)) : QString(); });
     buildControls();
     m_pageText->lower();
     new FocusFrame(m_area);

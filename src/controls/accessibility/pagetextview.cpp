@@ -21,6 +21,13 @@ void PageTextView::setText(const QString &text)
     QAccessible::updateAccessibility(&event);
 }
 
+void PageTextView::focusInEvent(QFocusEvent *event)
+{
+    if (m_source)
+        setText(m_source());
+    QWidget::focusInEvent(event);
+}
+
 void PageTextView::setCursorPosition(int position)
 {
     position = std::clamp(position, 0, int(m_text.size()));

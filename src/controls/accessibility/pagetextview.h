@@ -3,6 +3,7 @@
 #include "controls/focusarea.h"
 
 #include <QWidget>
+#include <functional>
 
 // The whole text of a page, in its reading order, as one read-only text for screen readers:
 // it takes the keyboard when a page comes, so that a screen reader says the page's name and
@@ -15,6 +16,9 @@ public:
     explicit PageTextView(QWidget *parent = nullptr);
 
     void setText(const QString &text);
+    // Where the text comes from; it is read again each time the view takes the focus, so
+    // that counters running on the page are read as they stand.
+    void setSource(std::function<QString()> source) { m_source = std::move(source); }
     QString text() const { return m_text; }
 
     int cursorPosition() const { return m_cursor; }
@@ -22,7 +26,11 @@ public:
 
     QRect focusArea() const override { return {}; }
 
+protected:
+    void focusInEvent(QFocusEvent *event) override;
+
 private:
+    std::function<QString()> m_source;
     QString m_text;
     int m_cursor = 0;
 };
