@@ -1,6 +1,7 @@
 #include "eclipses/videofilmplayer.h"
 #include "media/fluidsynthplayer.h"
 #include "shell/displayscale.h"
+#include "shell/qttranslations.h"
 #include "shell/runtime.h"
 #include "shell/stage.h"
 #include "speech/qtspeechengine.h"
@@ -15,6 +16,7 @@ int main(int argc, char *argv[])
     DisplayScale::applyBeforeApplication();
     QApplication application(argc, argv);
     Stage::identifyApplication();
+    QtTranslations::install();
     // Hidden screens stay loaded: the program ends when the navigator says the last screen closed.
     application.setQuitOnLastWindowClosed(false);
 
