@@ -1,6 +1,7 @@
 #include "eclipses/videofilmplayer.h"
 #include "media/fluidsynthplayer.h"
 #include "shell/displayscale.h"
+#include "shell/memorytuning.h"
 #include "shell/qttranslations.h"
 #include "shell/runtime.h"
 #include "shell/stage.h"
@@ -14,6 +15,7 @@ int main(int argc, char *argv[])
     // before the application object exists.
     VideoFilmPlayer::prepareBeforeApplication();
     DisplayScale::applyBeforeApplication();
+    MemoryTuning::returnLargeBlocksAtOnce();
     QApplication application(argc, argv);
     Stage::identifyApplication();
     QtTranslations::install();
