@@ -5,10 +5,10 @@
 // it); then the processor use for three seconds with the window minimised. With a folder
 // as argument, a screenshot of each is written there.
 
-#include "shell/displayscale.h"
-#include "shell/navigator.h"
-#include "shell/runtime.h"
-#include "shell/screen.h"
+#include "app/runtime.h"
+#include "framework/displayscale.h"
+#include "framework/navigator.h"
+#include "framework/screen.h"
 
 #include <QApplication>
 #include <QDir>

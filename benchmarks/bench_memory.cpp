@@ -10,12 +10,12 @@
 // such as Xvfb), the window's drawing buffer, and the heap, split into what is in use and
 // what malloc holds freed. BENCH_MEMORY_MAPS=1 lists the largest mappings as well.
 
+#include "app/memorytuning.h"
+#include "app/runtime.h"
+#include "framework/displayscale.h"
+#include "framework/navigator.h"
+#include "framework/screen.h"
 #include "media/fluidsynthplayer.h"
-#include "shell/displayscale.h"
-#include "shell/memorytuning.h"
-#include "shell/navigator.h"
-#include "shell/runtime.h"
-#include "shell/screen.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,10 +1,10 @@
+#include "base/messages.h"
+#include "controls/focusframe.h"
 #include "explorer/earthrotationscreen.h"
 #include "explorer/globe3d/globecanvas.h"
 #include "explorer/globe3d/globescene.h"
 #include "explorer/moonorbitscreen.h"
 #include "explorer/orbitscreen.h"
-#include "shell/controls/focusframe.h"
-#include "shell/messages.h"
 #include "support/testruntime.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 #include "animationpause.h"
 
-#include "shell/clock.h"
-#include "shell/screen.h"
+#include "base/clock.h"
+#include "framework/screen.h"
 
 #include <QEvent>
 

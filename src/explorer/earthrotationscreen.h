@@ -1,8 +1,8 @@
 #pragma once
 
 #include "animationpause.h"
+#include "framework/screen.h"
 #include "globeplace.h"
-#include "shell/screen.h"
 
 #include <memory>
 

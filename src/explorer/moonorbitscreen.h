@@ -1,8 +1,8 @@
 #pragma once
 
 #include "animationpause.h"
+#include "framework/screen.h"
 #include "moonpath.h"
-#include "shell/screen.h"
 
 // The Moon circling the Earth: at every tick of its timer the Moon picture moves 3 degrees
 // further on its path and turns with it, keeping one face towards the Earth; a button shows

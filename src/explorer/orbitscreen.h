@@ -1,9 +1,9 @@
 #pragma once
 
 #include "animationpause.h"
+#include "framework/screen.h"
 #include "globeplace.h"
 #include "orbitcounter.h"
-#include "shell/screen.h"
 
 #include <memory>
 

@@ -1,10 +1,10 @@
 #include "eclipses/videofilmplayer.h"
+#include "framework/displayscale.h"
+#include "framework/stage.h"
 #include "media/fluidsynthplayer.h"
-#include "shell/displayscale.h"
-#include "shell/memorytuning.h"
-#include "shell/qttranslations.h"
-#include "shell/runtime.h"
-#include "shell/stage.h"
+#include "memorytuning.h"
+#include "qttranslations.h"
+#include "runtime.h"
 #include "speech/qtspeechengine.h"
 
 #include <QApplication>
