@@ -153,6 +153,7 @@ inline const QList<SectionRow> &sectionRows()
         {"frmSaturnus3c", "lblMantel", "imgPlaneet", "metallische waterstof|vloeibare waterstof"},
         {"frmSaturnus3c", "lblKern", "imgPlaneet", "kern"},
         {"frmSaturnus3c", "lblAtmosfeer", "imgPlaneet", "atmosfeer"},
+        {"frmSaturnus3c", "lblWaterstof", "imgPlaneet", "vloeibare waterstof"},
         {"frmUranus3c", "lblMantel", "imgPlaneet", "mantel"},
         {"frmUranus3c", "lblKern", "imgPlaneet", "kern"},
         {"frmUranus3c", "lblAtmosfeer", "imgPlaneet", "atmosfeer"},
