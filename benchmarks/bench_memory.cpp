@@ -159,11 +159,11 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"))
         qputenv("QT_MEDIA_BACKEND", "ffmpeg");
     // At the scale the program takes on this display (KORVALINDE_SCALE sets it), with its
-    // allocator settings (BENCH_MEMORY_DEFAULT_ALLOCATOR=1 leaves glibc's own, for comparison).
+    // memory settings (BENCH_MEMORY_UNTUNED=1 leaves glibc's and Qt's own, for comparison).
     DisplayScale::applyBeforeApplication();
-    if (!qEnvironmentVariableIntValue("BENCH_MEMORY_DEFAULT_ALLOCATOR"))
-        MemoryTuning::returnLargeBlocksAtOnce();
     QApplication application(argc, argv);
+    if (!qEnvironmentVariableIntValue("BENCH_MEMORY_UNTUNED"))
+        MemoryTuning::apply();
     application.setQuitOnLastWindowClosed(false);
     Runtime runtime(std::make_unique<ManualClock>(), std::make_unique<RecordedMessages>(), AssetPaths(QDir::currentPath()));
     // The program's own music player, as main() makes it (on this clock: without a sound

@@ -15,8 +15,8 @@ int main(int argc, char *argv[])
     // before the application object exists.
     VideoFilmPlayer::prepareBeforeApplication();
     DisplayScale::applyBeforeApplication();
-    MemoryTuning::returnLargeBlocksAtOnce();
     QApplication application(argc, argv);
+    MemoryTuning::apply();
     Stage::identifyApplication();
     QtTranslations::install();
     // Hidden screens stay loaded: the program ends when the navigator says the last screen closed.
