@@ -140,8 +140,8 @@ BodyPosition SkyModel::positionAtMjd(SkyBody body, double mjd) const
     for (double &x : observer)
         x /= ERFA_DAU;
 
-    double earthHelio[2][3], earthBary[2][3];
-    eraEpv00(tt1, tt2, earthHelio, earthBary);
+    double earthHelio[1][3];
+    std::copy_n(earthFromSun(tt1, tt2).begin(), 3, earthHelio[0]);
 
     // Geocentric position of the body and of the Sun, and the body's from the Sun.
     double geocentric[3], sunGeocentric[3], fromSun[3];
@@ -284,6 +284,36 @@ std::optional<QDateTime> SkyModel::nextSet(SkyBody body, const QDateTime &from, 
     if (const auto mjd = nextCrossing(body, modifiedJulianDate(from), withinHours / 24.0, false))
         return fromModifiedJulianDate(*mjd);
     return std::nullopt;
+}
+
+const std::array<double, 3> &SkyModel::earthFromSun(double tt1, double tt2) const
+{
+    const double at = (tt1 - ERFA_DJM0) + tt2;
+    for (const EarthAt &earth : m_earth)
+        if (earth.at == at)
+            return earth.position;
+    EarthAt &earth = m_earth[m_nextEarth];
+    m_nextEarth = (m_nextEarth + 1) % m_earth.size();
+    double heliocentric[2][3], barycentric[2][3];
+    eraEpv00(tt1, tt2, heliocentric, barycentric);
+    std::copy_n(heliocentric[0], 3, earth.position.begin());
+    earth.at = at;
+    return earth.position;
+}
+
+SkyModel::Geocentric SkyModel::geocentricSunAndMoon(double mjd) const
+{
+    double tt1 = 0, tt2 = 0;
+    terrestrialTime(mjd, tt1, tt2);
+    const std::array<double, 3> &earth = earthFromSun(tt1, tt2);
+    double moon[2][3];
+    eraMoon98(tt1, tt2, moon);
+    Geocentric result;
+    for (std::size_t k = 0; k < 3; ++k) {
+        result.sun[k] = -earth[k];
+        result.moon[k] = moon[0][k];
+    }
+    return result;
 }
 
 std::optional<QDateTime> SkyModel::sunset(QDate localDate) const

@@ -51,12 +51,31 @@ public:
     // Positions at a modified Julian date (UTC); for the searches that step through time.
     BodyPosition positionAtMjd(SkyBody body, double mjd) const;
 
+    // The Sun and the Moon from the Earth's centre (au, celestial axes), for the eclipse search.
+    struct Geocentric
+    {
+        std::array<double, 3> sun;
+        std::array<double, 3> moon;
+    };
+    Geocentric geocentricSunAndMoon(double mjd) const;
+
 private:
     struct Frame;
     std::optional<double> nextCrossing(SkyBody body, double fromMjd, double withinDays, bool rising) const;
     double heightAboveHorizon(SkyBody body, double mjd) const;
     Frame &frameFor(double mjd) const;
+    // The Earth from the Sun (au) at a terrestrial time; the series is the costly part of
+    // every position, and the bodies are often asked for at the same moments.
+    const std::array<double, 3> &earthFromSun(double tt1, double tt2) const;
 
     SkyPlace m_place;
     mutable std::unique_ptr<Frame> m_frame;
+    struct EarthAt
+    {
+        double at = -1;
+        std::array<double, 3> position{};
+    };
+    // The last few asked for: the rise and set searches of all bodies step through the same hours.
+    mutable std::array<EarthAt, 48> m_earth{};
+    mutable std::size_t m_nextEarth = 0;
 };
