@@ -15,6 +15,8 @@
 #include "menuscreen.h"
 #include "screen.h"
 #include "termsscreen.h"
+#include "tonight/eclipselistscreen.h"
+#include "tonight/tonightscreen.h"
 
 #include <functional>
 
@@ -42,6 +44,7 @@ const std::vector<Entry> &entries()
         {"chooser", make<ChooserScreen>()},
         {"earthrotation", make<EarthRotationScreen>()},
         {"eclipsedemo", make<EclipseDemoScreen>()},
+        {"eclipselist", make<EclipseListScreen>()},
         {"farewell", make<FarewellScreen>()},
         {"glossary", make<GlossaryScreen>()},
         {"glossaryhelp", make<GlossaryHelpScreen>()},
@@ -54,6 +57,7 @@ const std::vector<Entry> &entries()
         {"page", make<Screen>()},
         {"splash", make<Screen>()},
         {"terms", make<TermsScreen>()},
+        {"tonight", make<TonightScreen>()},
         {"topicmenu", make<TopicMenuScreen>()},
     };
     return list;
