@@ -15,7 +15,9 @@
 namespace {
 const QString Places = QStringLiteral("lstPlaatsen");
 const QString PlaceLine = QStringLiteral("lblPlaats");
-const QString List = QStringLiteral("lblLijst");
+// One label an eclipse, lblVerduistering1 onward: as many eclipses are shown.
+const QString Entry = QStringLiteral("lblVerduistering");
+constexpr int EntryGap = 6;
 const QString Warning = QStringLiteral("lblWaarschuwing");
 const QString WarningBox = QStringLiteral("shpWaarschuwing");
 // Lower than this, the Sun or the Moon stands low over the horizon during the eclipse.
@@ -59,29 +61,40 @@ void EclipseListScreen::showEclipses()
     setLabel(PlaceLine, m_words.sentence(QStringLiteral("place"), {{QStringLiteral("place"), place.name}}));
     const SkyModel::Problem problem = SkyModel::check(place, now);
     if (problem != SkyModel::Problem::None) {
-        setLabel(List, m_words.sentence(problem == SkyModel::Problem::InvalidPlace ? QStringLiteral("invalidPlace")
+        showLines({m_words.sentence(problem == SkyModel::Problem::InvalidPlace ? QStringLiteral("invalidPlace")
                                                                                         : QStringLiteral("outOfRange"),
                                              {{QStringLiteral("first"), QString::number(SkyModel::FirstYear)},
-                                              {QStringLiteral("last"), QString::number(SkyModel::LastYear)}}));
+                                              {QStringLiteral("last"), QString::number(SkyModel::LastYear)}})});
         for (const QString &name : {Warning, WarningBox})
             if (QWidget *widget = control(name))
                 widget->hide();
         return;
     }
     const SkyModel model(place);
-    // The first ones, as many as the page holds.
-    const QList<Eclipse> eclipses = EclipseSearch(model).find(now, std::min(Years, SkyModel::LastYear + 1 - now.date().year() - 0.1)).mid(0, definition().json.value(QStringLiteral("shown")).toInt(7));
+    const QList<Eclipse> eclipses =
+        EclipseSearch(model).find(now, std::min(Years, SkyModel::LastYear + 1 - now.date().year() - 0.1));
     QStringList lines;
     bool solar = false;
     for (const Eclipse &eclipse : eclipses) {
         lines << line(eclipse, place.timeZone);
         solar = solar || eclipse.kind == Eclipse::Kind::Solar;
     }
-    setLabel(List, lines.isEmpty() ? m_words.text(QStringLiteral("none")) : lines.join(QStringLiteral("\n")));
+    showLines(lines.isEmpty() ? QStringList{m_words.text(QStringLiteral("none"))} : lines);
     // The warning box belongs with the solar eclipses.
     for (const QString &name : {Warning, WarningBox})
         if (QWidget *widget = control(name))
             widget->setVisible(solar);
+}
+
+void EclipseListScreen::showLines(const QStringList &lines)
+{
+    // The first ones, as many as the page has labels for.
+    QList<TextLabel *> labels;
+    for (int i = 1; auto *label = controlAs<TextLabel>(Entry + QString::number(i)); ++i) {
+        label->setText(lines.value(i - 1));
+        labels << label;
+    }
+    TextFit::stack(labels, EntryGap);
 }
 
 void EclipseListScreen::setLabel(const QString &name, const QString &text)

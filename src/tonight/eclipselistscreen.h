@@ -24,6 +24,7 @@ private:
     void showEclipses();
     QString line(const Eclipse &eclipse, const QByteArray &timeZone) const;
     void setLabel(const QString &name, const QString &text);
+    void showLines(const QStringList &lines);
 
     SkyWords m_words;
     PlaceChoice *m_place = nullptr;

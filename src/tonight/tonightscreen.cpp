@@ -17,7 +17,9 @@ const QString Picture = QStringLiteral("picHorizon");
 const QString Places = QStringLiteral("lstPlaatsen");
 const QString DayLine = QStringLiteral("lblDag");
 const QString HourLine = QStringLiteral("lblUur");
+// One label a body, lblHemel1 onward.
 const QString SkyText = QStringLiteral("lblHemel");
+constexpr int LineGap = 4;
 const QString Earlier = QStringLiteral("cmdVroeger");
 const QString Later = QStringLiteral("cmdLater");
 const QString Tomorrow = QStringLiteral("cmdMorgen");
@@ -90,10 +92,10 @@ void TonightScreen::showMoment()
     const SkyModel::Problem problem = SkyModel::check(place, m_moment);
     if (problem != SkyModel::Problem::None) {
         setLabel(HourLine, QString());
-        setLabel(SkyText, m_words.sentence(problem == SkyModel::Problem::InvalidPlace ? QStringLiteral("invalidPlace")
+        showSentences({m_words.sentence(problem == SkyModel::Problem::InvalidPlace ? QStringLiteral("invalidPlace")
                                                                                       : QStringLiteral("outOfRange"),
                                            {{QStringLiteral("first"), QString::number(SkyModel::FirstYear)},
-                                            {QStringLiteral("last"), QString::number(SkyModel::LastYear)}}));
+                                            {QStringLiteral("last"), QString::number(SkyModel::LastYear)}})});
         if (m_horizon)
             m_horizon->clearSky();
         return;
@@ -101,13 +103,26 @@ void TonightScreen::showMoment()
     const TonightReport report = TonightReport::make(*m_model, m_words, m_moment);
     setLabel(HourLine, m_words.sentence(QStringLiteral("hour"),
                                         {{QStringLiteral("time"), m_words.time(m_moment.toTimeZone(QTimeZone(place.timeZone)))}}));
-    setLabel(SkyText, report.text());
+    QStringList sentences;
+    for (const TonightReport::Body &body : report.bodies)
+        sentences << body.sentence;
+    showSentences(sentences);
     if (m_horizon) {
         QList<HorizonView::Shown> shown;
         for (const TonightReport::Body &body : report.bodies)
             shown.append({body.position, body.visibility == TonightReport::Visibility::Visible});
         m_horizon->setSky(report.sun, shown);
     }
+}
+
+void TonightScreen::showSentences(const QStringList &sentences)
+{
+    QList<TextLabel *> labels;
+    for (int i = 1; auto *label = controlAs<TextLabel>(SkyText + QString::number(i)); ++i) {
+        label->setText(sentences.value(i - 1));
+        labels << label;
+    }
+    TextFit::stack(labels, LineGap);
 }
 
 void TonightScreen::setLabel(const QString &name, const QString &text)

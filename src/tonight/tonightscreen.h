@@ -34,6 +34,8 @@ private:
     void showEvening(QDate evening);
     void showMoment();
     void setLabel(const QString &name, const QString &text);
+    // One sentence group a label, the labels stacked in their column.
+    void showSentences(const QStringList &sentences);
 
     SkyWords m_words;
     std::unique_ptr<SkyModel> m_model;
