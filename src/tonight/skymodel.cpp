@@ -75,7 +75,8 @@ void terrestrialTime(double mjd, double &tt1, double &tt2)
 bool SkyPlace::isValid() const
 {
     return std::isfinite(latitude) && std::isfinite(longitude) && std::isfinite(height) && std::abs(latitude) <= 90
-        && std::abs(longitude) <= 180 && height > -500 && height < 10000 && QTimeZone(timeZone).isValid();
+        && std::abs(longitude) <= 180 && height > -500 && height < 10000 && !timeZone.isEmpty()
+        && QTimeZone::isTimeZoneIdAvailable(timeZone);
 }
 
 // The observer's astrometry at a reference moment: ERFA's star-independent parameters, with
