@@ -2,9 +2,9 @@
 // rise and set, the sentences), the ten-year eclipse search, and under a real display one
 // click on "een uur later" until the screen is painted again. Run from the program's folder.
 
-#include "shell/navigator.h"
-#include "shell/runtime.h"
-#include "shell/screen.h"
+#include "framework/navigator.h"
+#include "app/runtime.h"
+#include "framework/screen.h"
 #include "tonight/eclipsesearch.h"
 #include "tonight/placelist.h"
 #include "tonight/skymodel.h"

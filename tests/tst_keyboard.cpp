@@ -1,6 +1,6 @@
-#include "shell/controls/focusframe.h"
-#include "shell/controls/pointertarget.h"
-#include "shell/stage.h"
+#include "controls/focusframe.h"
+#include "controls/pointertarget.h"
+#include "framework/stage.h"
 #include "support/testmain.h"
 #include "support/testruntime.h"
 

@@ -1,7 +1,7 @@
-#include "shell/controls/picturebox.h"
-#include "shell/controls/textlabel.h"
-#include "shell/displayscale.h"
-#include "shell/units.h"
+#include "base/units.h"
+#include "controls/picturebox.h"
+#include "controls/textlabel.h"
+#include "framework/displayscale.h"
 #include "support/testruntime.h"
 
 #include <QApplication>

@@ -2,7 +2,7 @@
 // without a sound card gives speech-dispatcher no audio output, so the test runs a sound
 // server of its own with a null sink, and its own speech-dispatcher, in a runtime folder
 // of its own; both end with the test.
-#include "shell/controls/textlabel.h"
+#include "controls/textlabel.h"
 #include "speech/pagereader.h"
 #include "speech/qtspeechengine.h"
 #include "speech/spokenwords.h"

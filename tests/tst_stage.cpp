@@ -1,5 +1,5 @@
-#include "shell/controls/textlabel.h"
-#include "shell/stage.h"
+#include "controls/textlabel.h"
+#include "framework/stage.h"
 #include "support/testmain.h"
 #include "support/testruntime.h"
 

@@ -1,5 +1,5 @@
-#include "shell/controls/picturebox.h"
-#include "shell/introscreen.h"
+#include "controls/picturebox.h"
+#include "home/introscreen.h"
 #include "support/testgif.h"
 #include "support/testmain.h"
 #include "support/testruntime.h"

@@ -1,10 +1,10 @@
 // Tonight's sky and the next eclipses as a child meets them: the words for directions and
 // heights, when a body counts as seen, and the two screens on fixed days of the injected clock.
 
-#include "shell/controls/listbox.h"
-#include "shell/controls/textlabel.h"
-#include "shell/pagetext.h"
-#include "shell/sharedstate.h"
+#include "controls/listbox.h"
+#include "controls/textlabel.h"
+#include "framework/pagetext.h"
+#include "framework/sharedstate.h"
 #include "support/testmain.h"
 #include "support/testruntime.h"
 #include "tonight/placelist.h"

@@ -6,12 +6,12 @@
 // ties it to the menu entry. A film played in a process of its own leaves the terminal quiet.
 // The test starts its own X server and openbox, and skips when openbox is not installed.
 
+#include "base/units.h"
 #include "eclipses/eclipsedemoscreen.h"
-#include "eclipses/filmplayer.h"
 #include "eclipses/videofilmplayer.h"
-#include "shell/displayscale.h"
-#include "shell/stage.h"
-#include "shell/units.h"
+#include "framework/displayscale.h"
+#include "framework/filmplayer.h"
+#include "framework/stage.h"
 #include "support/testruntime.h"
 
 #include <QApplication>

@@ -3,9 +3,9 @@
 #include "eclipsesearch.h"
 #include "placechoice.h"
 #include "placelist.h"
-#include "shell/controls/listbox.h"
-#include "shell/controls/textlabel.h"
-#include "shell/screencontext.h"
+#include "controls/listbox.h"
+#include "controls/textlabel.h"
+#include "framework/screencontext.h"
 #include "skymodel.h"
 #include "textfit.h"
 

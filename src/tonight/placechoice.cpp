@@ -1,8 +1,8 @@
 #include "placechoice.h"
 
 #include "placelist.h"
-#include "shell/controls/listbox.h"
-#include "shell/sharedstate.h"
+#include "controls/listbox.h"
+#include "framework/sharedstate.h"
 
 namespace {
 // The menu's hidden text box that keeps the town for the run.

@@ -1,6 +1,6 @@
 #include "textfit.h"
 
-#include "shell/controls/textlabel.h"
+#include "controls/textlabel.h"
 
 #include <QVariant>
 

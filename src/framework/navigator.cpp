@@ -1,10 +1,9 @@
 #include "navigator.h"
 
-#include "contentstore.h"
-#include "messages.h"
+#include "base/contentstore.h"
+#include "base/messages.h"
 #include "screen.h"
 #include "screencontext.h"
-#include "screenregistry.h"
 #include "stage.h"
 
 #include <algorithm>
@@ -90,7 +89,7 @@ Screen *Navigator::create(const QString &name)
 {
     Screen *screen = nullptr;
     try {
-        screen = ScreenRegistry::create(m_context->content.screen(name), *m_context);
+        screen = m_context->makeScreen(m_context->content.screen(name), *m_context);
     } catch (const DefinitionError &error) {
         reportUnopenable(error);
         return nullptr;
