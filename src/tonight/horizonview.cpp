@@ -92,9 +92,11 @@ void HorizonView::paintEvent(QPaintEvent *)
     if (!m_hasSky)
         return;
     painter.setClipRect(QRectF(0, 0, size.width(), horizon));
-    if (m_sun.altitude > -1)
-        painter.setBrush(colour("sun")), painter.setPen(Qt::NoPen),
-            painter.drawEllipse(place(m_sun.azimuth, m_sun.altitude, size), 12 * scale, 12 * scale);
+    if (m_sun.altitude > -1) {
+        painter.setBrush(colour("sun"));
+        painter.setPen(Qt::NoPen);
+        painter.drawEllipse(place(m_sun.azimuth, m_sun.altitude, size), 12 * scale, 12 * scale);
+    }
     for (const Shown &shown : m_bodies) {
         const BodyPosition &body = shown.position;
         if (body.altitude < -1 || body.azimuth < LeftAzimuth - 5 || body.azimuth > RightAzimuth + 5)

@@ -9,8 +9,9 @@ namespace {
 const QString PlaceField = QStringLiteral("txtPlaats");
 } // namespace
 
-PlaceChoice::PlaceChoice(Navigator &navigator, const PlaceList &places, ListBox *list, std::function<void()> changed)
-    : QObject(list), m_navigator(navigator), m_places(places), m_list(list), m_changed(std::move(changed))
+PlaceChoice::PlaceChoice(Navigator &navigator, const PlaceList &places, ListBox *list, std::function<void()> changed,
+                         QObject *parent)
+    : QObject(parent), m_navigator(navigator), m_places(places), m_list(list), m_changed(std::move(changed))
 {
     if (!m_list)
         return;

@@ -16,7 +16,8 @@ class PlaceChoice : public QObject
     Q_OBJECT
 public:
     // list may be null (a screen without the list); changed runs when the child picks a town.
-    PlaceChoice(Navigator &navigator, const PlaceList &places, ListBox *list, std::function<void()> changed);
+    PlaceChoice(Navigator &navigator, const PlaceList &places, ListBox *list, std::function<void()> changed,
+                QObject *parent);
 
     SkyPlace current() const;
     void choose(const QString &name);

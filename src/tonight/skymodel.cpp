@@ -222,15 +222,9 @@ std::array<BodyPosition, 7> SkyModel::positionsAt(const QDateTime &moment) const
     return positions;
 }
 
-double SkyModel::horizonAltitude(SkyBody body, const QDateTime &moment) const
-{
-    if (body == SkyBody::Sun)
-        return SunHorizon;
-    if (body == SkyBody::Moon)
-        return -HorizonRefraction - positionOf(body, moment).semidiameter;
-    return -HorizonRefraction;
-}
-
+// How far the body stands above the height at which it rises or sets: the upper edge at
+// the horizon for the Sun and the Moon (whose size depends on its distance), the centre for
+// a planet, with the refraction at the horizon.
 double SkyModel::heightAboveHorizon(SkyBody body, double mjd) const
 {
     const BodyPosition position = positionAtMjd(body, mjd);

@@ -40,10 +40,6 @@ public:
     // The sunset of a day of the place's own calendar; none where the Sun does not set.
     std::optional<QDateTime> sunset(QDate localDate) const;
 
-    // The true altitude at which the body rises or sets, for that moment (the Moon's
-    // depends on its distance).
-    double horizonAltitude(SkyBody body, const QDateTime &moment) const;
-
     // Time as ERFA takes it: a modified Julian date of UTC.
     static double modifiedJulianDate(const QDateTime &moment);
     static QDateTime fromModifiedJulianDate(double mjd);

@@ -105,11 +105,3 @@ TonightReport TonightReport::make(const SkyModel &model, const SkyWords &words, 
     }
     return report;
 }
-
-QString TonightReport::text() const
-{
-    QStringList sentences;
-    for (const Body &body : bodies)
-        sentences << body.sentence;
-    return sentences.join(QLatin1Char('\n'));
-}

@@ -33,5 +33,4 @@ struct TonightReport
 
     BodyPosition sun;
     QList<Body> bodies; // the Moon and the planets: those that can be seen first, brightest first
-    QString text() const; // every body's sentence, one paragraph
 };

@@ -42,7 +42,7 @@ void TonightScreen::loadStep()
     m_place = new PlaceChoice(m_context.navigator, PlaceList::builtIn(), controlAs<ListBox>(Places), [this] {
         m_model.reset();
         showEvening(m_evening);
-    });
+    }, this);
     if (QWidget *box = control(Picture)) {
         m_horizon = new HorizonView(definition().json.value(QStringLiteral("horizon")).toObject(), m_words, box);
         m_horizon->show();
