@@ -2,6 +2,8 @@
 
 #include "skywords.h"
 
+#include "base/units.h"
+
 #include <QEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -72,7 +74,7 @@ void HorizonView::paintEvent(QPaintEvent *)
     painter.fillRect(QRectF(0, 0, size.width(), horizon), sky);
     painter.fillRect(QRectF(0, horizon, size.width(), size.height() - horizon), colour("ground"));
 
-    QFont font = this->font();
+    QFont font = Units::arial(10);
     font.setPixelSize(std::max(6, int(std::lround(13 * scale))));
     painter.setFont(font);
     const QFontMetricsF metrics(font);
