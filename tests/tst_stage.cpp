@@ -127,6 +127,42 @@ private slots:
         QCOMPARE(stage.windowTitle(), menu->windowTitle());
     }
 
+    // The glossary laid over a page names the window while it is in front; once it closes,
+    // the page beneath names the window again, for the title bar and for screen readers.
+    void windowIsNamedAfterThePageUncoveredByTheGlossary_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("button");
+        QTest::newRow("topic page") << "frmMars3c" << "imgInfo1";
+        QTest::newRow("sky-watching page") << "frmKijken4" << "imgWoordenlijst";
+    }
+    void windowIsNamedAfterThePageUncoveredByTheGlossary()
+    {
+        QFETCH(QString, page);
+        QFETCH(QString, button);
+        TestRuntime run(m_programFolder.path());
+        Navigator &nav = run.navigator();
+        nav.showShared("frmMenu")->hide();
+        Screen *beneath = nav.openFresh(page);
+        Stage &stage = nav.stage();
+        const QString pageTitle = stage.windowTitle(), pageName = stage.accessibleName();
+        QCOMPARE(pageTitle, beneath->windowTitle());
+        QCOMPARE(pageName, beneath->pageName());
+
+        beneath->clickControl(button);
+        Screen *glossary = run.front();
+        QCOMPARE(glossary->screenName(), QStringLiteral("frmWoordenlijst"));
+        QCOMPARE(stage.windowTitle(), glossary->windowTitle());
+        QCOMPARE(stage.accessibleName(), glossary->pageName());
+        QVERIFY(stage.windowTitle() != pageTitle && stage.accessibleName() != pageName);
+
+        glossary->clickControl("imgVerder");
+        run.settle();
+        QCOMPARE(run.front(), beneath);
+        QCOMPARE(stage.windowTitle(), pageTitle);
+        QCOMPARE(stage.accessibleName(), pageName);
+    }
+
     // The second click of a double-click lands on the next page's button at the same place:
     // it is ignored, so one double-click moves one page. Later clicks and keys work at once.
     void doubleClickMovesOnePage_data()
