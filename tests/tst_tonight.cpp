@@ -240,6 +240,10 @@ private slots:
         QVERIFY(screen);
         QVERIFY2(skySentences(screen) == QStringList{"Zo ver in de toekomst of het verleden kan KORVALINDE de hemel niet berekenen: alleen voor de jaren 1900 tot 2100. Kies een andere dag."},
                  qPrintable(skySentences(screen).join('\n')));
+        QCOMPARE(text(screen, "lblDag"), QStringLiteral("Zondag 4 januari 2150 in Brussel."));
+        QCOMPARE(text(screen, "lblUur"), QString());
+        screen->clickControl("cmdLater");
+        QVERIFY2(skySentences(screen).first().startsWith("Zo ver in de toekomst"), qPrintable(skySentences(screen).join('\n')));
         Screen *eclipses = m_run->navigator().openFresh(Eclipses);
         QVERIFY2(text(eclipses, "lblVerduistering1").startsWith("Zo ver in de toekomst"), qPrintable(text(eclipses, "lblVerduistering1")));
         QVERIFY2(!eclipses->control("lblWaarschuwing")->isVisibleTo(eclipses), "no eclipse, no warning box");

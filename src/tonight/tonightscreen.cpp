@@ -71,8 +71,8 @@ void TonightScreen::showEvening(QDate evening)
         m_model = std::make_unique<SkyModel>(place);
     const QTimeZone zone(place.timeZone);
     const QDateTime evening8pm(evening, QTime(20, 0), zone.isValid() ? zone : QTimeZone::utc());
-    const auto sunset = SkyModel::check(place, evening8pm) == SkyModel::Problem::None ? m_model->sunset(evening)
-                                                                                      : std::nullopt;
+    const bool computable = SkyModel::check(place, evening8pm) == SkyModel::Problem::None;
+    const auto sunset = computable ? m_model->sunset(evening) : std::nullopt;
     if (sunset) {
         const qint64 secs = (sunset->toSecsSinceEpoch() + AfterSunsetSecs + QuarterSecs / 2) / QuarterSecs * QuarterSecs;
         m_moment = QDateTime::fromSecsSinceEpoch(secs, QTimeZone::utc());
@@ -82,7 +82,11 @@ void TonightScreen::showEvening(QDate evening)
     QHash<QString, QString> fields{{QStringLiteral("date"), m_words.date(evening)}, {QStringLiteral("place"), place.name}};
     if (sunset)
         fields.insert(QStringLiteral("time"), m_words.time(sunset->toTimeZone(zone)));
-    setLabel(DayLine, m_words.sentence(sunset ? QStringLiteral("sunset") : QStringLiteral("noSunset"), fields));
+    // Where nothing can be computed, the day alone: the message under the picture says why.
+    setLabel(DayLine, m_words.sentence(!computable ? QStringLiteral("day")
+                                       : sunset    ? QStringLiteral("sunset")
+                                                   : QStringLiteral("noSunset"),
+                                       fields));
     showMoment();
 }
 
