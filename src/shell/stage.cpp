@@ -192,6 +192,7 @@ void Stage::followFront()
         if (const QString name = screen->pageName(); name != accessibleName())
             setAccessibleName(name);
     }
+    emit frontChanged();
 }
 
 bool Stage::eventFilter(QObject *watched, QEvent *event)

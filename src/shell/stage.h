@@ -41,6 +41,8 @@ public:
 signals:
     // The window manager's close button (or Alt+F4) was used on the window.
     void closeRequested();
+    // Another screen may have come to the front, or the front one gone.
+    void frontChanged();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
