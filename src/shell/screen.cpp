@@ -74,9 +74,13 @@ Screen::Screen(const ScreenDefinition &definition, ScreenContext &context)
         // A maximised screen lies in the program's one full-screen window, hidden until shown.
         hide();
     } else {
+        // A dialog-sized screen (the splash) has no title bar, on Wayland too, where only
+        // this flag keeps the toolkit from drawing one.
         Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint;
         if (definition.window.type != WindowDefinition::Type::Dialog)
             flags |= Qt::WindowTitleHint;
+        else
+            flags |= Qt::FramelessWindowHint;
         setWindowFlags(flags);
         setFixedSize(Units::pixels(definition.window.widthTwips), Units::pixels(definition.window.heightTwips));
     }
@@ -421,9 +425,15 @@ void Screen::present()
             chosen->setFocus(Qt::OtherFocusReason);
         return;
     }
-    if (m_definition.window.type == WindowDefinition::Type::Dialog)
-        if (QScreen *display = QGuiApplication::primaryScreen())
-            move(display->availableGeometry().center() - rect().center());
+    // A window of its own belongs to the full-screen window, so that the desktop keeps it over
+    // the program (and, on Wayland, where a program cannot place its windows, centres it there).
+    Stage &stage = m_context.navigator.stage();
+    stage.adopt(this);
+    // Centred over the program's window where the desktop lets a program place windows.
+    if (stage.isVisible())
+        move(stage.geometry().center() - rect().center());
+    else if (QScreen *display = QGuiApplication::primaryScreen())
+        move(display->availableGeometry().center() - rect().center());
     show();
     raise();
     activateWindow();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QList>
 #include <QMargins>
 #include <QRect>
@@ -32,4 +33,7 @@ struct X11Desktop
     void place(xcb_window_t window, const QRect &rect) const;
     // What shows of the window where Qt paints nothing.
     void fillWithBlack(xcb_window_t window) const;
+    // Gives the window these pictures as its icon, each at its own size in display pixels:
+    // Qt multiplies an icon's sizes by the display scale.
+    void setIcon(xcb_window_t window, const QList<QImage> &pictures) const;
 };
