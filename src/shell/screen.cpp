@@ -39,10 +39,18 @@ bool isMaximised(const ScreenDefinition &definition)
     return definition.window.type == WindowDefinition::Type::Maximised;
 }
 
+// Whether the screen lies in the full-screen window. On Wayland a dialog-sized screen (the
+// splash) does too, centred on its black: a program cannot place a window of its own there,
+// and a compositor may keep it under a full-screen window.
+bool inStage(const ScreenDefinition &definition)
+{
+    return isMaximised(definition) || (definition.window.type == WindowDefinition::Type::Dialog && Stage::onWayland());
+}
+
 } // namespace
 
 Screen::Screen(const ScreenDefinition &definition, ScreenContext &context)
-    : QWidget(isMaximised(definition) ? &context.navigator.stage() : nullptr), m_context(context), m_definition(definition),
+    : QWidget(inStage(definition) ? &context.navigator.stage() : nullptr), m_context(context), m_definition(definition),
       m_area(new QWidget(this))
 {
     setAttribute(Qt::WA_DeleteOnClose, false);
@@ -70,9 +78,11 @@ Screen::Screen(const ScreenDefinition &definition, ScreenContext &context)
     m_area->setFocusPolicy(Qt::ClickFocus);
     m_area->installEventFilter(this);
 
-    if (maximised) {
+    if (inStage(definition)) {
         // A maximised screen lies in the program's one full-screen window, hidden until shown.
         hide();
+        if (!maximised)
+            setFixedSize(Units::pixels(definition.window.widthTwips), Units::pixels(definition.window.heightTwips));
     } else {
         // A dialog-sized screen (the splash) has no title bar, on Wayland too, where only
         // this flag keeps the toolkit from drawing one.
@@ -418,7 +428,7 @@ void Screen::present()
         else
             m_area->setFocus(Qt::OtherFocusReason);
     }
-    if (isMaximised(m_definition)) {
+    if (inStage(m_definition)) {
         m_context.navigator.stage().present(this);
         // The window stays active, so the keyboard moves to this screen's focus here.
         if (QWidget *chosen = focusWidget())

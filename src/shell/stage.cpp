@@ -127,7 +127,7 @@ void Stage::present(Screen *screen)
     if (screen->parentWidget() != this)
         screen->setParent(this);
     screen->installEventFilter(this); // installed once: Qt keeps a filter only once
-    screen->setGeometry(rect());
+    place(screen);
     screen->show();
     screen->raise();
     if (!isVisible())
@@ -282,10 +282,21 @@ void Stage::hideWhenEmpty()
         hide();
 }
 
+void Stage::place(Screen *screen) const
+{
+    if (screen->definition().window.type == WindowDefinition::Type::Maximised) {
+        screen->setGeometry(rect());
+        return;
+    }
+    QRect centred(QPoint(0, 0), screen->size());
+    centred.moveCenter(rect().center());
+    screen->setGeometry(centred);
+}
+
 void Stage::resizeEvent(QResizeEvent *)
 {
     for (Screen *screen : screens())
-        screen->setGeometry(rect());
+        place(screen);
 }
 
 void Stage::closeEvent(QCloseEvent *event)

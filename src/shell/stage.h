@@ -25,7 +25,8 @@ public:
     Stage();
     ~Stage() override;
 
-    // Takes the screen in (once), shows it on top and brings the window to the front.
+    // Takes the screen in (once), shows it on top and brings the window to the front. A
+    // maximised screen covers the window, a smaller one (the splash, on Wayland) is centred.
     void present(Screen *screen);
     // The shown screen on top, if any.
     Screen *front() const;
@@ -48,6 +49,8 @@ public:
     static QIcon programIcon();
     // Gives the window the program's icon at its sizes in display pixels, whatever the scale.
     static void carryProgramIcon(QWidget *window);
+    // Whether the program runs as a Wayland client (with Qt's Wayland plugin).
+    static bool onWayland();
 
     bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *result) override;
 
@@ -70,7 +73,7 @@ private:
     void showOnDisplay();
     void fillWorkArea();
     static QList<QImage> iconPictures();
-    static bool onWayland();
+    void place(Screen *screen) const;
 
     // Set while the window is to fill the work area by itself (under a window manager, and
     // not maximised by the child): a new frame or mapping places it again.
