@@ -53,8 +53,8 @@ bool pageFits(const QWidget &stage)
     return false;
 }
 
-// The child on Wayland: the page fits the window the compositor gives, the help window is
-// transient for the full-screen window, and the lens shows the photo.
+// The child on Wayland: the page fits the window the compositor gives, the smaller screens
+// lie centred over it, and the lens shows the photo.
 int waylandChild(int argc, char **argv)
 {
     QApplication application(argc, argv);
@@ -95,16 +95,20 @@ int waylandChild(int argc, char **argv)
     if (expected.value() < 40 || qAbs(seen.value() - expected.value()) > 40)
         fault(QStringLiteral("the lens shows %1 where the photo is %2").arg(seen.name(), expected.name()));
 
-    // The glossary's help window belongs to the full-screen window.
+    // The glossary's help and the splash lie in front in the full-screen window, centred on its
+    // black, where no compositor can put them under it or elsewhere.
     magnifier->clickControl(QStringLiteral("imgVerder"));
     Screen *page = run.navigator().openFresh("frmMars3c");
     page->clickControl(QStringLiteral("imgInfo1"));
     run.front()->clickControl(QStringLiteral("imgHelp"));
-    Screen *help = run.front();
-    if (!help || help->screenName() != QLatin1String("frmHelp2") || !QTest::qWaitForWindowExposed(help, 10000))
-        fault(QStringLiteral("the help window does not show"));
-    else if (!help->windowHandle()->transientParent() || help->windowHandle()->transientParent() != stage.windowHandle())
-        fault(QStringLiteral("the help window is not transient for the full-screen window"));
+    const auto liesCentredInFront = [&stage](Screen *small, const char *name) {
+        if (!small || small->isWindow() || small->window() != &stage || stage.front() != small)
+            fault(QStringLiteral("%1 is not in front in the full-screen window").arg(QLatin1String(name)));
+        else if (small->geometry().center() != stage.rect().center() || small->size() == stage.size())
+            fault(QStringLiteral("%1 is not centred on the full-screen window").arg(QLatin1String(name)));
+    };
+    liesCentredInFront(run.front(), "the help");
+    liesCentredInFront(run.navigator().showShared("frmIntro"), "the splash");
     return g_faults.isEmpty() ? 0 : 1;
 }
 

@@ -39,12 +39,13 @@ bool isMaximised(const ScreenDefinition &definition)
     return definition.window.type == WindowDefinition::Type::Maximised;
 }
 
-// Whether the screen lies in the full-screen window. On Wayland a dialog-sized screen (the
-// splash) does too, centred on its black: a program cannot place a window of its own there,
-// and a compositor may keep it under a full-screen window.
+// Whether the screen lies in the full-screen window. On Wayland a smaller screen (the splash,
+// the glossary's help) does too, centred on its black: a program cannot place a window of its
+// own there, some compositors keep every other window under a full-screen one, and a title
+// bar the toolkit draws itself offers a minimise button that would lose the window.
 bool inStage(const ScreenDefinition &definition)
 {
-    return isMaximised(definition) || (definition.window.type == WindowDefinition::Type::Dialog && Stage::onWayland());
+    return isMaximised(definition) || Stage::onWayland();
 }
 
 } // namespace
