@@ -145,6 +145,15 @@ void Stage::showOnDisplay()
     }
     const std::optional<X11Desktop> x11 = X11Desktop::get();
     const bool managed = x11 && x11->windowManagerRunning();
+    if (managed && !x11->publishesWorkArea()) {
+        // A manager that keeps the room of its panels to itself and places windows where it
+        // likes would let a window of the screen's size run off the screen: it sizes the
+        // window itself.
+        m_fillsWorkArea = false;
+        carryProgramIcon(this);
+        showMaximized();
+        return;
+    }
     // Shown again after it hid, the window starts afresh, also when the child had maximised it.
     if (managed)
         setWindowState(Qt::WindowNoState);

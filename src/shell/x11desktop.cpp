@@ -69,6 +69,11 @@ QRect X11Desktop::workArea() const
     return monitor;
 }
 
+bool X11Desktop::publishesWorkArea() const
+{
+    return !values(screen->root, "_NET_WORKAREA").isEmpty();
+}
+
 QMargins X11Desktop::frameExtents(xcb_window_t window) const
 {
     const QList<quint32> extents = values(window, "_NET_FRAME_EXTENTS"); // left, right, top, bottom

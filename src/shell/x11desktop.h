@@ -24,6 +24,9 @@ struct X11Desktop
     bool windowManagerRunning() const;
     // The primary monitor (or the first), less the desktop's panels.
     QRect workArea() const;
+    // Whether the window manager says where its panels leave room (weston's bridge for X11
+    // programs does not, and places windows itself).
+    bool publishesWorkArea() const;
     // What the window manager's frame adds around the window on each side.
     QMargins frameExtents(xcb_window_t window) const;
     // Qt asks the window manager to size the window in steps of the scale's whole display
