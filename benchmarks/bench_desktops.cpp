@@ -3,11 +3,11 @@
 // lens), one page change until the new page is painted, and the window's refit after a
 // resize (the page centred again and painted). Run from the program's folder.
 
+#include "app/runtime.h"
 #include "explorer/lensview.h"
 #include "explorer/magnifierscreen.h"
-#include "shell/navigator.h"
-#include "shell/runtime.h"
-#include "shell/stage.h"
+#include "framework/navigator.h"
+#include "framework/stage.h"
 
 #include <QApplication>
 #include <QDir>

@@ -4,13 +4,13 @@
 // Each desktop gets a child process of this test, which runs the program's start there and
 // says on standard error what was wrong; the test skips a desktop that is not installed.
 
+#include "base/units.h"
+#include "controls/picturebox.h"
 #include "explorer/lensview.h"
 #include "explorer/magnifierscreen.h"
-#include "shell/controls/picturebox.h"
-#include "shell/displayscale.h"
-#include "shell/fittedstart.h"
-#include "shell/stage.h"
-#include "shell/units.h"
+#include "framework/displayscale.h"
+#include "framework/fittedstart.h"
+#include "framework/stage.h"
 #include "support/testruntime.h"
 
 #include <QApplication>

@@ -1,8 +1,8 @@
 #include "videofilmplayer.h"
 
 #include "filmview.h"
-#include "shell/screen.h"
-#include "shell/stage.h"
+#include "framework/screen.h"
+#include "framework/stage.h"
 
 #include <QAudioDevice>
 #include <QAudioOutput>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/readaloud.h"
 #include "speechengine.h"
 
 #include <QList>
@@ -15,7 +16,7 @@ struct ScreenContext;
 // order, then the descriptions of the pictures. The sentence being read is lit up in its
 // label; the light moves on when the engine reports the sentence spoken. The music is quiet
 // while a page is read. A second click, another page or a failing service stop the reading.
-class PageReader : public QObject
+class PageReader : public QObject, public ReadAloud
 {
     Q_OBJECT
 public:
@@ -29,7 +30,7 @@ public:
     QString unavailableReason() const;
 
     // Starts reading the screen aloud, or stops when it is being read.
-    void toggle(Screen &screen);
+    void toggle(Screen &screen) override;
     void stop();
     bool isReading() const { return m_index >= 0; }
     // The sentences of the reading, as written, and the one being read (-1: none).
@@ -47,6 +48,7 @@ public:
     // in its tool tip. The reader may be missing; a reader sets its buttons up again when its
     // engine changes (the service is reached only after the first pages have been built).
     static void prepareButton(QWidget *button, PageReader *reader);
+    void prepareButton(QWidget *button) override { prepareButton(button, this); }
     // The key that reads the page aloud, as the help texts name it.
     static QKeySequence key();
 

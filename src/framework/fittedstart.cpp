@@ -2,7 +2,7 @@
 
 #include "displayscale.h"
 #include "stage.h"
-#include "units.h"
+#include "base/units.h"
 
 #include <QApplication>
 
