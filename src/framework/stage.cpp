@@ -105,6 +105,11 @@ QSize Stage::showForRoom(std::chrono::milliseconds settling, std::chrono::millis
 {
     if (!isVisible())
         showOnDisplay();
+    // Only an X11 window manager resizes a window after it is mapped (to fit its frame, or
+    // its own layout); without one, and on Wayland, the size is final once the window shows.
+    const std::optional<X11Desktop> x11 = X11Desktop::get();
+    if (!x11 || !x11->windowManagerRunning())
+        settling = std::chrono::milliseconds(0);
     QElapsedTimer waited;
     waited.start();
     QElapsedTimer unchanged;

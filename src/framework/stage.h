@@ -32,7 +32,8 @@ public:
     Screen *front() const;
 
     // Shows the window, black, and waits until the desktop has given it its size: until it is
-    // exposed and its size has not changed for the settling time, or at most the limit.
+    // exposed and, under an X11 window manager, its size has not changed for the settling
+    // time; at most the limit.
     // Returns the size it got, in logical pixels.
     QSize showForRoom(std::chrono::milliseconds settling, std::chrono::milliseconds limit);
 
