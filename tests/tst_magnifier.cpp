@@ -338,7 +338,12 @@ private slots:
         const auto &box = m.run.messages().all().first();
         QCOMPARE(box.icon, Messages::Icon::Information);
         QCOMPARE(box.title, QStringLiteral("Even wat uitleg !"));
-        QCOMPARE(box.text, firstLine + "\r\n\r\nHet deel in je vergrootglas wordt dan\r\nrechts op het scherm 2 x vergroot weergegeven.\r\n\r\nDruk op F5 en de computer leest de bladzijde voor.");
+        // The given lines stay; the next says what the lens really does.
+        const QString lines = firstLine + "\r\n\r\nHet deel in je vergrootglas wordt dan\r\nrechts op het scherm 2 x vergroot weergegeven.\r\n(eigenlijk 2,5 keer).\r\n\r\nDruk op F5 en de computer leest de bladzijde voor.";
+        QVERIFY2(box.text.startsWith(lines), qPrintable(box.text));
+        // The Sun's photo comes with the warning against looking at the Sun itself.
+        const QString warning = "\r\n\r\nKijk nooit rechtstreeks naar de zon: dat beschadigt je ogen voor altijd.";
+        QCOMPARE(box.text.mid(lines.size()), screen == "frmZon1" ? warning : QString());
         QCOMPARE(m.run.frontName(), screen);
     }
 };
