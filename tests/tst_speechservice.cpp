@@ -199,6 +199,49 @@ private slots:
         for (TextLabel *label : page->findChildren<TextLabel *>())
             QVERIFY(label->litStart() < 0);
     }
+
+    // After the one above: the service is restarted, and the next press finds it again.
+    void restartedServiceIsFoundAtTheNextPress()
+    {
+        if (!m_skip.isEmpty())
+            QSKIP(qPrintable(QStringLiteral("no speech service for this test: ") + m_skip));
+        const QString socket = m_runtime.filePath(QStringLiteral("speech-dispatcher/speechd.sock"));
+        const QStringList arguments{"--run-single", "--timeout", "0", "--communication-method", "unix_socket", "--socket-path", "default"};
+        // The one above killed it, and its socket stayed behind.
+        if (m_dispatcher.state() != QProcess::Running) {
+            QFile::remove(socket);
+            if (!startProcess(m_dispatcher, QStringLiteral("speech-dispatcher"), arguments, socket))
+                QSKIP(qPrintable(m_skip));
+        }
+        QTemporaryDir folder;
+        TestRuntime run(folder.path());
+        std::unique_ptr<QtSpeechEngine> engine;
+        QtSpeechEngine::connectInBackground(this, [&engine](std::unique_ptr<QtSpeechEngine> made) { engine = std::move(made); });
+        QVERIFY(QTest::qWaitFor([&engine] { return engine != nullptr; }, StartTimeoutMs));
+        if (!engine->unavailableReason().isEmpty())
+            QSKIP(qPrintable(engine->unavailableReason()));
+        run.runtime.setSpeechEngine(std::move(engine));
+        PageReader &reader = run.runtime.reader();
+        Screen *page = run.navigator().openFresh(QStringLiteral("frmMars3d"));
+        QWidget *button = page->control(QStringLiteral("imgVoorlezen"));
+        page->clickControl(QStringLiteral("imgVoorlezen"));
+        QVERIFY(reader.isReading());
+        m_dispatcher.kill();
+        m_dispatcher.waitForFinished(5000);
+        QFile::remove(socket);
+        run.clock().advance(PageReader::longestSentenceMs(100));
+        QVERIFY2(!reader.isReading(), "the reading stops");
+        QVERIFY2(button->isEnabled(), qPrintable(button->toolTip()));
+
+        QVERIFY(startProcess(m_dispatcher, QStringLiteral("speech-dispatcher"), arguments, socket));
+        page->clickControl(QStringLiteral("imgVoorlezen"));
+        QVERIFY2(QTest::qWaitFor([&] { return reader.isReading(); }, StartTimeoutMs), qPrintable(button->toolTip()));
+        QVERIFY2(QTest::qWaitFor([&] { return reader.currentIndex() >= 1 || !reader.isReading(); }, SpeechTimeoutMs),
+                 "the service reports the first sentence spoken");
+        QCOMPARE(reader.currentIndex(), 1);
+        QCOMPARE(button->toolTip(), PageReader::buttonName());
+        reader.stop();
+    }
 };
 
 KORVALINDE_OFFSCREEN_TEST_MAIN(TestSpeechService)

@@ -35,9 +35,9 @@ public:
 
     // The rate a child follows easily: a little below the service's normal speed.
     static constexpr double ChildRate = -0.2;
-    // The voice's volume: its loudest sounds stay below the background music's, where the
-    // service's full volume clips.
-    static constexpr double VoiceVolume = 0.5;
+    // The voice's volume: its loudest sounds stay just below the background music's (about
+    // -10 dBFS against the tunes' -9 dBFS; the service's full volume clips at 0 dBFS).
+    static constexpr double VoiceVolume = 0.2;
     // The Dutch locale to speak in out of those offered: Belgian Dutch first, then any Dutch;
     // an invalid locale (QLocale::C) when there is none.
     static QLocale dutchLocale(const QList<QLocale> &offered);
