@@ -3,10 +3,10 @@
 // move onto a body of the chooser until its name and photo are painted. Run from the
 // program's folder.
 
+#include "app/runtime.h"
 #include "explorer/lensview.h"
 #include "explorer/magnifierscreen.h"
-#include "shell/navigator.h"
-#include "shell/runtime.h"
+#include "framework/navigator.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
-#include "shell/displayscale.h"
-#include "shell/readingorder.h"
-#include "shell/units.h"
+#include "base/units.h"
+#include "framework/displayscale.h"
+#include "framework/readingorder.h"
 
 #include <QHash>
 #include <QTest>

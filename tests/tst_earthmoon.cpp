@@ -1,7 +1,7 @@
+#include "base/units.h"
 #include "explorer/earthrotationscreen.h"
 #include "explorer/globe3d/globecanvas.h"
 #include "explorer/moonorbitscreen.h"
-#include "shell/units.h"
 #include "support/testmain.h"
 #include "support/testruntime.h"
 

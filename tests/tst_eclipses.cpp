@@ -1,10 +1,10 @@
 // The last eclipse screen: the solar eclipse animation on the clock, and the lunar eclipse
 // film through a fake player and through the real one.
 
+#include "controls/picturebox.h"
 #include "eclipses/eclipsedemoscreen.h"
-#include "eclipses/filmplayer.h"
 #include "eclipses/videofilmplayer.h"
-#include "shell/controls/picturebox.h"
+#include "framework/filmplayer.h"
 #include "support/testruntime.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
+#include "base/messages.h"
+#include "controls/focusframe.h"
 #include "explorer/globe3d/globecanvas.h"
 #include "explorer/globe3d/globescene.h"
-#include "shell/controls/focusframe.h"
-#include "shell/messages.h"
 #include "support/testruntime.h"
 
 #include <QApplication>

@@ -1,8 +1,8 @@
+#include "base/clock.h"
+#include "controls/picturebox.h"
 #include "explorer/lensview.h"
 #include "explorer/magnifierlens.h"
 #include "explorer/magnifierscreen.h"
-#include "shell/clock.h"
-#include "shell/controls/picturebox.h"
 #include "support/testruntime.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 // Message boxes on screens of a school laptop's sizes: every line of the longest messages
 // stays whole, wrapped between its words where the screen is too narrow for it.
-#include "shell/contentstore.h"
-#include "shell/messages.h"
+#include "base/contentstore.h"
+#include "base/messages.h"
 
 #include <QApplication>
 #include <QFile>

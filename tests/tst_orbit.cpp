@@ -1,11 +1,11 @@
+#include "base/contentstore.h"
+#include "base/pictureloader.h"
+#include "base/units.h"
+#include "controls/picturebox.h"
+#include "controls/textlabel.h"
 #include "explorer/globe3d/globecanvas.h"
 #include "explorer/orbitcounter.h"
 #include "explorer/orbitscreen.h"
-#include "shell/contentstore.h"
-#include "shell/controls/picturebox.h"
-#include "shell/controls/textlabel.h"
-#include "shell/pictureloader.h"
-#include "shell/units.h"
 #include "support/testruntime.h"
 
 #include <QApplication>

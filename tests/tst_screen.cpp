@@ -1,8 +1,8 @@
-#include "shell/controls/picturebox.h"
-#include "shell/controls/textlabel.h"
-#include "shell/pagetext.h"
-#include "shell/pictureloader.h"
-#include "shell/units.h"
+#include "base/pictureloader.h"
+#include "base/units.h"
+#include "controls/picturebox.h"
+#include "controls/textlabel.h"
+#include "framework/pagetext.h"
 #include "support/testmain.h"
 #include "support/testruntime.h"
 

@@ -1,10 +1,10 @@
 // Reading a page aloud with a fake speech engine: what is read in which order, the light
 // on the sentence being read, stopping, the music, and the button without a service.
+#include "controls/listbox.h"
+#include "controls/simplecombo.h"
+#include "controls/textlabel.h"
+#include "framework/pagetext.h"
 #include "glossary/glossaryscreen.h"
-#include "shell/controls/listbox.h"
-#include "shell/controls/simplecombo.h"
-#include "shell/controls/textlabel.h"
-#include "shell/pagetext.h"
 #include "speech/pagereader.h"
 #include "speech/sentencesplitter.h"
 #include "support/fakemediaplayer.h"

@@ -1,5 +1,5 @@
-#include "shell/controls/textlabel.h"
-#include "shell/stage.h"
+#include "controls/textlabel.h"
+#include "framework/stage.h"
 #include "support/testmain.h"
 #include "support/testruntime.h"
 
@@ -125,6 +125,42 @@ private slots:
         run.settle();
         run.clock().advance(500);
         QCOMPARE(stage.windowTitle(), menu->windowTitle());
+    }
+
+    // The glossary laid over a page names the window while it is in front; once it closes,
+    // the page beneath names the window again, for the title bar and for screen readers.
+    void windowIsNamedAfterThePageUncoveredByTheGlossary_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("button");
+        QTest::newRow("topic page") << "frmMars3c" << "imgInfo1";
+        QTest::newRow("sky-watching page") << "frmKijken4" << "imgWoordenlijst";
+    }
+    void windowIsNamedAfterThePageUncoveredByTheGlossary()
+    {
+        QFETCH(QString, page);
+        QFETCH(QString, button);
+        TestRuntime run(m_programFolder.path());
+        Navigator &nav = run.navigator();
+        nav.showShared("frmMenu")->hide();
+        Screen *beneath = nav.openFresh(page);
+        Stage &stage = nav.stage();
+        const QString pageTitle = stage.windowTitle(), pageName = stage.accessibleName();
+        QCOMPARE(pageTitle, beneath->windowTitle());
+        QCOMPARE(pageName, beneath->pageName());
+
+        beneath->clickControl(button);
+        Screen *glossary = run.front();
+        QCOMPARE(glossary->screenName(), QStringLiteral("frmWoordenlijst"));
+        QCOMPARE(stage.windowTitle(), glossary->windowTitle());
+        QCOMPARE(stage.accessibleName(), glossary->pageName());
+        QVERIFY(stage.windowTitle() != pageTitle && stage.accessibleName() != pageName);
+
+        glossary->clickControl("imgVerder");
+        run.settle();
+        QCOMPARE(run.front(), beneath);
+        QCOMPARE(stage.windowTitle(), pageTitle);
+        QCOMPARE(stage.accessibleName(), pageName);
     }
 
     // The second click of a double-click lands on the next page's button at the same place:

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "filmplayer.h"
+#include "framework/filmplayer.h"
 
 #include <QMediaPlayer>
 #include <QPointer>

@@ -1,12 +1,12 @@
 #include "orbitscreen.h"
 
+#include "base/assetpath.h"
+#include "base/clock.h"
+#include "base/pictureloader.h"
+#include "base/units.h"
+#include "controls/picturebox.h"
+#include "controls/textlabel.h"
 #include "globe3d/globecanvas.h"
-#include "shell/assetpath.h"
-#include "shell/clock.h"
-#include "shell/controls/picturebox.h"
-#include "shell/controls/textlabel.h"
-#include "shell/pictureloader.h"
-#include "shell/units.h"
 
 namespace {
 const QString FrameTimer = QStringLiteral("tmrRoteren");

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "framework/screen.h"
 #include "globeplace.h"
 #include "orbitcounter.h"
-#include "shell/screen.h"
 
 #include <memory>
 

@@ -1,14 +1,14 @@
 #include "pagereader.h"
 
-#include "readaloudsource.h"
+#include "base/clock.h"
+#include "controls/textlabel.h"
+#include "framework/navigator.h"
+#include "framework/pagetext.h"
+#include "framework/readaloudsource.h"
+#include "framework/screen.h"
+#include "framework/screencontext.h"
 #include "sentencesplitter.h"
 #include "spokenwords.h"
-#include "shell/clock.h"
-#include "shell/controls/textlabel.h"
-#include "shell/navigator.h"
-#include "shell/pagetext.h"
-#include "shell/screen.h"
-#include "shell/screencontext.h"
 
 #include <QCoreApplication>
 #include <QGraphicsOpacityEffect>

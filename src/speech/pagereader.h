@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/readaloud.h"
 #include "readinglight.h"
 #include "speechengine.h"
 
@@ -19,7 +20,7 @@ struct ScreenContext;
 // another page or a failing service stop the reading. F5 reads the page in front of the
 // window that has the keyboard, also where a page has no read-aloud button. A service lost
 // on the way is looked for again at the next press.
-class PageReader : public QObject
+class PageReader : public QObject, public ReadAloud
 {
     Q_OBJECT
 public:
@@ -35,7 +36,7 @@ public:
     bool canRetry() const { return m_engine && m_engine->canReconnect(); }
 
     // Starts reading the screen aloud, or stops when it is being read.
-    void toggle(Screen &screen);
+    void toggle(Screen &screen) override;
     void stop();
     bool isReading() const { return m_index >= 0; }
     // The sentences of the reading, as written, and the one being read (-1: none).
@@ -55,6 +56,7 @@ public:
     // tip. The reader may be missing; a reader sets its buttons up again when its engine
     // changes (the service is reached only after the first pages have been built).
     static void prepareButton(QWidget *button, PageReader *reader);
+    void prepareButton(QWidget *button) override { prepareButton(button, this); }
     // The key that reads the page aloud, as the help texts name it.
     static QKeySequence key();
 

@@ -1,6 +1,6 @@
 #include "readinglight.h"
 
-#include "shell/controls/textlabel.h"
+#include "controls/textlabel.h"
 
 #include <QPainter>
 #include <QPlainTextEdit>

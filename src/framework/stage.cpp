@@ -1,6 +1,6 @@
 #include "stage.h"
 
-#include "accessibility/accessibility.h"
+#include "accessibility.h"
 #include "screen.h"
 #include "x11desktop.h"
 

@@ -1,7 +1,7 @@
 #include "pointertargetaccessible.h"
 
+#include "controls/accessibility/displayrect.h"
 #include "pointertarget.h"
-#include "shell/accessibility/displayrect.h"
 
 PointerTargetAccessible::PointerTargetAccessible(PointerTarget *target) : QAccessibleWidget(target) {}
 

@@ -1,5 +1,6 @@
 #include "runtime.h"
 
+#include "screenregistry.h"
 #include "speech/pagereader.h"
 
 #include <QCoreApplication>
@@ -11,6 +12,7 @@ Runtime::Runtime(std::unique_ptr<Clock> clock, std::unique_ptr<Messages> message
       m_paths(std::move(paths)),
       m_context{*m_clock, *m_messages, m_content, m_paths, m_navigator, nullptr}
 {
+    m_context.makeScreen = &ScreenRegistry::create;
     m_navigator.setContext(m_context);
     m_reader = std::make_unique<PageReader>(m_context);
     m_context.reader = m_reader.get();

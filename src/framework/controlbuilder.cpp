@@ -1,7 +1,8 @@
 #include "controlbuilder.h"
 
-#include "clock.h"
-#include "contentstore.h"
+#include "base/clock.h"
+#include "base/contentstore.h"
+#include "base/units.h"
 #include "controls/commandbutton.h"
 #include "controls/framebox.h"
 #include "controls/linewidget.h"
@@ -9,10 +10,9 @@
 #include "controls/picturebox.h"
 #include "controls/shapewidget.h"
 #include "controls/simplecombo.h"
-#include "speech/pagereader.h"
 #include "controls/textlabel.h"
+#include "readaloud.h"
 #include "screencontext.h"
-#include "units.h"
 
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -79,8 +79,12 @@ QWidget *ControlBuilder::widget(const ControlDefinition &control, QWidget *paren
     if (auto *target = qobject_cast<PointerTarget *>(widget))
         target->setDecorative(fields.flag(QStringLiteral("decorative"), false));
     widget->setEnabled(fields.flag(QStringLiteral("enabled"), true));
-    if (fields.string(QStringLiteral("action")) == QLatin1String("read"))
-        PageReader::prepareButton(widget, m_context.reader);
+    if (fields.string(QStringLiteral("action")) == QLatin1String("read")) {
+        if (m_context.reader)
+            m_context.reader->prepareButton(widget);
+        else
+            widget->setEnabled(false);
+    }
     widget->setVisible(fields.flag(QStringLiteral("visible"), true));
     widget->raise();
     return widget;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screendefinition.h"
+#include "base/screendefinition.h"
 
 #include <QCursor>
 

@@ -1,8 +1,10 @@
 #include "screen.h"
 
-#include "assetpath.h"
-#include "clock.h"
-#include "contentstore.h"
+#include "base/assetpath.h"
+#include "base/clock.h"
+#include "base/contentstore.h"
+#include "base/pictureloader.h"
+#include "base/units.h"
 #include "controlbuilder.h"
 #include "controls/focusframe.h"
 #include "controls/picturebox.h"
@@ -10,11 +12,9 @@
 #include "controls/textlabel.h"
 #include "navigator.h"
 #include "pagetext.h"
-#include "pictureloader.h"
+#include "readaloud.h"
 #include "readingorder.h"
-#include "speech/pagereader.h"
 #include "stage.h"
-#include "units.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

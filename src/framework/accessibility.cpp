@@ -1,11 +1,11 @@
 #include "accessibility.h"
 
-#include "buttonaccessible.h"
-#include "listaccessible.h"
-#include "pageaccessible.h"
-#include "textboxaccessible.h"
-#include "shell/screen.h"
-#include "shell/stage.h"
+#include "controls/accessibility/buttonaccessible.h"
+#include "controls/accessibility/listaccessible.h"
+#include "controls/accessibility/pageaccessible.h"
+#include "controls/accessibility/textboxaccessible.h"
+#include "screen.h"
+#include "stage.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>

@@ -1,9 +1,9 @@
 #include "introscreen.h"
 
-#include "assetpath.h"
-#include "clock.h"
+#include "base/assetpath.h"
+#include "base/clock.h"
 #include "controls/picturebox.h"
-#include "sharedstate.h"
+#include "framework/sharedstate.h"
 
 #include <QLineEdit>
 

@@ -1,9 +1,9 @@
 #include "farewellscreen.h"
 
-#include "clock.h"
+#include "base/clock.h"
 #include "controls/textlabel.h"
-#include "general.h"
-#include "sharedstate.h"
+#include "framework/general.h"
+#include "framework/sharedstate.h"
 
 #include <QRegularExpression>
 

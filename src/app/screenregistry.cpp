@@ -8,13 +8,13 @@
 #include "explorer/moonorbitscreen.h"
 #include "explorer/orbitscreen.h"
 #include "explorer/topicmenuscreen.h"
-#include "farewellscreen.h"
+#include "framework/screen.h"
 #include "glossary/glossaryhelpscreen.h"
 #include "glossary/glossaryscreen.h"
-#include "introscreen.h"
-#include "menuscreen.h"
-#include "screen.h"
-#include "termsscreen.h"
+#include "home/farewellscreen.h"
+#include "home/introscreen.h"
+#include "home/menuscreen.h"
+#include "home/termsscreen.h"
 
 #include <functional>
 
@@ -34,8 +34,9 @@ struct Entry
     Factory factory;
 };
 
-// Sorted by kind. Kinds whose own behaviour is still to come show their layout, pictures,
-// chrome row and links through the plain screen until then.
+// Sorted by kind; a new kind is one line here (and its include). The page and the splash
+// screen have no behaviour of their own: the plain screen shows their layout, pictures,
+// chrome row and links.
 const std::vector<Entry> &entries()
 {
     static const std::vector<Entry> list = {

@@ -1,8 +1,8 @@
 #include "eclipses/videofilmplayer.h"
+#include "framework/displayscale.h"
+#include "framework/stage.h"
 #include "media/fluidsynthplayer.h"
-#include "shell/displayscale.h"
-#include "shell/runtime.h"
-#include "shell/stage.h"
+#include "runtime.h"
 #include "speech/qtspeechengine.h"
 
 #include <QApplication>

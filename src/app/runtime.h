@@ -1,12 +1,12 @@
 #pragma once
 
-#include "assetpath.h"
-#include "clickguard.h"
-#include "clock.h"
-#include "contentstore.h"
-#include "messages.h"
-#include "navigator.h"
-#include "screencontext.h"
+#include "base/assetpath.h"
+#include "base/clock.h"
+#include "base/contentstore.h"
+#include "base/messages.h"
+#include "framework/clickguard.h"
+#include "framework/navigator.h"
+#include "framework/screencontext.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 #include "displayscale.h"
 
+#include "base/units.h"
 #include "displayprobe.h"
-#include "units.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "framework/screen.h"
 #include "media/animgifloader.h"
 #include "media/picturearray.h"
-#include "screen.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screen.h"
+#include "framework/screen.h"
 
 // The farewell: thanks the child by name (the menu sets it before showing the screen) and,
 // on the first tick of its timer, closes every screen, which ends the program.

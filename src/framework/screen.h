@@ -1,7 +1,7 @@
 #pragma once
 
+#include "base/screendefinition.h"
 #include "screencontext.h"
-#include "screendefinition.h"
 
 #include <QHash>
 #include <QImage>

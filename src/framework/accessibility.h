@@ -1,6 +1,6 @@
 #pragma once
 
-#include "displayrect.h"
+#include "controls/accessibility/displayrect.h"
 
 // What the desktop's assistive technology (a screen reader, a magnifier, switch access)
 // learns of the program's widgets, over the accessibility bus.

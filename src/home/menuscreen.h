@@ -2,8 +2,8 @@
 
 #include <QImage>
 
-#include "captionscroll.h"
-#include "screen.h"
+#include "framework/captionscroll.h"
+#include "framework/screen.h"
 
 #include <memory>
 

@@ -1,13 +1,13 @@
 #include "menuscreen.h"
 
-#include "clock.h"
+#include "base/clock.h"
+#include "base/messages.h"
 #include "controls/picturebox.h"
 #include "controls/textlabel.h"
-#include "media/mediaplayer.h"
+#include "framework/mediaplayer.h"
+#include "framework/navigator.h"
+#include "framework/sharedstate.h"
 #include "media/music.h"
-#include "messages.h"
-#include "navigator.h"
-#include "sharedstate.h"
 
 #include <QJsonArray>
 #include <QLineEdit>

@@ -10,8 +10,10 @@ class MediaPlayer;
 class ContentStore;
 class Messages;
 class Navigator;
-class PageReader;
 class QWidget;
+class ReadAloud;
+class Screen;
+struct ScreenDefinition;
 
 // Switches the background music on or off; every screen's music button calls it.
 class MusicSwitch
@@ -37,7 +39,10 @@ struct ScreenContext
     Navigator &navigator;
     MusicSwitch *music = nullptr;
     // Reads the front page aloud; none: the read-aloud button is shown disabled.
-    PageReader *reader = nullptr;
+    ReadAloud *reader = nullptr;
+    // Makes the screen of a definition, by its kind; throws DefinitionError for a kind that
+    // does not exist. The program's registry of screen kinds fills it in.
+    std::function<Screen *(const ScreenDefinition &, ScreenContext &)> makeScreen;
     // Makes the one background music player when the menu loads; empty: the menu plays no music.
     std::function<std::unique_ptr<MediaPlayer>()> makeMusicPlayer;
     // Makes the film player that shows its film inside the box; empty: the program's own

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screen.h"
+#include "framework/screen.h"
 
 // The about-and-terms screen: the maker's logo, contact lines and the terms of use. Its
 // one button, which has the keyboard focus, brings back the menu as the child left it.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/pagetext.h"
+#include "pagetext.h"
 
 // A screen whose text to read aloud is not its page text in reading order, such as the
 // glossary with its chosen word and meaning.
