@@ -77,12 +77,13 @@ private slots:
         // The name box has the focus when the menu opens, so the child can type at once.
         QCOMPARE(QApplication::focusWidget(), menu->control("txtNaam"));
         auto *frame = menu->area()->findChild<FocusFrame *>();
-        QVERIFY2(frame->isVisible() && frame->target() == menu->control("txtNaam"), "the control with the focus is framed at once");
+        QCOMPARE(frame->target(), menu->control("txtNaam"));
         // From the bare screen, Tab visits every control in reading order.
         menu->area()->setFocus(Qt::OtherFocusReason);
         const QStringList order = walk(menu, 8);
         // The level's option buttons are one stop, as in every toolkit; the arrow keys choose within.
         QCOMPARE(order, (QStringList{"img02", "lbl02", "img03", "lbl03", "img04", "lbl04", "txtNaam", "opt1"}));
+        QVERIFY2(frame->isVisible(), "with the keyboard in use the control with the focus is framed");
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("opt2"));
         // The chrome row follows, and Shift+Tab goes back the same way.
@@ -178,7 +179,7 @@ private slots:
         QVERIFY2(title && title->isHeading(), "the page has a title line, a heading for screen readers");
         QCOMPARE(QApplication::focusWidget(), title);
         QCOMPARE(QAccessible::queryAccessibleInterface(title)->role(), QAccessible::Heading);
-        // The keyboard's place is framed from the start.
+        // The frame follows the keyboard's place from the start (it shows once keys are used).
         QCOMPARE(page->area()->findChild<FocusFrame *>()->target(), title);
         // Enter on the title line does nothing; Tab goes on to the first control.
         QTest::keyClick(title, Qt::Key_Return);
