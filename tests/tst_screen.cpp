@@ -27,8 +27,10 @@ private slots:
         // The full-screen window carries the front screen's caption and name.
         QCOMPARE(screen->window()->windowTitle(), QStringLiteral("    KORVALINDE  -  KIJKEN  NAAR  DE  (STERREN) HEMEL"));
         QCOMPARE(screen->window()->windowRole(), QStringLiteral("frmKijken4"));
-        QVERIFY2(!(screen->window()->windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint | Qt::WindowSystemMenuHint)),
-                 "no control box");
+        // No control box but the close button, without which some window managers refuse
+        // Alt+F4 too: closing leads to the farewell.
+        QVERIFY2(!(screen->window()->windowFlags() & Qt::WindowMinMaxButtonsHint), "no minimise or maximise button");
+        QVERIFY2(screen->window()->windowFlags() & Qt::WindowCloseButtonHint, "the window can be closed");
         QCOMPARE(screen->palette().color(QPalette::Window), QColor(Qt::black));
         // Twips become pixels at 15 a pixel, from the top-left corner, whatever the window's size.
         QWidget *back = screen->control("imgVerder");

@@ -35,7 +35,8 @@ private:
 
     QString m_frames; // the frame files' path up to the frame number
     OrbitCounter m_counter;
-    bool m_countsRotationDays; // the day-unit label shows the rotation-day figure instead
+    bool m_countsRotationDays; // lblDagen2 shows the rotation-day figure instead of the unit
+    QString m_dayUnit;         // the label that says "dag" or "dagen"
     std::unique_ptr<GlobePlace> m_globe;
     AnimationPause *m_pause; // the pictures, the counters and the globe stop while unseen
     bool m_frameMissingReported = false;
