@@ -327,7 +327,7 @@ private slots:
         QTest::addColumn<QString>("shown");
         QTest::newRow("no name") << "" << "vriendje";
         QTest::newRow("a name as typed") << "Ans De Wilde" << "Ans De Wilde";
-        QTest::newRow("blanks only are no name") << "   " << "vriendje";
+        QTest::newRow("blanks only are a name") << "   " << "   ";
         QTest::newRow("blanks kept") << " Jan " << " Jan ";
         QTest::newRow("a long name") << "Anne-Sophie Vandenberghe" << "Anne-Sophie Vandenberghe";
     }

@@ -24,10 +24,10 @@ void FarewellScreen::loadStep()
 {
     Screen::loadStep();
     // The child's name, however the child leaves: by the menu's door or by the window's close
-    // button. The design caption is the word for a child without a name; a box of blanks
-    // holds no name either, and would leave "Bedankt," thanking nobody. A name is shown as typed.
+    // button. The design caption is the word for a child without a name; only an empty box
+    // counts as no name: blanks are a name.
     const std::optional<QString> name = SharedState(m_context.navigator).loadedField(NameBox);
-    if (auto *label = controlAs<TextLabel>(Name); label && name && !name->trimmed().isEmpty())
+    if (auto *label = controlAs<TextLabel>(Name); label && name && !name->isEmpty())
         label->setText(*name);
     if (auto *label = controlAs<TextLabel>(Sentences))
         label->setText(sentenceLines(label->text()));
