@@ -1,6 +1,6 @@
 #pragma once
 
-#include "animationpause.h"
+#include "framework/animationpause.h"
 #include "framework/screen.h"
 #include "moonpath.h"
 

@@ -1,4 +1,4 @@
-#include "animationpause.h"
+#include "framework/animationpause.h"
 
 #include "base/clock.h"
 #include "framework/screen.h"
