@@ -905,6 +905,65 @@ private slots:
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     }
 
+    // The core shadow (umbra) is the darkest part of every eclipse line-up, darker than
+    // the half shadow (penumbra) around it: there the Sun is hidden whole. Measured inside
+    // the shadows where the generator drew them, clear of their edges and of the bodies.
+    void umbraIsDarkerThanPenumbra()
+    {
+        QStringList problems;
+        int rows = 0;
+        for (const QHash<QString, QString> &entry : catalogueLines(QStringLiteral("eclipsegeometry"))) {
+            const QString path = entry.value(QStringLiteral("path"));
+            const QImage image = QImage(distPath(path)).convertToFormat(QImage::Format_RGB32);
+            QVERIFY2(!image.isNull(), qPrintable("cannot read " + path));
+            for (const auto &[kind, row] : EclipseLayout::rows(entry.value(QStringLiteral("kind")), image.size())) {
+                const EclipseLayout::Bodies bodies = EclipseLayout::place(kind, row.size());
+                const EclipseLayout::Shadows shadows = kind == QLatin1String("lunar")
+                    ? EclipseLayout::earthShadows(bodies, row.size())
+                    : EclipseLayout::moonShadows(bodies, row.size());
+                const auto deepIn = [](const QPolygonF &polygon, QPointF at) {
+                    for (const QPointF &step : {QPointF(0, 0), QPointF(3, 0), QPointF(-3, 0), QPointF(0, 3), QPointF(0, -3)})
+                        if (!polygon.containsPoint(at + step, Qt::OddEvenFill))
+                            return false;
+                    return true;
+                };
+                const auto clearOfBodies = [&](QPointF at) {
+                    for (const EclipseLayout::Disc &disc : {bodies.moon, bodies.earth})
+                        if (QLineF(at, disc.centre).length() < disc.radius * 1.15 + 3)
+                            return false;
+                    return true;
+                };
+                QList<int> umbra, penumbra;
+                for (int y = 0; y < int(row.height()); ++y)
+                    for (int x = 0; x < int(row.width()); ++x) {
+                        const QPointF at(x + 0.5, y + 0.5);
+                        if (!clearOfBodies(at))
+                            continue;
+                        const QRgb px = image.pixel(x, int(row.top()) + y);
+                        const int level = std::max({qRed(px), qGreen(px), qBlue(px)});
+                        if (deepIn(shadows.umbra, at))
+                            umbra.append(level);
+                        else if (deepIn(shadows.penumbra, at) && !shadows.umbra.containsPoint(at, Qt::OddEvenFill)
+                                 && QLineF(at, shadows.umbra.at(1)).length() > 4)
+                            penumbra.append(level);
+                    }
+                ++rows;
+                if (umbra.size() < 40 || penumbra.size() < 40) {
+                    problems << QStringLiteral("%1 (%2): only %3 core and %4 half-shadow pixels to measure")
+                                    .arg(path, kind).arg(umbra.size()).arg(penumbra.size());
+                    continue;
+                }
+                std::sort(umbra.begin(), umbra.end());
+                std::sort(penumbra.begin(), penumbra.end());
+                const int core = umbra.at(umbra.size() / 2), half = penumbra.at(penumbra.size() / 2);
+                if (core > 40 || half < core + 40)
+                    problems << QStringLiteral("%1 (%2): core shadow %3, half shadow %4").arg(path, kind).arg(core).arg(half);
+            }
+        }
+        QVERIFY2(rows >= 4, "the solar, sizes and both line-ups are measured");
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+    }
+
     // Why the eclipsed Moon is red: a dark gap between the Sun and the Earth; the red light
     // starts in the lit rim of air, never on the Earth's dark disc, and reaches the Moon.
     void redLightBendsInTheEarthsAir()

@@ -215,9 +215,14 @@ void drawGeometry(QPainter &p, QSize band, const QString &kind, AssetContext &ct
             const double y = h * 0.5 + i * earthR * 0.45 + (i > 0 ? earthR * 0.7 : -earthR * 0.7);
             PainterKit::arrow(p, QPointF(w * 0.2, y), QPointF(w * 0.97, y), QColor(255, 235, 160, 160), 1.5, 8);
         }
-        // The shadow in grey: drawn black it would vanish into the black of space.
-        cone(p, earthC + QPointF(0, -earthR), earthC + QPointF(0, earthR), QPointF(w, h * 0.5 - earthR * 0.55),
-             QPointF(w, h * 0.5 + earthR * 0.55), QColor(140, 140, 150, 120));
+        // The core shadow nearly black inside a grey half shadow, as in the solar line-up:
+        // the veil keeps the core from vanishing into the black of space.
+        const EclipseLayout::Shadows shadows = EclipseLayout::earthShadows(bodies, band);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(150, 150, 165, 120));
+        p.drawPolygon(shadows.penumbra);
+        p.setBrush(QColor(8, 8, 12));
+        p.drawPolygon(shadows.umbra);
         // The Earth lit from the Sun's side, its night side still faintly seen.
         place(p, ctx, QStringLiteral("earth"), earthC, earthR, 90, 180, 0.16);
         // The Moon off the middle of the core shadow, where it glows a copper red,
@@ -240,12 +245,16 @@ void drawGeometry(QPainter &p, QSize band, const QString &kind, AssetContext &ct
         // on the Earth; the half shadow widens behind the Moon.
         const QPointF sunTop = sunC + QPointF(0, -sunR), sunBottom = sunC + QPointF(0, sunR);
         const QPointF moonTop = moonC + QPointF(0, -moonR), moonBottom = moonC + QPointF(0, moonR);
-        const QPointF tip(earthC.x() - earthR * 0.98, h * 0.5);
-        // The shadows in grey, the core darker than the half shadow: drawn black they would
-        // vanish into the black of space.
-        cone(p, moonTop, moonBottom, QPointF(tip.x(), h * 0.5 - h * 0.18), QPointF(tip.x(), h * 0.5 + h * 0.18),
-             QColor(120, 120, 130, 70));
-        cone(p, moonTop, moonBottom, tip + QPointF(0, -1), tip + QPointF(0, 1), QColor(170, 170, 180, 170));
+        const EclipseLayout::Shadows shadows = EclipseLayout::moonShadows(bodies, band);
+        const QPointF tip = shadows.tip;
+        // The half shadow a grey veil that still lets some sunlight through, the core shadow
+        // nearly black inside it: the core is where the Sun is hidden whole. The veil keeps the
+        // core from vanishing into the black of space.
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(150, 150, 165, 120));
+        p.drawPolygon(shadows.penumbra);
+        p.setBrush(QColor(8, 8, 12));
+        p.drawPolygon(shadows.umbra);
         p.setPen(QPen(QColor(255, 230, 150, 170), 1.3, Qt::DashLine));
         p.drawLine(sunTop, moonTop);
         p.drawLine(sunBottom, moonBottom);
