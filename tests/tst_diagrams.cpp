@@ -1331,6 +1331,36 @@ private slots:
         QVERIFY2(mean.hsvSaturation() < 50, qPrintable(QStringLiteral("Mercury is %1").arg(mean.name())));
     }
 
+    // Neptune is the pale blue the eye would see, a little bluer than Uranus, on every
+    // picture of it and on its 3D globe's texture: not the deep blue of old processed photos.
+    void neptuneIsPaleBlue_data()
+    {
+        QTest::addColumn<QString>("path");
+        for (const QHash<QString, QString> &entry : catalogueLines(QStringLiteral("globe")))
+            if (entry.value(QStringLiteral("body")) == QLatin1String("neptune"))
+                QTest::newRow(qPrintable(entry.value(QStringLiteral("path")))) << entry.value(QStringLiteral("path"));
+        QTest::newRow("3D globe texture") << QStringLiteral("Beeld/neptunus-band.bmp");
+    }
+    void neptuneIsPaleBlue()
+    {
+        QFETCH(QString, path);
+        const QImage image = QImage(distPath(path)).convertToFormat(QImage::Format_RGB32);
+        QVERIFY2(!image.isNull(), qPrintable("cannot read " + path));
+        // The lit part of the planet: every pixel well above the black of space.
+        double r = 0, g = 0, b = 0;
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (const QRgb p = image.pixel(x, y); qBlue(p) > 90) {
+                    r += qRed(p), g += qGreen(p), b += qBlue(p);
+                    ++n;
+                }
+        QVERIFY(n > 1000);
+        const QColor mean(int(r / n), int(g / n), int(b / n));
+        QVERIFY2(mean.hsvSaturation() < 140 && mean.hsvHue() > 185 && mean.hsvHue() < 218,
+                 qPrintable(QStringLiteral("Neptune is %1").arg(mean.name())));
+    }
+
     // No bright star shines right beside a body on its own picture: a point of light there
     // reads as a moon it does not have.
     void noBrightStarBesideABody()

@@ -72,7 +72,7 @@ inline const QHash<QString, Look> &looks()
         {QStringLiteral("jupiter"), {69911, QColor(210, 180, 140), 0.05, 1.8, 0, 3.1, 4}},
         {QStringLiteral("saturn"), {58232, QColor(220, 200, 150), 1.0, 2.27, 0, 26.7, 7}},
         {QStringLiteral("uranus"), {25362, QColor(170, 225, 235), 0.15, 2.0, 0, 97.8, 5}},
-        {QStringLiteral("neptune"), {24622, QColor(70, 110, 220), 0.1, 2.5, 0, 28.3, 1}},
+        {QStringLiteral("neptune"), {24622, QColor(140, 190, 235), 0.1, 2.5, 0, 28.3, 1}},
         {QStringLiteral("pluto"), {1188, QColor(200, 170, 140), 0, 0, 0.2, 122.5, 1}},
         {QStringLiteral("charon"), {606, QColor(150, 145, 140), 0, 0, 0.4, 0, 0}},
         {QStringLiteral("phobos"), {11.1, QColor(80, 72, 66), 0, 0, 0.8, 0, 0}},
