@@ -240,6 +240,7 @@ inline const QList<Caption> &captions()
         {QStringLiteral("Beeld5/eclips12.gif"), QStringLiteral("maansverduistering"), {0.2, 0.535}, 0.045, false},
         {QStringLiteral("Beeld5/eclips16.jpg"), QStringLiteral("zonlicht buigt af in de\nlucht rond de aarde"), {0.5, 0.895}, 0.055, false},
         {QStringLiteral("Beeld5/kijken4.jpg"), QStringLiteral("Jupiter"), {0.8, 0.13}, 0.042, false},
+        {QStringLiteral("Beeld5/kijken11.jpg"), QStringLiteral("niemand kijkt\ndoor de telescoop"), {0.47, 0.11}, 0.064, false},
         {QStringLiteral("Beeld4/zon23.jpg"), QStringLiteral("Sirius"), {0.12, 0.33}, 0.088, false},
         {QStringLiteral("Beeld4/zon23.jpg"), QStringLiteral("zon"), {0.12, 0.7}, 0.088, false},
         {QStringLiteral("Beeld4/zon23.jpg"), QStringLiteral("Arcturus"), {0.42, 0.83}, 0.088, false},
