@@ -443,9 +443,10 @@ Artifact lunarEclipse(const AssetRequest &request, AssetContext &ctx)
         p.setBrush(QColor(6, 8, 10));
         p.drawPath(land);
     } else if (stage == QLatin1String("partial")) {
-        moonAt(QPointF(w / 2, h / 2), w * 0.36, QPointF(-2.3, -0.9));
+        moonAt(QPointF(w / 2, h / 2), std::min(w, h) * 0.36, QPointF(-2.3, -0.9));
     } else {
-        moonAt(QPointF(w / 2, h / 2), w * 0.36, QPointF(0.35, 0.25));
+        // The whole disc inside the picture, also in a wide one.
+        moonAt(QPointF(w / 2, h / 2), std::min(w, h) * 0.36, QPointF(0.35, 0.25));
     }
     p.end();
     return Artifact::picture(image);
