@@ -355,8 +355,24 @@ private slots:
                 const ComparisonLayout::Disc disc = earth ? placement.earth : placement.other;
                 const QPointF onPicture((to.x() - box.left()) * picture.width() / box.width(),
                                         (to.y() - box.top()) * picture.height() / box.height());
-                QVERIFY2(box.contains(to) && QLineF(onPicture, disc.centre).length() < disc.radius - 1,
-                         qPrintable(QStringLiteral("%1.%2 from \"%3\" ends beside its body").arg(name, line.name, label->json.value(QStringLiteral("text")).toString())));
+                const QString what = QStringLiteral("%1.%2 from \"%3\"").arg(name, line.name, label->json.value(QStringLiteral("text")).toString());
+                const double twipsPerPixel = box.width() / picture.width();
+                const double fromCentre = QLineF(onPicture, disc.centre).length();
+                // A body smaller than the line is thick would vanish under its end: the line
+                // stops just short of it, pointing at it. Any other line ends well inside its
+                // body, not on its rim.
+                if (disc.radius * twipsPerPixel < 1.5 * line.json.value(QStringLiteral("width")).toDouble(1) * 15) {
+                    QVERIFY2(fromCentre > disc.radius && fromCentre < disc.radius + 45 / twipsPerPixel,
+                             qPrintable(what + QStringLiteral(" covers its small body or ends far from it")));
+                    const QPointF fromOnPicture((from.x() - box.left()) / twipsPerPixel, (from.y() - box.top()) / twipsPerPixel);
+                    const double aim = QLineF(fromOnPicture, onPicture).angleTo(QLineF(fromOnPicture, disc.centre));
+                    QVERIFY2(std::min(aim, 360 - aim) < 5, qPrintable(what + QStringLiteral(" does not point at its small body")));
+                    ++lines;
+                    continue;
+                }
+                // Well inside: a fifth of the radius, or ten pixels of the page for a large body.
+                QVERIFY2(box.contains(to) && fromCentre < disc.radius - std::min(disc.radius * 0.2, 150 / twipsPerPixel),
+                         qPrintable(what + QStringLiteral(" ends beside its body or on its rim")));
                 // The layout's disc is round; a flattened globe or one drawn smaller leaves sky
                 // inside it, so the end must also lie on the body in the picture itself.
                 int lit = 0;
