@@ -169,8 +169,8 @@ QImage charon(QSize size)
 }
 
 // The features the labels of the close view of Mercury point at, stamped where that view
-// shows them: a smooth highland (the packaged map's craters there levelled to their mean
-// tone, a little lighter, with a trace of their texture) and two fresh craters.
+// shows them: a highland (the packaged map there levelled to a lighter tone and crowded
+// with small craters) and two fresh craters.
 // Where the close view's highland lies on the map: the random craters keep off it.
 QList<CraterField::Clearing> closeViewClearings()
 {
@@ -234,6 +234,18 @@ void closeViewFeatures(QImage &map)
                 line[x] = qRgb(std::min(255, int(qRed(line[x]) * f)), std::min(255, int(qGreen(line[x]) * f)),
                                std::min(255, int(qBlue(line[x]) * f)));
             }
+        }
+        // A highland is old ground, crowded with craters of every size, the lowlands smooth:
+        // the lighter patch is stamped full of them, rim to rim.
+        CraterField::Style crowded;
+        crowded.depth = 0.4;
+        crowded.relief = 0.85;
+        Rng rng(7802);
+        for (int i = 0; i < 34; ++i) {
+            const double a = rng.range(0, 2 * M_PI), d = angular * std::sqrt(rng.range(0, 1));
+            const double la = lat + qRadiansToDegrees(d * std::sin(a));
+            const double lo = lon + qRadiansToDegrees(d * std::cos(a)) / std::max(0.2, std::cos(lat0));
+            CraterField::stampOne(map, lo, la, angular * rng.range(0.07, 0.2), crowded);
         }
     }
 }
