@@ -111,7 +111,7 @@ Artifact ringedPlanet(const AssetRequest &request, AssetContext &ctx)
     // hair-thin.
     const int grey = int(40 + 170 * BodyTable::look(body).ringBrightness);
     // Neptune's are fainter still: from the Earth you hardly see them.
-    const QColor color = jupiter ? QColor(200, 170, 150, 110) : QColor(grey, grey, grey + 5, neptune ? 140 : 170);
+    const QColor color = jupiter ? QColor(120, 104, 92, 150) : QColor(grey, grey, grey + 5, neptune ? 140 : 170);
     ringArcs(p, c, radii, rings.squash, color, jupiter ? 2.5 : 1.0, false, rings.turn);
     if (neptune)
         ringArcs(p, c, {r * 2.235}, rings.squash, QColor(grey, grey, grey + 5, 45), r * 0.13, false);
