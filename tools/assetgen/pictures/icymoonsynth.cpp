@@ -229,8 +229,25 @@ QImage miranda(QSize size)
     QImage map = MP::paint(size, [](double lon, double lat, double x, double y, double z) {
         const double n = Noise::fbm(x * 4, y * 4, z * 4, 91, 5);
         QRgb c = MP::shade(QColor(196, 196, 192), 0.95 + 0.1 * n);
-        // Three patchwork regions of parallel bright and dark bands (coronae).
-        for (const auto &centre : {std::array<double, 2>{-90, -30}, {40, -20}, {160, 10}}) {
+        // The region the page's picture faces: an angular patch of parallel grooves bent into
+        // a chevron, bounded on one side by a cliff.
+        {
+            const double lonc = qDegreesToRadians(-90.0), latc = qDegreesToRadians(-30.0);
+            const double u = std::remainder(lon - lonc, 2 * M_PI) * std::cos(latc), v = lat - latc;
+            const double box = std::max(std::abs(u) / 0.36, std::abs(v + 0.1 * u) / 0.3) + 0.12 * n;
+            if (box < 1.0) {
+                const double chevron = 0.9 * std::abs(u) + v;
+                const double bands = std::sin(chevron * 34 + 3.5 * n);
+                c = MP::blend(c, bands > 0 ? qRgb(226, 226, 222) : qRgb(120, 118, 112),
+                              (1 - MP::smooth(0.85, 1.0, box)) * 0.55 * std::abs(bands));
+            }
+            // The cliff along the patch's lower edge: a dark line with a bright rim above it.
+            const double cliff = std::abs(v + 0.1 * u + 0.3);
+            if (std::abs(u) < 0.36 && cliff < 0.03)
+                c = MP::blend(c, v + 0.1 * u + 0.3 > 0 ? qRgb(235, 235, 230) : qRgb(70, 70, 66), 1 - cliff / 0.03);
+        }
+        // Two more patchwork regions of bands (coronae), on the sides the pictures do not show.
+        for (const auto &centre : {std::array<double, 2>{40, -20}, {160, 10}}) {
             const double d = MP::distance(lon, lat, centre[0], centre[1]);
             if (d < 0.5) {
                 const double bands = std::sin(d * 30 + 6 * n + 2 * std::sin(lon * 3));
