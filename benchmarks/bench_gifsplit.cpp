@@ -1,10 +1,10 @@
 // Splitting an animated GIF of 100 frames at 800 x 560 pixels into frame pictures, side by
 // side with Qt's own QMovie decoding every frame of the same file. Prints the medians.
 
+#include "base/messages.h"
+#include "controls/picturebox.h"
 #include "media/animgifloader.h"
 #include "media/picturearray.h"
-#include "shell/controls/picturebox.h"
-#include "shell/messages.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

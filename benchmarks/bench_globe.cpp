@@ -4,10 +4,10 @@
 // folder under a display, at the scale the program would take there (KORVALINDE_SCALE sets
 // it). With a folder as argument, a screenshot of each is written there.
 
-#include "shell/displayscale.h"
-#include "shell/navigator.h"
-#include "shell/runtime.h"
-#include "shell/screen.h"
+#include "app/runtime.h"
+#include "framework/displayscale.h"
+#include "framework/navigator.h"
+#include "framework/screen.h"
 
 #include <QApplication>
 #include <QDir>

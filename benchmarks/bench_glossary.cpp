@@ -3,10 +3,10 @@
 // painted. Run from the program's folder (for the pictures); the word list is written
 // into a folder of its own, which becomes the current directory.
 
-#include "shell/controls/simplecombo.h"
-#include "shell/navigator.h"
-#include "shell/runtime.h"
-#include "shell/screen.h"
+#include "app/runtime.h"
+#include "controls/simplecombo.h"
+#include "framework/navigator.h"
+#include "framework/screen.h"
 
 #include <QApplication>
 #include <QDir>

@@ -8,10 +8,10 @@
 // heap, split into what is in use and what malloc holds freed. BENCH_MEMORY_MAPS=1 lists the
 // largest mappings as well.
 
+#include "app/runtime.h"
+#include "framework/navigator.h"
+#include "framework/screen.h"
 #include "media/fluidsynthplayer.h"
-#include "shell/navigator.h"
-#include "shell/runtime.h"
-#include "shell/screen.h"
 
 #include <QApplication>
 #include <QDir>

@@ -2,9 +2,9 @@
 // through the sound card where one can be opened, on the silent clock otherwise. Prints the
 // processor time used as a share of one core and the resident memory. Run from build/dist.
 
+#include "base/clock.h"
 #include "media/fluidsynthplayer.h"
 #include "media/music.h"
-#include "shell/clock.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -4,10 +4,10 @@
 // At the design's size unless KORVALINDE_SCALE says otherwise (scripts/benchmarks.sh runs it
 // at 1 and at 2, the latter on a display large enough for twice the design area).
 
-#include "shell/displayscale.h"
-#include "shell/navigator.h"
-#include "shell/runtime.h"
-#include "shell/screen.h"
+#include "app/runtime.h"
+#include "framework/displayscale.h"
+#include "framework/navigator.h"
+#include "framework/screen.h"
 
 #include <QApplication>
 #include <QDir>

@@ -3,8 +3,8 @@
 // the pages with the most text; and the resident memory that the speech service's connection
 // adds (goal under 20 MB). Run from build/dist.
 
-#include "shell/runtime.h"
-#include "shell/screen.h"
+#include "app/runtime.h"
+#include "framework/screen.h"
 #include "speech/pagereader.h"
 #include "speech/qtspeechengine.h"
 

@@ -1,10 +1,10 @@
 // From process start to the splash screen painted: the benchmark starts itself as a child
 // that runs the program's start-up and reports its first paint of the splash screen.
 
-#include "shell/displayprobe.h"
-#include "shell/displayscale.h"
-#include "shell/runtime.h"
-#include "shell/screen.h"
+#include "app/runtime.h"
+#include "framework/displayprobe.h"
+#include "framework/displayscale.h"
+#include "framework/screen.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

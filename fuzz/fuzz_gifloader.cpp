@@ -1,9 +1,9 @@
 // Loads any file as an animated picture into a picture array, and draws every frame.
+#include "base/messages.h"
+#include "controls/picturebox.h"
 #include "fuzzapplication.h"
 #include "media/animgifloader.h"
 #include "media/picturearray.h"
-#include "shell/controls/picturebox.h"
-#include "shell/messages.h"
 
 #include <QWidget>
 

@@ -1,6 +1,6 @@
 // Reads any file as a texture or picture, at its own size and scaled, as the screens do.
+#include "base/pictureloader.h"
 #include "fuzzapplication.h"
-#include "shell/pictureloader.h"
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {

@@ -3,10 +3,10 @@
 // check lets through must be one FluidSynth reads without an error and plays, because
 // FluidSynth reports a file it cannot read only on its console, or not at all, and then
 // plays nothing.
+#include "base/clock.h"
 #include "fuzzapplication.h"
 #include "media/fluidsynthplayer.h"
 #include "media/midifilecheck.h"
-#include "shell/clock.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,4 +1,4 @@
-#include "shell/assetpath.h"
+#include "base/assetpath.h"
 
 #include <QDir>
 #include <QTemporaryDir>

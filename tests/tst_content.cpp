@@ -1,4 +1,4 @@
-#include "shell/controls/textlabel.h"
+#include "controls/textlabel.h"
 #include "support/testmain.h"
 #include "support/testruntime.h"
 

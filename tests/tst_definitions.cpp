@@ -1,5 +1,5 @@
-#include "shell/contentstore.h"
-#include "shell/screenregistry.h"
+#include "app/screenregistry.h"
+#include "base/contentstore.h"
 #include "support/testmain.h"
 
 #include <QFile>

@@ -1,8 +1,8 @@
+#include "base/units.h"
+#include "controls/listbox.h"
+#include "controls/simplecombo.h"
+#include "framework/displayscale.h"
 #include "media/fluidsynthplayer.h"
-#include "shell/controls/listbox.h"
-#include "shell/controls/simplecombo.h"
-#include "shell/displayscale.h"
-#include "shell/units.h"
 #include "support/testruntime.h"
 
 #include <QApplication>

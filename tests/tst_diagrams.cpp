@@ -2,7 +2,7 @@
 // round body stays round), and every connector line of every page ends in the part or
 // on the body its label names.
 
-#include "shell/contentstore.h"
+#include "base/contentstore.h"
 #include "support/diagramregions.h"
 #include "support/testmain.h"
 

@@ -2,7 +2,7 @@
 // manager will put around the window. The test starts its own X server with a small fake
 // manager on it, which can answer the frame request at once, lose the first one (as a
 // manager that has only just started does), never answer, or not offer the request at all.
-#include "shell/displayprobe.h"
+#include "framework/displayprobe.h"
 
 #include <QByteArray>
 #include <QProcess>

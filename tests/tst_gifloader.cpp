@@ -1,8 +1,8 @@
+#include "base/messages.h"
+#include "controls/picturebox.h"
 #include "media/animgifloader.h"
 #include "media/gifsplitter.h"
 #include "media/picturearray.h"
-#include "shell/controls/picturebox.h"
-#include "shell/messages.h"
 #include "support/testgif.h"
 #include "support/testmain.h"
 

@@ -1,7 +1,7 @@
+#include "base/messages.h"
+#include "controls/focusframe.h"
 #include "explorer/globe3d/globecanvas.h"
 #include "explorer/globe3d/globescene.h"
-#include "shell/controls/focusframe.h"
-#include "shell/messages.h"
 #include "support/testruntime.h"
 
 #include <QApplication>
@@ -234,6 +234,9 @@ private slots:
             QSKIP("OpenGL cannot start here: the canvas stays black and has no globe to frame");
         run.clock().advance(100);
         QCOMPARE(QApplication::focusWidget(), canvas);
+        // The frame shows once the keyboard is in use: an arrow key, which also turns the globe.
+        QTest::keyClick(canvas, Qt::Key_Left);
+        run.clock().advance(100);
         auto *frame = screen->area()->findChild<FocusFrame *>(QString(), Qt::FindDirectChildrenOnly);
         QVERIFY2(frame && frame->isVisible(), "the globe with the focus is framed");
 

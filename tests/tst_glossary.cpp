@@ -1,7 +1,7 @@
+#include "controls/listbox.h"
+#include "controls/simplecombo.h"
 #include "glossary/windows1252.h"
 #include "glossary/wordlist.h"
-#include "shell/controls/listbox.h"
-#include "shell/controls/simplecombo.h"
 #include "support/testmain.h"
 #include "support/testruntime.h"
 

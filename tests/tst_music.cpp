@@ -1,8 +1,8 @@
+#include "base/assetpath.h"
+#include "base/clock.h"
 #include "media/fluidsynthplayer.h"
 #include "media/midifilecheck.h"
 #include "media/music.h"
-#include "shell/assetpath.h"
-#include "shell/clock.h"
 #include "support/testmain.h"
 
 #include <QDir>

@@ -1,8 +1,8 @@
 // Text that lies over a picture reads: every topic of every topic menu, plain and lit, stands
 // out from what lies around its letters by at least 4.5:1, the contrast that readable text needs.
 
+#include "controls/textlabel.h"
 #include "explorer/topicmenuscreen.h"
-#include "shell/controls/textlabel.h"
 #include "support/testmain.h"
 #include "support/testruntime.h"
 

@@ -1,4 +1,4 @@
-#include "shell/sharedstate.h"
+#include "framework/sharedstate.h"
 #include "support/testmain.h"
 #include "support/testruntime.h"
 

@@ -1,4 +1,4 @@
-#include "eclipses/filmplayer.h"
+#include "framework/filmplayer.h"
 #include "support/fakemediaplayer.h"
 #include "support/testmain.h"
 #include "support/testruntime.h"

@@ -1,11 +1,11 @@
 #include "eclipsedemoscreen.h"
 
-#include "filmplayer.h"
-#include "shell/assetpath.h"
-#include "shell/clock.h"
-#include "shell/controls/picturebox.h"
-#include "shell/messages.h"
-#include "shell/screencontext.h"
+#include "base/assetpath.h"
+#include "base/clock.h"
+#include "base/messages.h"
+#include "controls/picturebox.h"
+#include "framework/filmplayer.h"
+#include "framework/screencontext.h"
 #include "videofilmplayer.h"
 
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "eclipseanimation.h"
-#include "shell/screen.h"
+#include "framework/screen.h"
 
 #include <memory>
 

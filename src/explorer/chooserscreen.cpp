@@ -1,8 +1,8 @@
 #include "chooserscreen.h"
 
-#include "shell/controls/picturebox.h"
-#include "shell/controls/textlabel.h"
-#include "shell/units.h"
+#include "base/units.h"
+#include "controls/picturebox.h"
+#include "controls/textlabel.h"
 
 namespace {
 const QString NameLabel = QStringLiteral("lblNaam");

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "framework/screen.h"
 #include "helpmessage.h"
-#include "shell/screen.h"
 
 #include <QHash>
 #include <QImage>

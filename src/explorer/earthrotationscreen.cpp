@@ -1,8 +1,8 @@
 #include "earthrotationscreen.h"
 
+#include "base/clock.h"
+#include "base/messages.h"
 #include "globe3d/globecanvas.h"
-#include "shell/clock.h"
-#include "shell/messages.h"
 
 namespace {
 const QString Canvas = QStringLiteral("RM");

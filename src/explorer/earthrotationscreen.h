@@ -1,7 +1,7 @@
 #pragma once
 
+#include "framework/screen.h"
 #include "globeplace.h"
-#include "shell/screen.h"
 
 #include <memory>
 

@@ -1,8 +1,8 @@
 #include "globeplace.h"
 
+#include "base/assetpath.h"
+#include "base/screendefinition.h"
 #include "globe3d/globecanvas.h"
-#include "shell/assetpath.h"
-#include "shell/screendefinition.h"
 
 #include <QScreen>
 #include <QVBoxLayout>

@@ -1,7 +1,7 @@
 #include "helpmessage.h"
 
-#include "shell/messages.h"
-#include "shell/screendefinition.h"
+#include "base/messages.h"
+#include "base/screendefinition.h"
 
 #include <QJsonArray>
 

@@ -1,6 +1,6 @@
 #include "introductionscreen.h"
 
-#include "shell/sharedstate.h"
+#include "framework/sharedstate.h"
 
 void IntroductionScreen::loadStep()
 {

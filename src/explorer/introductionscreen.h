@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/screen.h"
+#include "framework/screen.h"
 
 // A body's introduction screen: its one way onward depends on the school level,
 // back to the chooser at the primary level, on to the topic menu at the secondary level.

@@ -1,8 +1,8 @@
 #include "magnifierscreen.h"
 
+#include "base/clock.h"
 #include "lensview.h"
 #include "screencapture.h"
-#include "shell/clock.h"
 
 #include <QLineEdit>
 

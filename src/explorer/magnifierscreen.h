@@ -1,9 +1,9 @@
 #pragma once
 
+#include "framework/screen.h"
 #include "helpmessage.h"
 #include "magnifierlens.h"
 #include "pointersource.h"
-#include "shell/screen.h"
 
 #include <memory>
 

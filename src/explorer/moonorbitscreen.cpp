@@ -1,7 +1,7 @@
 #include "moonorbitscreen.h"
 
-#include "shell/controls/picturebox.h"
-#include "shell/units.h"
+#include "base/units.h"
+#include "controls/picturebox.h"
 
 #include <QPushButton>
 

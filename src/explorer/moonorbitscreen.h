@@ -1,7 +1,7 @@
 #pragma once
 
+#include "framework/screen.h"
 #include "moonpath.h"
-#include "shell/screen.h"
 
 // The Moon circling the Earth: at every tick of its timer the Moon picture moves 3 degrees
 // further on its path and turns with it, keeping one face towards the Earth; a button shows

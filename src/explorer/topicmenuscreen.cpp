@@ -1,6 +1,6 @@
 #include "topicmenuscreen.h"
 
-#include "shell/controls/textlabel.h"
+#include "controls/textlabel.h"
 
 #include <QRegularExpression>
 

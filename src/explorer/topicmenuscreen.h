@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/screen.h"
+#include "framework/screen.h"
 
 #include <QColor>
 #include <QHash>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/screen.h"
+#include "framework/screen.h"
 
 // The glossary's help window: its text and a button that closes it and brings the
 // glossary back as it was left, which has the keyboard focus when the window opens. While

@@ -2,10 +2,10 @@
 
 #include "wordlist.h"
 
-#include "shell/assetpath.h"
-#include "shell/controls/listbox.h"
-#include "shell/controls/simplecombo.h"
-#include "shell/messages.h"
+#include "base/assetpath.h"
+#include "base/messages.h"
+#include "controls/listbox.h"
+#include "controls/simplecombo.h"
 
 #include <QDir>
 #include <QFileInfo>

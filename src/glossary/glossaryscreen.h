@@ -1,7 +1,7 @@
 #pragma once
 
-#include "shell/screen.h"
-#include "speech/readaloudsource.h"
+#include "framework/readaloudsource.h"
+#include "framework/screen.h"
 
 class ListBox;
 class SimpleCombo;

@@ -1,9 +1,9 @@
 #include "animgifloader.h"
 
+#include "base/messages.h"
+#include "controls/picturebox.h"
 #include "gifsplitter.h"
 #include "picturearray.h"
-#include "shell/controls/picturebox.h"
-#include "shell/messages.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "fluidsynthplayer.h"
 
+#include "base/clock.h"
 #include "midifilecheck.h"
-#include "shell/clock.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mediaplayer.h"
+#include "framework/mediaplayer.h"
 #include "midifilecheck.h"
 
 #include <QByteArray>

@@ -1,7 +1,7 @@
 #include "music.h"
 
-#include "mediaplayer.h"
-#include "shell/assetpath.h"
+#include "base/assetpath.h"
+#include "framework/mediaplayer.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
 #include "picturearray.h"
 
-#include "shell/controls/picturebox.h"
+#include "controls/picturebox.h"
 
 namespace {
 const char *TagProperty = "tag";

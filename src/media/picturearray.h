@@ -4,7 +4,7 @@
 #include <QPointer>
 #include <QString>
 
-#include "shell/controls/picturebox.h"
+#include "controls/picturebox.h"
 
 // A control array of pictures: element 0 comes from the screen's definition, the others
 // are made at run time as copies of its settings. Each element carries a tag (text).

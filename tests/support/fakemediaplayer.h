@@ -1,6 +1,6 @@
 #pragma once
 
-#include "media/mediaplayer.h"
+#include "framework/mediaplayer.h"
 
 #include <QDir>
 #include <QFileInfo>

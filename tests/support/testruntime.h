@@ -1,7 +1,7 @@
 #pragma once
 
-#include "shell/runtime.h"
-#include "shell/screen.h"
+#include "app/runtime.h"
+#include "framework/screen.h"
 
 #include <QCoreApplication>
 #include <QEvent>

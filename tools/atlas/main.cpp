@@ -1,8 +1,8 @@
 // korvalinde-atlas FOLDER: writes every screen of the program as FOLDER/<screen>.png,
 // as it looks right after its load step, and one overview sheet per section.
 
+#include "app/runtime.h"
 #include "screenatlas.h"
-#include "shell/runtime.h"
 
 #include <QApplication>
 #include <cstdio>

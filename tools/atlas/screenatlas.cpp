@@ -1,9 +1,9 @@
 #include "screenatlas.h"
 
-#include "shell/navigator.h"
-#include "shell/runtime.h"
-#include "shell/screen.h"
-#include "shell/units.h"
+#include "app/runtime.h"
+#include "base/units.h"
+#include "framework/navigator.h"
+#include "framework/screen.h"
 
 #include <QCoreApplication>
 #include <QDir>

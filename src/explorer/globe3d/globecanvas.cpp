@@ -1,6 +1,6 @@
 #include "globecanvas.h"
 
-#include "shell/controls/focusframe.h"
+#include "controls/focusframe.h"
 
 #include <QKeyEvent>
 #include <QPainter>

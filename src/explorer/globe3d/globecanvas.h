@@ -1,7 +1,7 @@
 #pragma once
 
+#include "controls/focusarea.h"
 #include "glrenderer.h"
-#include "shell/controls/focusarea.h"
 #include "scene3d.h"
 
 #include <QImage>

@@ -1,8 +1,8 @@
 #include "globescene.h"
 
+#include "base/messages.h"
+#include "base/pictureloader.h"
 #include "globecanvas.h"
-#include "shell/messages.h"
-#include "shell/pictureloader.h"
 
 #include <QFileInfo>
 #include <cmath>

@@ -160,9 +160,7 @@ inline const QList<Caption> &captions()
 {
     static const QList<Caption> all{
         {QStringLiteral("Beeld/9planeten.jpg"), QStringLiteral("niet op schaal"), {0.30, 0.955}, 0.028, true},
-        {QStringLiteral("Beeld3/pluto05.jpg"), QStringLiteral("Neptunus en Pluto: sterk vergroot\nen niet op schaal"), {0.5, 0.915}, 0.046, true},
-        {QStringLiteral("Beeld4/uranus06.jpg"), QStringLiteral("niet op schaal"), {0.5, 0.96}, 0.042, true},
-        {QStringLiteral("Beeld3/pluto06.jpg"), QStringLiteral("niet op schaal"), {0.5, 0.955}, 0.042, true},
+        {QStringLiteral("Beeld3/pluto05.jpg"), QStringLiteral("Neptunus en Pluto: sterk vergroot"), {0.5, 0.94}, 0.046, true},
         {QStringLiteral("Beeld3/pluto05.jpg"), QStringLiteral("Neptunus"), {0.29, 0.64}, 0.046, false},
         {QStringLiteral("Beeld3/pluto05.jpg"), QStringLiteral("Pluto"), {0.88, 0.59}, 0.046, false},
         {QStringLiteral("Beeld4/zon10.jpg"), QStringLiteral("109 aardes naast elkaar\npassen over de zon."), {0.5, 0.88}, 0.064, false},
@@ -235,9 +233,6 @@ inline const QList<Caption> &captions()
         {QStringLiteral("Beeld3/neptunus11.jpg"), QStringLiteral("Triton"), {0.74, 0.262}, 0.04, false},
         {QStringLiteral("Beeld3/jupiter12.jpg"), QStringLiteral("zo groot was de vlek rond 1980"), {0.40, 0.93}, 0.045, false},
         {QStringLiteral("Beeld3/jupiter12.jpg"), QStringLiteral("de aarde"), {0.8, 0.707}, 0.045, false},
-        {QStringLiteral("Beeld5/eclips2.jpg"), QStringLiteral("niet op schaal"), {0.84, 0.05}, 0.045, true},
-        {QStringLiteral("Beeld5/eclips5.gif"), QStringLiteral("niet op schaal"), {0.86, 0.92}, 0.07, true},
-        {QStringLiteral("Beeld5/eclips12.gif"), QStringLiteral("niet op schaal"), {0.86, 0.965}, 0.045, true},
         {QStringLiteral("Beeld5/eclips12.gif"), QStringLiteral("zonsverduistering"), {0.2, 0.035}, 0.045, false},
         {QStringLiteral("Beeld5/eclips12.gif"), QStringLiteral("maansverduistering"), {0.2, 0.535}, 0.045, false},
         {QStringLiteral("Beeld5/eclips16.jpg"), QStringLiteral("zonlicht buigt af in de\nlucht rond de aarde"), {0.5, 0.895}, 0.055, false},
