@@ -44,10 +44,8 @@ inline Bodies place(const QString &kind, QSizeF band)
     return bodies;
 }
 
-// The Moon's shadows in a line-up with the Moon between the Sun and the Earth: the core
-// shadow (umbra) narrows from the Moon's edges to a point on the Earth's near side; the
-// half shadow (penumbra) widens from the Moon's edges to the Earth. The core lies inside
-// the half shadow and is drawn darkest.
+// The shadows a body casts in a line-up: the core shadow (umbra), where the Sun is hidden
+// whole, drawn darkest, inside the half shadow (penumbra), where part of it still shines.
 struct Shadows
 {
     QPolygonF umbra;
@@ -68,6 +66,8 @@ inline Shadows earthShadows(const Bodies &bodies, QSizeF band)
     return shadows;
 }
 
+// The Moon's shadows when it stands between the Sun and the Earth: the core narrows from
+// the Moon's edges to a point on the Earth's near side; the half shadow widens to the Earth.
 inline Shadows moonShadows(const Bodies &bodies, QSizeF band)
 {
     const double h = band.height();

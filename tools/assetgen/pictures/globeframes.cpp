@@ -40,6 +40,8 @@ QImage gridGlobe(QSize size, double turnDeg, const QColor &disc, double tilt, do
         const double lat = std::asin(std::clamp(by, -1.0, 1.0));
         // Turning eastwards: the surface moves from left to right (about the tilted axis).
         const double lon = std::atan2(bx, nz) - turn;
+        // A plain ball: the set turns on the screens of the Sun, the giants without solid
+        // ground and the small rocky worlds alike, so it shows no land of any of them.
         const double light = std::max(0.0, nx * lx + ny * ly + nz * lz);
         const double shade = 1.0 - 0.78 * std::pow(1.0 - light, 1.6);
         const double meridian = std::abs(std::remainder(lon, M_PI / 2)) * std::max(0.25, std::cos(lat));
