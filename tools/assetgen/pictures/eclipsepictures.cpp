@@ -410,14 +410,12 @@ Artifact lunarEclipse(const AssetRequest &request, AssetContext &ctx)
             const double sunEdge = sunC.x() + std::sqrt(std::max(0.0, sunR * sunR - (y - sunC.y()) * (y - sunC.y())));
             const QPointF graze(earthC.x(), y);
             PainterKit::arrow(p, QPointF(sunEdge + 4, y), graze, sunlight, 3, 0.1);
-            // Bent along the rim until it heads for the Moon, then straight on, red.
+            // Bent a little in the air just past the top (or bottom) of the rim, then straight
+            // on, red, to the Moon: the air bends the light by a small angle, it does not lead
+            // it round the planet.
             const QPointF target = moonC + QPointF(-moonR * 1.02, side * moonR * 0.35);
-            double along = 0; // how far round the rim, radians from the top (or bottom)
-            QPointF leave = graze;
-            for (int i = 0; i < 6; ++i) {
-                along = std::atan2(-side * (target.y() - leave.y()), target.x() - leave.x());
-                leave = earthC + QPointF(std::sin(along), side * std::cos(along)) * air;
-            }
+            const double along = qDegreesToRadians(7.0); // how far round the rim it stays in the air
+            const QPointF leave = earthC + QPointF(std::sin(along), side * std::cos(along)) * air;
             QPainterPath bend(graze);
             bend.arcTo(QRectF(earthC - QPointF(air, air), QSizeF(2 * air, 2 * air)), side < 0 ? 90 : 270,
                        side * qRadiansToDegrees(along));
