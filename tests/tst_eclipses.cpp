@@ -4,6 +4,7 @@
 #include "controls/picturebox.h"
 #include "eclipses/eclipsedemoscreen.h"
 #include "eclipses/videofilmplayer.h"
+#include "framework/animationpause.h"
 #include "framework/filmplayer.h"
 #include "support/testruntime.h"
 
@@ -146,6 +147,27 @@ private slots:
         e.screen->clickControl(QStringLiteral("cmdTonen"));
         e.run.clock().advance(1200);
         QCOMPARE(e.shownFrame(), 0);
+    }
+
+    // Nobody sees the animation in a minimised window: it holds its frame and goes on from
+    // there once the window is back.
+    void animationHoldsWhileTheWindowIsMinimised()
+    {
+        const auto folder = programFolder(20);
+        EclipseRun e(folder->path());
+        e.screen->clickControl(QStringLiteral("cmdTonen"));
+        e.run.clock().advance(1200 * 4);
+        QCOMPARE(e.shownFrame(), 3);
+        QWidget *window = e.screen->window();
+        window->setWindowState(window->windowState() | Qt::WindowMinimized);
+        e.run.clock().advance(1200 * 5);
+        QCOMPARE(e.shownFrame(), 3);
+        QCOMPARE(e.screen->animation().counter(), 4);
+
+        window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+        TestRuntime::settle();
+        e.run.clock().advance(AnimationPause::WatchInterval + 1200);
+        QCOMPARE(e.shownFrame(), 4);
     }
 
     void secondClickBeforeTheFirstFrameStartsNothing()
@@ -315,6 +337,49 @@ private slots:
         QVERIFY(!e.button("cmdTonen2")->isEnabled());
         QTRY_COMPARE_WITH_TIMEOUT(player->playState(), int(FilmPlayer::Playing), 10000);
         QVERIFY(player->mediaPlayer().position() < 5000);
+    }
+
+    // The film lies in the page like any other control: the glossary over it covers it on
+    // the display and the film waits beneath it; closing the window brings the farewell over
+    // a film that no longer plays.
+    void filmPausesUnderAnotherPageAndNeverShowsThrough()
+    {
+        if (!hasDisplay())
+            QSKIP("the film player needs a display (run under Xvfb)");
+        QDir::setCurrent(QStringLiteral(KORVALINDE_DIST_DIR));
+        EclipseRun e(QStringLiteral(KORVALINDE_DIST_DIR), false);
+        e.screen->clickControl(QStringLiteral("cmdTonen2"));
+        auto *player = qobject_cast<VideoFilmPlayer *>(e.screen->filmPlayer());
+        QVERIFY(player);
+        QTRY_COMPARE_WITH_TIMEOUT(player->playState(), int(FilmPlayer::Playing), 10000);
+        QWidget *view = player->view();
+        QWidget *stage = view->window();
+        QVERIFY(QTest::qWaitForWindowExposed(stage));
+        const QRect box(view->mapTo(stage, QPoint(0, 0)), view->size());
+
+        e.screen->clickControl(QStringLiteral("imgWoordenlijst"));
+        QCOMPARE(e.run.frontName(), QStringLiteral("frmWoordenlijst"));
+        QTRY_COMPARE_WITH_TIMEOUT(player->playState(), int(FilmPlayer::Paused), 5000);
+        const qint64 pausedAt = player->mediaPlayer().position();
+        // What the display shows where the film lies is the glossary's drawing.
+        Screen *glossary = e.run.front();
+        glossary->repaint();
+        QCoreApplication::processEvents();
+        const QImage expected = glossary->grab(box).toImage();
+        QImage shown;
+        QTRY_VERIFY_WITH_TIMEOUT((shown = stage->screen()->grabWindow(stage->winId(), box.x(), box.y(), box.width(),
+                                                                      box.height()).toImage().scaled(expected.size()),
+                                  shown == expected.convertToFormat(shown.format())), 3000);
+        QCOMPARE(player->mediaPlayer().position(), pausedAt);
+
+        glossary->clickControl(QStringLiteral("imgVerder"));
+        e.run.settle();
+        QCOMPARE(e.run.front(), e.screen);
+        QTRY_COMPARE_WITH_TIMEOUT(player->playState(), int(FilmPlayer::Playing), 5000);
+
+        stage->close();
+        QCOMPARE(e.run.frontName(), QStringLiteral("frmEinde"));
+        QTRY_VERIFY_WITH_TIMEOUT(player->playState() != int(FilmPlayer::Playing), 5000);
     }
 
     void leavingDuringTheFilmStopsItWithTheScreen()

@@ -82,13 +82,14 @@ private slots:
         // The name box has the focus when the menu opens, so the child can type at once.
         QCOMPARE(QApplication::focusWidget(), menu->control("txtNaam"));
         auto *frame = menu->area()->findChild<FocusFrame *>();
-        QVERIFY2(frame->isVisible() && frame->target() == menu->control("txtNaam"), "the control with the focus is framed at once");
+        QCOMPARE(frame->target(), menu->control("txtNaam"));
         // From the bare screen, Tab visits every control in reading order.
         menu->area()->setFocus(Qt::OtherFocusReason);
-        const QStringList order = walk(menu, 8);
+        const QStringList order = walk(menu, 9);
         // The level's option buttons are one stop, held by the chosen level (the secondary one
         // at first), so that Space there changes nothing; the arrow keys choose within.
-        QCOMPARE(order, (QStringList{"img02", "lbl02", "img03", "lbl03", "img04", "lbl04", "txtNaam", "opt2"}));
+        QCOMPARE(order, (QStringList{"img02", "lbl02", "img03", "lbl03", "img04", "lbl04", "lbl05", "txtNaam", "opt2"}));
+        QVERIFY2(frame->isVisible(), "with the keyboard in use the control with the focus is framed");
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("opt1"));
         // Shift+Tab leaves the group in one step, and Tab comes back to the option now chosen.
@@ -188,7 +189,7 @@ private slots:
         QVERIFY2(title && title->isHeading(), "the page has a title line, a heading for screen readers");
         QCOMPARE(QApplication::focusWidget(), title);
         QCOMPARE(QAccessible::queryAccessibleInterface(title)->role(), QAccessible::Heading);
-        // The keyboard's place is framed from the start.
+        // The frame follows the keyboard's place from the start (it shows once keys are used).
         QCOMPARE(page->area()->findChild<FocusFrame *>()->target(), title);
         // Enter on the title line does nothing; Tab goes on to the first control.
         QTest::keyClick(title, Qt::Key_Return);

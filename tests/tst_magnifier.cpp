@@ -3,6 +3,7 @@
 #include "explorer/lensview.h"
 #include "explorer/magnifierlens.h"
 #include "explorer/magnifierscreen.h"
+#include "framework/animationpause.h"
 #include "support/testruntime.h"
 
 #include <QApplication>
@@ -164,6 +165,30 @@ private slots:
         QVERIFY2(paints >= 5, qPrintable(QStringLiteral("the lens followed %1 times in 600 ms").arg(paints)));
     }
 
+    // A minimised window shows nobody the lens: it stops following, and follows again once
+    // the window is back.
+    void lensRestsWhileTheWindowIsMinimised()
+    {
+        Magnifier m;
+        m.moveOver("imgForm", {100, 100});
+        m.run.clock().advance(100);
+        QWidget *window = m.screen->window();
+        window->setWindowState(window->windowState() | Qt::WindowMinimized);
+        m.run.clock().advance(100); // the first tick finds the page unseen
+        const qint64 rested = m.lensPicture();
+        for (int step = 1; step <= 10; ++step) {
+            m.pointer += QPoint(3, 0); // the pointer wanders on over the screen
+            m.run.clock().advance(100);
+        }
+        QVERIFY2(m.lensPicture() == rested, "no lens is painted while minimised");
+
+        window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+        TestRuntime::settle();
+        m.moveOver("imgForm", {140, 100});
+        m.run.clock().advance(AnimationPause::WatchInterval + 200);
+        QVERIFY2(m.lensPicture() != rested, "the lens follows again");
+    }
+
     void switchOffAreasBlankAndStopTheLens_data()
     {
         QTest::addColumn<QString>("area");
@@ -227,6 +252,31 @@ private slots:
             QVERIFY2(difference < 60, qPrintable(QStringLiteral("at %1,%2 the lens shows %3, the photo %4")
                                                      .arg(offset.x()).arg(offset.y()).arg(seen.name(), expected.name())));
         }
+    }
+
+    // A desktop may hand out a black picture of the display (XWayland) or lay another window
+    // over the program: the lens enlarges the photo all the same.
+    void lensShowsThePhotoWhenTheDisplayShowsBlack()
+    {
+        Magnifier m;
+        QVERIFY(QTest::qWaitForWindowExposed(m.screen));
+        auto *photo = m.screen->controlAs<PictureBox>("imgForm");
+        QWidget cover(nullptr, Qt::ToolTip | Qt::WindowStaysOnTopHint);
+        QPalette black = cover.palette();
+        black.setColor(QPalette::Window, Qt::black);
+        cover.setPalette(black);
+        cover.setAutoFillBackground(true);
+        cover.setGeometry(QRect(photo->mapToGlobal(QPoint(0, 0)), photo->size()));
+        cover.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&cover));
+        const QPoint centre(photo->width() / 2, photo->height() / 2);
+        m.moveOver("imgForm", centre);
+        m.run.clock().advance(100);
+        const QColor expected = Magnifier::colourAt(photo->grab().toImage(), centre);
+        QVERIFY2(expected.value() > 40, "the middle of the photo is not dark");
+        const QColor seen = Magnifier::colourAt(m.lens().grab(m.lens().contentsRect()).toImage(), {75, 75});
+        QVERIFY2(qAbs(seen.value() - expected.value()) < 40,
+                 qPrintable(QStringLiteral("the lens shows %1, the photo %2").arg(seen.name(), expected.name())));
     }
 
     // The screen's own lens, with the magnification it sets itself: the 60 x 60 pixels around the pointer fill the
@@ -313,14 +363,18 @@ private slots:
         const auto &box = m.run.messages().all().first();
         QCOMPARE(box.icon, Messages::Icon::Information);
         QCOMPARE(box.title, QStringLiteral("Even wat uitleg !"));
-        QCOMPARE(box.text, firstLine + "\r\n\r\nHet deel in je vergrootglas wordt dan\r\nrechts op het scherm 2 x vergroot weergegeven.\r\n\r\nDruk op F5 en de computer leest de bladzijde voor.");
+        // The given lines stay; the next says what the lens really does.
+        const QString lines = firstLine + "\r\n\r\nHet deel in je vergrootglas wordt dan\r\nrechts op het scherm 2 x vergroot weergegeven.\r\n(eigenlijk 2,5 keer).\r\n\r\nDruk op F5 en de computer leest de bladzijde voor.";
+        QVERIFY2(box.text.startsWith(lines), qPrintable(box.text));
+        // The Sun's photo comes with the warning against looking at the Sun itself.
+        const QString warning = "\r\n\r\nKijk nooit rechtstreeks naar de zon: dat beschadigt je ogen voor altijd.";
+        QCOMPARE(box.text.mid(lines.size()), screen == "frmZon1" ? warning : QString());
         QCOMPARE(m.run.frontName(), screen);
     }
 };
 
 int main(int argc, char *argv[])
 {
-    // The lens copies the display where there is one; elsewhere it renders the window.
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);

@@ -238,6 +238,38 @@ private slots:
         QVERIFY(!nav.loadedScreens().contains(window));
     }
 
+    // The desktop keeps a window of its own over the program's window, and on Wayland places
+    // it there, only when it knows the window belongs to it.
+    void windowsOfTheirOwnBelongToTheFullScreenWindow_data()
+    {
+        QTest::addColumn<QString>("opened");
+        QTest::addColumn<bool>("titleBar");
+        QTest::newRow("the glossary's help") << "frmHelp2" << true;
+        QTest::newRow("the splash") << "frmIntro" << false;
+    }
+    void windowsOfTheirOwnBelongToTheFullScreenWindow()
+    {
+        QFETCH(QString, opened);
+        QFETCH(bool, titleBar);
+        TestRuntime run(m_programFolder.path());
+        Navigator &nav = run.navigator();
+        if (opened == QLatin1String("frmHelp2")) {
+            nav.showShared("frmMenu")->hide();
+            nav.openFresh("frmMars3c")->clickControl("imgInfo1");
+            run.front()->clickControl("imgHelp");
+        } else {
+            nav.showShared(opened);
+        }
+        Screen *window = run.front();
+        QCOMPARE(window->screenName(), opened);
+        QVERIFY(window->isWindow() && window->windowHandle());
+        QVERIFY2(window->windowHandle()->transientParent() && window->windowHandle()->transientParent() == nav.stage().windowHandle(),
+                 "the window is transient for the full-screen window");
+        QCOMPARE(!window->windowFlags().testFlag(Qt::FramelessWindowHint), titleBar);
+        QVERIFY2(!window->windowFlags().testFlag(Qt::WindowMinimizeButtonHint), "no minimise button");
+        QVERIFY2(!nav.stage().windowFlags().testFlag(Qt::WindowMinimizeButtonHint), "none on the full-screen window either");
+    }
+
     void tabStaysInTheFrontScreen()
     {
         TestRuntime run(m_programFolder.path());

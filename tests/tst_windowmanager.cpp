@@ -383,6 +383,12 @@ private slots:
         // A window manager puts its own icon on a window that has none: the icon must be the program's art.
         const QList<QImage> icons = iconsOf(desktop.values(window, "_NET_WM_ICON"));
         QVERIFY2(!icons.isEmpty(), "the window has an icon");
+        // At the sizes docks and title bars ask for, whatever the display scale.
+        QList<int> sizes;
+        for (const QImage &icon : icons)
+            sizes << icon.width();
+        std::sort(sizes.begin(), sizes.end());
+        QCOMPARE(sizes, QList<int>({16, 24, 32, 48, 64, 128}));
         QImage largest = icons.first();
         for (const QImage &icon : icons)
             if (icon.width() > largest.width())

@@ -42,10 +42,19 @@ bool isMaximised(const ScreenDefinition &definition)
     return definition.window.type == WindowDefinition::Type::Maximised;
 }
 
+// Whether the screen lies in the full-screen window. On Wayland a smaller screen (the splash,
+// the glossary's help) does too, centred on its black: a program cannot place a window of its
+// own there, some compositors keep every other window under a full-screen one, and a title
+// bar the toolkit draws itself offers a minimise button that would lose the window.
+bool inStage(const ScreenDefinition &definition)
+{
+    return isMaximised(definition) || Stage::onWayland();
+}
+
 } // namespace
 
 Screen::Screen(const ScreenDefinition &definition, ScreenContext &context)
-    : QWidget(isMaximised(definition) ? &context.navigator.stage() : nullptr), m_context(context), m_definition(definition),
+    : QWidget(inStage(definition) ? &context.navigator.stage() : nullptr), m_context(context), m_definition(definition),
       m_area(new QWidget(this))
 {
     setAttribute(Qt::WA_DeleteOnClose, false);
@@ -73,13 +82,19 @@ Screen::Screen(const ScreenDefinition &definition, ScreenContext &context)
     m_area->setFocusPolicy(Qt::ClickFocus);
     m_area->installEventFilter(this);
 
-    if (maximised) {
+    if (inStage(definition)) {
         // A maximised screen lies in the program's one full-screen window, hidden until shown.
         hide();
+        if (!maximised)
+            setFixedSize(Units::pixels(definition.window.widthTwips), Units::pixels(definition.window.heightTwips));
     } else {
+        // A dialog-sized screen (the splash) has no title bar, on Wayland too, where only
+        // this flag keeps the toolkit from drawing one.
         Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint;
         if (definition.window.type != WindowDefinition::Type::Dialog)
             flags |= Qt::WindowTitleHint;
+        else
+            flags |= Qt::FramelessWindowHint;
         setWindowFlags(flags);
         setFixedSize(Units::pixels(definition.window.widthTwips), Units::pixels(definition.window.heightTwips));
     }
@@ -389,8 +404,16 @@ void Screen::loadPictureOf(const QString &name)
     const QString file = definition->json.value(QStringLiteral("file")).toString();
     const bool current = definition->json.value(QStringLiteral("root")).toString() == QLatin1String("current");
     const QString path = current ? AssetPaths::underCurrent({file}) : m_context.paths.underProgram({file});
-    // A stretched picture is decoded at the size it is shown at, in the display's pixels.
-    const QSize shown = picture->stretch() ? (QSizeF(picture->size()) * devicePixelRatioF()).toSize() : QSize();
+    // A stretched picture larger than its place is decoded at the size it is shown at, in the
+    // display's pixels. One that is smaller keeps its own size and is enlarged as it is
+    // painted: decoded enlarged, a star field the size of the design area would hold 6.7 MB at
+    // a scale of 1.925 instead of 1.8 MB, for as long as its screen lies hidden.
+    QSize shown;
+    if (picture->stretch()) {
+        shown = (QSizeF(picture->size()) * devicePixelRatioF()).toSize();
+        if (const QSize own = PictureLoader::size(path); own.isValid() && own.width() <= shown.width() && own.height() <= shown.height())
+            shown = QSize();
+    }
     picture->setPicture(PictureLoader::load(path, m_context.messages, shown));
 }
 
@@ -425,7 +448,7 @@ void Screen::present()
         else
             m_area->setFocus(Qt::OtherFocusReason);
     }
-    if (isMaximised(m_definition)) {
+    if (inStage(m_definition)) {
         m_context.navigator.stage().present(this);
         hideReadTexts();
         // The window stays active, so the keyboard moves to this screen's focus here.
@@ -433,9 +456,15 @@ void Screen::present()
             chosen->setFocus(Qt::OtherFocusReason);
         return;
     }
-    if (m_definition.window.type == WindowDefinition::Type::Dialog)
-        if (QScreen *display = QGuiApplication::primaryScreen())
-            move(display->availableGeometry().center() - rect().center());
+    // A window of its own belongs to the full-screen window, so that the desktop keeps it over
+    // the program (and, on Wayland, where a program cannot place its windows, centres it there).
+    Stage &stage = m_context.navigator.stage();
+    stage.adopt(this);
+    // Centred over the program's window where the desktop lets a program place windows.
+    if (stage.isVisible())
+        move(stage.geometry().center() - rect().center());
+    else if (QScreen *display = QGuiApplication::primaryScreen())
+        move(display->availableGeometry().center() - rect().center());
     show();
     hideReadTexts();
     raise();
