@@ -202,6 +202,7 @@ private slots:
 
     // While a screen reader listens, a page starts on its whole text, which holds the page
     // once in reading order (a figure's name with its value), and Tab goes only to what acts.
+    // (The pieces are written as drawn; the reading has them as spoken, units in words.)
     void withAScreenReaderAPageStartsOnItsText_data()
     {
         QTest::addColumn<QString>("screen");
@@ -209,7 +210,7 @@ private slots:
         QTest::addColumn<QStringList>("firstStops"); // the first Tab stops after the text
         QTest::newRow("topic page") << "frmMars3b" << QStringList{"2. Baan en rotatie.", "Mars"} << QStringList{"imgMuziek"};
         QTest::newRow("figures") << "frmSaturnus3e"
-                                 << QStringList{"5. Enkele cijfers over Saturnus.", "Diameter: 120536 kilometer (ongeveer 9,5 keer de aarde).",
+                                 << QStringList{"5. Enkele cijfers over Saturnus.", "Diameter: 120 536 km (ongeveer 9,5 keer de aarde).",
                                                 "Omlooptijd rond de zon: 29,5 jaar."}
                                  << QStringList{"imgMuziek"};
         QTest::newRow("topic menu") << "frmSaturnus3"
@@ -240,9 +241,10 @@ private slots:
         QVERIFY(text->state().readOnly);
         const QString all = text->textInterface()->text(0, text->textInterface()->characterCount());
         qsizetype at = 0;
-        for (const QString &piece : reading) {
+        for (const QString &written : reading) {
+            const QString piece = PageText::spokenForm(written);
             const qsizetype found = all.indexOf(piece, at);
-            QVERIFY2(found >= 0, qPrintable(piece + QStringLiteral(" not after ") + all.left(at)));
+            QVERIFY2(found >= 0, qPrintable(piece + QStringLiteral(" not after ") + all.left(at) + QStringLiteral(" in ") + all));
             at = found + piece.size();
         }
         // Each paragraph and picture of the page is read once (short words recur in longer ones).

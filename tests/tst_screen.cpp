@@ -54,11 +54,11 @@ private slots:
         QStringList controls;
         for (const PageTextItem &item : PageText::of(*mars))
             controls << item.control;
-        // The big photo beside the last paragraph makes one row of them, read from left to
-        // right: the paragraph, the small photo with the caption drawn on it, the big photo.
-        QCOMPARE(controls, (QStringList{"lbl01", "lbl03", "Label1", "imgPlaneet2", "lblOnderschrift1", "imgPlaneet"}));
+        // The big photo takes the small photo beside it and the caption drawn on it, not the
+        // last paragraph under the small photo, which is a row of its own.
+        QCOMPARE(controls, (QStringList{"lbl01", "lbl03", "imgPlaneet2", "lblOnderschrift1", "imgPlaneet", "Label1"}));
         const QList<PageTextItem> items = PageText::of(*mars);
-        QVERIFY2(items.at(3).kind == PageTextItem::Kind::Picture && items.at(3).text.endsWith('.'), "a picture by its description");
+        QVERIFY2(items.at(2).kind == PageTextItem::Kind::Picture && items.at(2).text.endsWith('.'), "a picture by its description");
 
         Screen *menu = run.navigator().showShared("frmMenu");
         const QList<PageTextItem> menuItems = PageText::of(*menu);
