@@ -317,24 +317,20 @@ def check_music_switch(app, music):
 
 
 def check_tonight(app):
-    """Tonight's sky, whose sentences change with the day: Tab from the title line reaches the
-    day, the hour, the picture and one sentence group for each bright planet and the Moon."""
-    check_reading_order(app, "frmKijken1b")
-    heard = [simplified(focused(app).name or "")]
-    for _ in range(60):
-        press(TAB)
-        current = focused(app)
-        name = simplified(current.name or "") if current is not None else ""
-        if name == heard[0]:
-            break
-        heard.append(name)
+    """Tonight's sky, whose sentences change with the day: the page's text tells the day, the
+    hour, the picture and each bright planet and the Moon; Tab goes only to what acts."""
+    text = focused(app)
+    if text is None or text.getRole() != pyatspi.ROLE_TEXT:
+        fail(f"frmKijken1b: the keyboard is not on the page's text: {text.getRoleName() if text else None}")
+        return
+    reading = simplified(text.queryText().getText(0, -1))
     for body in ("De maan", "Mercurius", "Venus", "Mars", "Jupiter", "Saturnus"):
-        said = [text for text in heard if text.startswith(body + " ")]
-        if len(said) != 1 or not said[0].endswith("."):
-            fail(f"frmKijken1b: {body} is not told in one sentence group: {said}; heard {heard}")
+        if body + " " not in reading:
+            fail(f"frmKijken1b: {body} is not told: {reading[:300]!r}")
     for opening in ("De zon gaat onder om", "De tekening toont de hemel om"):
-        if not any(opening in text for text in heard):
-            fail(f"frmKijken1b: nothing says {opening!r}; heard {heard}")
+        if opening not in reading:
+            fail(f"frmKijken1b: nothing says {opening!r}: {reading[:300]!r}")
+    check_tab_stops(app, "frmKijken1b")
 
 
 def choose_level(app, name):
@@ -470,7 +466,7 @@ def main():
         for target in ("frmKijken2", "frmKijken3", "frmKijken4"):
             if not change_page(app, "VERDER : naar KIJKEN NAAR DE (STERREN) HEMEL", target):
                 return 1
-        if not change_page(app, "TERUG : naar het HOOFDMENU", "frmMenu"):
+        if not change_page(app, "TERUG : naar het HOOFDMENU", "frmMenu", back_to="Wat zie je vanavond?"):
             return 1
 
         # The path: menu -> chooser -> Mars -> its topic menu -> a topic page -> back.
