@@ -15,6 +15,7 @@
 #include "home/introscreen.h"
 #include "home/menuscreen.h"
 #include "home/termsscreen.h"
+#include "quiz/quizscreen.h"
 
 #include <functional>
 
@@ -53,6 +54,7 @@ const std::vector<Entry> &entries()
         {"moonorbit", make<MoonOrbitScreen>()},
         {"orbit", make<OrbitScreen>()},
         {"page", make<Screen>()},
+        {"quiz", make<QuizScreen>()},
         {"splash", make<Screen>()},
         {"terms", make<TermsScreen>()},
         {"topicmenu", make<TopicMenuScreen>()},

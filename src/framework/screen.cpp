@@ -500,6 +500,13 @@ void Screen::timerTicked(const QString &timer)
 bool Screen::followLinks(const QString &control, LinkDefinition::Event event)
 {
     const QList<const LinkDefinition *> links = m_definition.linksFrom(control, event);
+    if (m_returnTo && event == LinkDefinition::Event::Click && !links.isEmpty()
+        && links.first()->order == LinkDefinition::Order::CloseFirst) {
+        Screen *back = m_returnTo;
+        m_context.navigator.close(this);
+        m_context.navigator.show(back);
+        return true;
+    }
     for (const LinkDefinition *link : links)
         m_context.navigator.follow(this, *link);
     return !links.isEmpty();
