@@ -21,7 +21,8 @@ private slots:
     {
         ContentStore content;
         const QStringList names = content.screenNames();
-        QCOMPARE(names.size(), 174);
+        // The 174 pages of the explorer, the sections and the shell, and the twelve quiz screens.
+        QCOMPARE(names.size(), 174 + 12);
         const QStringList kinds = ScreenRegistry::kinds();
         for (const QString &name : names) {
             try {

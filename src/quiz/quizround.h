@@ -22,6 +22,7 @@ public:
     int index() const { return m_index; }
     bool finished() const { return m_index >= count(); }
     const QuizQuestion &question() const { return m_drawn.at(m_index).question; }
+    const QuizQuestion &questionAt(int index) const { return m_drawn.at(index).question; }
     // The current question's answers in the order they are shown (key 1 is the first).
     QStringList answers() const;
     // Where the right answer is shown, from 0.
