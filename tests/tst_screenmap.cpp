@@ -136,8 +136,8 @@ private slots:
         QTest::addColumn<QString>("page");
         QTest::addColumn<QString>("quiz");
         for (const char *body : {"Zon", "Mercurius", "Venus", "Aarde", "Mars", "Jupiter", "Saturnus", "Uranus", "Neptunus", "Pluto"}) {
-            QTest::addRow("%s primary", body) << 1 << QStringLiteral("frm%12").arg(body) << QStringLiteral("frmQuiz%1").arg(body);
-            QTest::addRow("%s secondary", body) << 2 << QStringLiteral("frm%13").arg(body) << QStringLiteral("frmQuiz%1").arg(body);
+            QTest::addRow("%s primary", body) << 1 << "frm" + QString(body) + "2" << QStringLiteral("frmQuiz%1").arg(body);
+            QTest::addRow("%s secondary", body) << 2 << "frm" + QString(body) + "3" << QStringLiteral("frmQuiz%1").arg(body);
         }
         QTest::addRow("Maan secondary") << 2 << "frmMaan3" << "frmQuizMaan";
     }
@@ -151,7 +151,7 @@ private slots:
         walk.menu->clickControl(level == 1 ? "opt1" : "opt2");
         walk.menu->hide();
         Screen *from = run.navigator().openFresh(page);
-        QVERIFY2(from->control("cmdTest")->isVisible(), "the page offers the quiz");
+        QVERIFY2(from && from->control("cmdTest")->isVisible(), "the page offers the quiz");
         QVERIFY(walk.click("cmdTest", quiz, Fresh));
         QVERIFY(walk.click(level == 1 ? "imgVerder" : "imgVerder2", page, Fresh));
     }
