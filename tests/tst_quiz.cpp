@@ -2,6 +2,7 @@
 // the score at the end with and without a name, the keys 1 to 4 and Tab, the names screen
 // readers get, and reading the question and its answers aloud.
 #include "base/contentstore.h"
+#include "base/units.h"
 #include "controls/picturebox.h"
 #include "controls/textlabel.h"
 #include "framework/sharedstate.h"
@@ -14,6 +15,7 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QFile>
 #include <QTemporaryDir>
 
 namespace {
@@ -22,8 +24,9 @@ namespace {
 // engine, and quiz rounds drawn from a seeded source.
 struct Quiz
 {
-    explicit Quiz(int level, const QString &name = {}, const QString &screen = QStringLiteral("frmQuizMars"))
-        : run(folder.path())
+    explicit Quiz(int level, const QString &name = {}, const QString &screen = QStringLiteral("frmQuizMars"),
+                  const QString &programFolder = {})
+        : run(programFolder.isEmpty() ? folder.path() : programFolder)
     {
         QuizScreen::setRandomSourceFactory([] { return std::make_unique<GeneratorRandomSource>(11); });
         auto fake = std::make_unique<FakeSpeechEngine>();
@@ -265,6 +268,20 @@ private slots:
         q.answer(q.wrongAnswer())->click();
         q.quiz->clickControl("imgVoorlezen");
         QVERIFY2(reader.sentences().join(' ').contains(q.round().question().why), qPrintable(reader.sentences().join(' ')));
+    }
+
+    void pictureKeepsItsShape()
+    {
+        if (!QFile::exists(QStringLiteral(KORVALINDE_DIST_DIR "/Beeld4/saturnus04.jpg")))
+            QSKIP("the pictures have not been made (build the assets first)");
+        Quiz q(2, {}, QStringLiteral("frmQuizSaturnus"), QStringLiteral(KORVALINDE_DIST_DIR));
+        auto *box = q.quiz->controlAs<PictureBox>("imgVraag");
+        QVERIFY2(box->isVisibleTo(q.quiz) && box->hasPicture(), "Saturn stands beside its questions");
+        const QSize picture = PictureBox::designSize(box->picture());
+        const double shown = double(box->width()) / box->height(), own = double(picture.width()) / picture.height();
+        QVERIFY2(qAbs(shown - own) < 0.02, qPrintable(QStringLiteral("shown %1, the picture's own %2").arg(shown).arg(own)));
+        const QRect place = Units::pixels(q.quiz->definition().control("imgVraag")->rect);
+        QVERIFY2(place.contains(box->geometry()) && box->width() == place.width(), "as wide as its place allows, and within it");
     }
 
     // Every question, its explanation and its answers fit the quiz screen's boxes.

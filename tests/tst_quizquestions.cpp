@@ -6,6 +6,8 @@
 #include "quiz/randomsource.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QImageReader>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
@@ -156,6 +158,27 @@ private slots:
             QVERIFY2(page.contains(word.toLower()), qPrintable(QStringLiteral("\"%1\" is not on %2").arg(word, question.screen)));
         QVERIFY2(question.text.endsWith(QLatin1Char('?')), "a question ends with a question mark");
         QVERIFY2(question.why.endsWith(QLatin1Char('.')), "the explanation is a sentence");
+    }
+
+    // The pictures beside the questions: the questions' own and the quiz screens' own.
+    void picturesExistAndDecode()
+    {
+        QStringList pictures;
+        for (const QuizQuestion &question : std::as_const(m_questions))
+            if (!question.picture.isEmpty())
+                pictures << question.picture;
+        QVERIFY2(!pictures.isEmpty(), "some questions show a picture");
+        for (const QString &name : m_content.screenNames()) {
+            const ScreenDefinition &screen = m_content.screen(name);
+            if (screen.kind == QLatin1String("quiz"))
+                pictures << screen.json.value(QStringLiteral("quiz")).toObject().value(QStringLiteral("picture")).toString();
+        }
+        for (const QString &picture : std::as_const(pictures)) {
+            QVERIFY2(picture.startsWith(QLatin1Char('\\')) && !picture.contains(QLatin1Char('/')), qPrintable(picture + " is no asset path"));
+            const QString path = QStringLiteral(KORVALINDE_DIST_DIR) + QString(picture).replace(QLatin1Char('\\'), QLatin1Char('/'));
+            QVERIFY2(QFile::exists(path), qPrintable(picture + " is missing"));
+            QVERIFY2(!QImageReader(path).read().isNull(), qPrintable(picture + " does not decode"));
+        }
     }
 
     void brokenFilesNameFileAndQuestion_data()

@@ -96,6 +96,10 @@ QStringList QuizScreen::answerButtons() const
 void QuizScreen::loadStep()
 {
     Screen::loadStep();
+    if (QWidget *box = control(Picture))
+        m_pictureArea = box->geometry();
+    if (const QString own = setting(QStringLiteral("picture")); !own.isEmpty())
+        m_ownPicture = loadPicture({own});
     // Back to where the child came from: the introduction at the primary level, the topic
     // menu at the secondary level (where the screen has a second way back).
     const bool secondary = SharedState(m_context.navigator).schoolLevel() == 2 && control(ChromeBack.at(1));
@@ -142,10 +146,7 @@ void QuizScreen::showQuestion()
     setText(Progress, setting(QStringLiteral("progress")).arg(m_round->index() + 1).arg(m_round->count()));
     setText(Question, question.text);
     controlAs<TextLabel>(Question)->show();
-    if (auto *picture = controlAs<PictureBox>(Picture)) {
-        picture->setVisible(!question.picture.isEmpty());
-        picture->setPicture(question.picture.isEmpty() ? QImage() : loadPicture({question.picture}, picture->size()));
-    }
+    showPicture(question.picture.isEmpty() ? m_ownPicture : loadPicture({question.picture}));
     const QStringList answers = m_round->answers();
     const QStringList buttons = answerButtons();
     for (int i = 0; i < buttons.size(); ++i) {
@@ -164,6 +165,21 @@ void QuizScreen::showQuestion()
     control(Next)->hide();
     updateFocusOrder();
     focusOn(Question);
+}
+
+void QuizScreen::showPicture(const QImage &picture)
+{
+    auto *box = controlAs<PictureBox>(Picture);
+    if (!box)
+        return;
+    box->setVisible(!picture.isNull());
+    if (picture.isNull())
+        return;
+    // A round body stays round: the picture keeps its shape, as large as its place allows,
+    // centred at the top of it.
+    const QSize size = PictureBox::designSize(picture).scaled(m_pictureArea.size(), Qt::KeepAspectRatio);
+    box->setGeometry(QRect(m_pictureArea.topLeft() + QPoint((m_pictureArea.width() - size.width()) / 2, 0), size));
+    box->setPicture(picture);
 }
 
 void QuizScreen::colourAnswer(int shown, const QColor &background)
@@ -199,7 +215,7 @@ void QuizScreen::choose(int shown)
 
 void QuizScreen::showResult()
 {
-    for (const QString &name : answerButtons() + QStringList{Question, Picture, Feedback, ReadFurther, Next, Progress})
+    for (const QString &name : answerButtons() + QStringList{Question, Feedback, ReadFurther, Next, Progress})
         if (QWidget *widget = control(name))
             widget->hide();
     QString name = SharedState(m_context.navigator).field(QStringLiteral("txtNaam")).simplified();
@@ -207,6 +223,7 @@ void QuizScreen::showResult()
         name = setting(QStringLiteral("nobody"));
     setText(Result, setting(QStringLiteral("result")).arg(name).arg(m_round->score()).arg(m_round->count()));
     control(Result)->show();
+    showPicture(QImage());
     const QString emptyStar = setting(QStringLiteral("emptyStar"));
     for (int i = 0; control(star(i)); ++i) {
         auto *picture = controlAs<PictureBox>(star(i));

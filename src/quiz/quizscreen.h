@@ -42,6 +42,7 @@ private:
     void choose(int shown);
     void showResult();
     void readFurther();
+    void showPicture(const QImage &picture);
     void colourAnswer(int shown, const QColor &background);
     void setText(const QString &label, const QString &text);
     void focusOn(const QString &name);
@@ -53,5 +54,7 @@ private:
     std::unique_ptr<QuizRound> m_round;
     QPointer<Screen> m_page;
     QJsonObject m_settings;
+    QImage m_ownPicture; // the screen's picture beside questions that have none of their own
+    QRect m_pictureArea;
     QHash<QString, QString> m_plainStyles;
 };
