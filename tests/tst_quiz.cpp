@@ -117,6 +117,7 @@ private slots:
         QVERIFY2(!q.quiz->isVisible(), "the quiz waits behind the page");
         // The page's own way on leads back to the quiz, at the same question, as it was left.
         const QString onward = page->control("imgVerder2") && page->control("imgVerder2")->isVisible() ? "imgVerder2" : "imgVerder";
+        QCOMPARE(page->control(onward)->accessibleName(), q.settings().value("returnName").toString());
         page->clickControl(onward);
         TestRuntime::settle();
         QCOMPARE(q.run.front(), q.quiz);
@@ -206,8 +207,15 @@ private slots:
         QCOMPARE(q.round().chosen(), key - 1);
     }
 
+    void tabGoesFromTheQuestionToTheAnswersAndEnterChooses_data()
+    {
+        QTest::addColumn<bool>("right");
+        QTest::newRow("right answer") << true;
+        QTest::newRow("wrong answer") << false;
+    }
     void tabGoesFromTheQuestionToTheAnswersAndEnterChooses()
     {
+        QFETCH(bool, right);
         Quiz q(2);
         QVERIFY(QTest::qWaitForWindowActive(q.quiz));
         QCOMPARE(QApplication::focusWidget(), q.quiz->control("lblVraag"));
@@ -215,16 +223,19 @@ private slots:
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), q.answer(i));
         }
+        const int choice = right ? q.round().rightAnswer() : q.wrongAnswer();
+        q.answer(choice)->setFocus(Qt::TabFocusReason);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QCOMPARE(q.round().chosen(), int(q.round().answers().size()) - 1);
+        QCOMPARE(q.round().chosen(), choice);
         // The keyboard goes to what the choice brought, which a screen reader reads out.
         QCOMPARE(QApplication::focusWidget(), q.quiz->control("lblUitleg"));
+        // Then Tab goes to "Lees het na" (after a wrong choice) and "Volgende", before the chrome row.
+        if (!right) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), q.quiz->control("cmdLeesNa"));
+        }
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QWidget *next = QApplication::focusWidget();
-        while (next != q.quiz->control("cmdVolgende") && next != q.quiz->control("lblUitleg")) {
-            QTest::keyClick(next, Qt::Key_Tab);
-            next = QApplication::focusWidget();
-        }
         QCOMPARE(next, q.quiz->control("cmdVolgende"));
         QTest::keyClick(next, Qt::Key_Return);
         QCOMPARE(q.round().index(), 1);

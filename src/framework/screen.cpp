@@ -196,6 +196,15 @@ void Screen::nameAfterTarget(const QString &name, QWidget *widget)
     }
 }
 
+void Screen::setReturnTo(Screen *screen, const QString &spokenName)
+{
+    m_returnTo = screen;
+    for (const LinkDefinition &link : m_definition.links)
+        if (link.event == LinkDefinition::Event::Click && link.order == LinkDefinition::Order::CloseFirst)
+            if (QWidget *widget = control(link.control))
+                widget->setAccessibleName(spokenName);
+}
+
 void Screen::makeClickable(const QString &name)
 {
     auto *target = controlAs<PointerTarget>(name);

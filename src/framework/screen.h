@@ -60,8 +60,9 @@ public:
     bool takesClicks() const;
 
     // Opened aside from another screen (the quiz's "Lees het na"): the page's ways onward
-    // (its links that close it) lead back to that screen, which is shown again as it was.
-    void setReturnTo(Screen *screen) { m_returnTo = screen; }
+    // (its links that close it) lead back to that screen, which is shown again as it was;
+    // screen readers call them by the spoken name given.
+    void setReturnTo(Screen *screen, const QString &spokenName);
 
     // Simulated input, as a click or a pointer move on a control would give it.
     void clickControl(const QString &name);

@@ -48,7 +48,7 @@ QuizScreen::QuizScreen(const ScreenDefinition &definition, ScreenContext &contex
         fields.fail(QStringLiteral("quiz"), QStringLiteral("is missing"));
     const DefinitionFields quiz = fields.child(QStringLiteral("quiz"));
     m_settings = quiz.object();
-    for (const QString &key : {"progress", "answer", "wrong", "result", "nobody"})
+    for (const QString &key : {"progress", "answer", "wrong", "result", "nobody", "returnName"})
         quiz.requiredString(key);
     quiz.colour(QStringLiteral("rightColour"));
     quiz.colour(QStringLiteral("wrongColour"));
@@ -210,6 +210,10 @@ void QuizScreen::choose(int shown)
     control(ReadFurther)->setVisible(!right);
     control(Next)->show();
     updateFocusOrder();
+    // From what the choice brought, Tab goes on to "Lees het na" and "Volgende" before the chrome row.
+    QWidget::setTabOrder(control(Feedback), right ? control(Next) : control(ReadFurther));
+    if (!right)
+        QWidget::setTabOrder(control(ReadFurther), control(Next));
     focusOn(Feedback);
 }
 
@@ -245,7 +249,7 @@ void QuizScreen::readFurther()
     if (!page)
         return;
     m_page = page;
-    page->setReturnTo(this);
+    page->setReturnTo(this, setting(QStringLiteral("returnName")));
     m_context.navigator.hide(this);
 }
 
