@@ -1,5 +1,5 @@
 // Two figures of the explorer, under a real display: one repaint of the magnifier's lens
-// (copying the display around the pointer and stretching it into the lens), and a pointer
+// (rendering the page around the pointer and stretching it into the lens), and a pointer
 // move onto a body of the chooser until its name and photo are painted. Run from the
 // program's folder.
 
@@ -97,7 +97,7 @@ int main(int argc, char *argv[])
     runtime.navigator().showShared(QStringLiteral("frmMenu"))->hide();
 
     Figures lens = lensRepaints(runtime);
-    printf("explorer, one lens repaint (copy and stretch) over %lld repaints: median %.2f ms, slowest %.2f ms, goal: under 2 ms\n",
+    printf("explorer, one lens repaint (render and stretch) over %lld repaints: median %.2f ms, slowest %.2f ms, goal: under 2 ms\n",
            (long long)lens.ms.size(), lens.median(), lens.slowest());
     Figures chooser = chooserMoves(runtime);
     printf("explorer, pointer onto a body until name and photo are painted over %lld moves: median %.1f ms, slowest %.1f ms, "

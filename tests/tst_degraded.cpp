@@ -223,7 +223,8 @@ class TestDegraded : public QObject
         Screen *menu = run.navigator().showShared(QStringLiteral("frmMenu"));
         menu->clickControl(QStringLiteral("lbl03"));
         TestRuntime::settle();
-        for (int screen = 2; screen <= 7; ++screen) {
+        while (run.frontName() != QStringLiteral("frmVerduistering7")) {
+            QVERIFY(run.front());
             run.front()->clickControl(QStringLiteral("imgVerder"));
             TestRuntime::settle();
         }

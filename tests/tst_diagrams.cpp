@@ -355,8 +355,15 @@ private slots:
                 const ComparisonLayout::Disc disc = earth ? placement.earth : placement.other;
                 const QPointF onPicture((to.x() - box.left()) * picture.width() / box.width(),
                                         (to.y() - box.top()) * picture.height() / box.height());
-                QVERIFY2(box.contains(to) && QLineF(onPicture, disc.centre).length() < disc.radius - 1,
-                         qPrintable(QStringLiteral("%1.%2 from \"%3\" ends beside its body").arg(name, line.name, label->json.value(QStringLiteral("text")).toString())));
+                // The big body's line ends well inside its rim, where the eye sees it touch the
+                // body and not merely its edge; the tiny Earth takes any point on it.
+                const double reach = earth ? disc.radius - 1 : disc.radius - 4;
+                const QPointF centre(box.left() + disc.centre.x() * box.width() / picture.width(),
+                                     box.top() + disc.centre.y() * box.height() / picture.height());
+                QVERIFY2(box.contains(to) && QLineF(onPicture, disc.centre).length() < reach,
+                         qPrintable(QStringLiteral("%1.%2 from \"%3\" ends beside its body (centre at %4,%5 twips)")
+                                        .arg(name, line.name, label->json.value(QStringLiteral("text")).toString())
+                                        .arg(qRound(centre.x())).arg(qRound(centre.y()))));
                 // The layout's disc is round; a flattened globe or one drawn smaller leaves sky
                 // inside it, so the end must also lie on the body in the picture itself.
                 int lit = 0;

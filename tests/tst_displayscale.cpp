@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QTest>
+#include <cmath>
 
 // The program's one scale, chosen from the display, and the reading order of the controls:
 // plain functions, no window.
@@ -87,6 +88,37 @@ private slots:
             QVERIFY2(chosen, "a scale is chosen");
             QCOMPARE(*chosen, scale);
         }
+    }
+
+    // The room the full-screen window really got, in logical pixels at the scale taken at start.
+    void refitToTheRealRoom_data()
+    {
+        QTest::addColumn<double>("current");
+        QTest::addColumn<QSize>("room");
+        QTest::addColumn<double>("refitted"); // 0: no refit
+        QTest::newRow("the page fits") << 1.925 << QSize(997, 561) << 0.0;
+        QTest::newRow("room to spare") << 1.5 << QSize(1280, 700) << 0.0;
+        // A title bar of 25 display pixels that the estimate left out, a pixel lost to rounding.
+        QTest::newRow("a frame the manager did not tell") << 1.925 << QSize(997, 548) << 1.875;
+        QTest::newRow("a window too narrow") << 2.0 << QSize(700, 600) << 1.745;
+        QTest::newRow("a pixel short") << 1.0 << QSize(801, 560) << 0.996;
+    }
+    void refitToTheRealRoom()
+    {
+        QFETCH(double, current);
+        QFETCH(QSize, room);
+        QFETCH(double, refitted);
+        const QSize design = Units::designArea().size();
+        const std::optional<double> scale = DisplayScale::refit(current, room, design);
+        if (refitted == 0.0) {
+            QVERIFY2(!scale, qPrintable(QString::number(scale.value_or(0))));
+            return;
+        }
+        QVERIFY(scale);
+        QCOMPARE(*scale, refitted);
+        // At the new scale the window's display pixels hold the whole design area.
+        QVERIFY(std::floor(room.width() * current / *scale) >= design.width());
+        QVERIFY(std::floor(room.height() * current / *scale) >= design.height());
     }
 
     void readingOrder_data()

@@ -193,7 +193,8 @@ private slots:
         QCOMPARE(westward.icon, Messages::Icon::Information);
         QCOMPARE(westward.title, QStringLiteral("WIST JE DAT ...."));
         QCOMPARE(westward.text, QStringLiteral("Enkel de planeet Venus, de maan Triton (van de planeet Neptunus) en ...\r\n"
-                                               "bewegen in deze (westelijke = van boven de noordpool gezien met de klok mee draaiend) richting."));
+                                               "bewegen in deze (westelijke = van boven de noordpool gezien met de klok mee draaiend) richting.\r\n"
+                                               "Ook de planeet Uranus en de dwergplaneet Pluto draaien zo om hun as."));
         QCOMPARE(globe->rotationAxis(), QVector3D(0, 1, 0));
         QCOMPARE(globe->rotationAngle(), 0.1f);
         QVERIFY(!screen->turnsEastward());

@@ -317,6 +317,49 @@ private slots:
         QVERIFY(player->mediaPlayer().position() < 5000);
     }
 
+    // The film lies in the page like any other control: the glossary over it covers it on
+    // the display and the film waits beneath it; closing the window brings the farewell over
+    // a film that no longer plays.
+    void filmPausesUnderAnotherPageAndNeverShowsThrough()
+    {
+        if (!hasDisplay())
+            QSKIP("the film player needs a display (run under Xvfb)");
+        QDir::setCurrent(QStringLiteral(KORVALINDE_DIST_DIR));
+        EclipseRun e(QStringLiteral(KORVALINDE_DIST_DIR), false);
+        e.screen->clickControl(QStringLiteral("cmdTonen2"));
+        auto *player = qobject_cast<VideoFilmPlayer *>(e.screen->filmPlayer());
+        QVERIFY(player);
+        QTRY_COMPARE_WITH_TIMEOUT(player->playState(), int(FilmPlayer::Playing), 10000);
+        QWidget *view = player->view();
+        QWidget *stage = view->window();
+        QVERIFY(QTest::qWaitForWindowExposed(stage));
+        const QRect box(view->mapTo(stage, QPoint(0, 0)), view->size());
+
+        e.screen->clickControl(QStringLiteral("imgWoordenlijst"));
+        QCOMPARE(e.run.frontName(), QStringLiteral("frmWoordenlijst"));
+        QTRY_COMPARE_WITH_TIMEOUT(player->playState(), int(FilmPlayer::Paused), 5000);
+        const qint64 pausedAt = player->mediaPlayer().position();
+        // What the display shows where the film lies is the glossary's drawing.
+        Screen *glossary = e.run.front();
+        glossary->repaint();
+        QCoreApplication::processEvents();
+        const QImage expected = glossary->grab(box).toImage();
+        QImage shown;
+        QTRY_VERIFY_WITH_TIMEOUT((shown = stage->screen()->grabWindow(stage->winId(), box.x(), box.y(), box.width(),
+                                                                      box.height()).toImage().scaled(expected.size()),
+                                  shown == expected.convertToFormat(shown.format())), 3000);
+        QCOMPARE(player->mediaPlayer().position(), pausedAt);
+
+        glossary->clickControl(QStringLiteral("imgVerder"));
+        e.run.settle();
+        QCOMPARE(e.run.front(), e.screen);
+        QTRY_COMPARE_WITH_TIMEOUT(player->playState(), int(FilmPlayer::Playing), 5000);
+
+        stage->close();
+        QCOMPARE(e.run.frontName(), QStringLiteral("frmEinde"));
+        QTRY_VERIFY_WITH_TIMEOUT(player->playState() != int(FilmPlayer::Playing), 5000);
+    }
+
     void leavingDuringTheFilmStopsItWithTheScreen()
     {
         if (!hasDisplay())

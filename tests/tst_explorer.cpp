@@ -100,11 +100,15 @@ private slots:
 
         // The name stays inside the screen, at its own place when it fits.
         auto *label = chooser->controlAs<TextLabel>("lblNaam");
-        const int ownLeft = Units::pixels(10185);
+        const int ownLeft = Units::pixels(chooser->definition().control("lblNaam")->rect.left());
         const int screenRight = Units::pixels(12015);
         QVERIFY2(label->geometry().right() < screenRight, qPrintable(QStringLiteral("the name ends at %1").arg(label->geometry().right())));
         QVERIFY(label->x() == ownLeft || label->x() + label->width() == screenRight);
         QVERIFY(label->width() >= label->requiredWidth());
+        // The letters keep clear of the screen's edge, the longest name's too.
+        const bool centred = chooser->definition().control("lblNaam")->json.value("align").toString() == "center";
+        const int textRight = centred ? label->x() + (label->width() + label->requiredWidth()) / 2 : label->x() + label->requiredWidth();
+        QVERIFY2(textRight <= screenRight - 4, qPrintable(QStringLiteral("the name's letters end at %1").arg(textRight)));
 
         Screen *magnifier = run.clickAndSettle(chooser, hotSpot);
         QVERIFY(magnifier);

@@ -234,6 +234,9 @@ private slots:
             QSKIP("OpenGL cannot start here: the canvas stays black and has no globe to frame");
         run.clock().advance(100);
         QCOMPARE(QApplication::focusWidget(), canvas);
+        // The frame shows once the keyboard is in use: an arrow key, which also turns the globe.
+        QTest::keyClick(canvas, Qt::Key_Left);
+        run.clock().advance(100);
         auto *frame = screen->area()->findChild<FocusFrame *>(QString(), Qt::FindDirectChildrenOnly);
         QVERIFY2(frame && frame->isVisible(), "the globe with the focus is framed");
 

@@ -4,6 +4,7 @@
 #include "support/testmain.h"
 #include "support/testruntime.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -76,12 +77,13 @@ private slots:
         // The name box has the focus when the menu opens, so the child can type at once.
         QCOMPARE(QApplication::focusWidget(), menu->control("txtNaam"));
         auto *frame = menu->area()->findChild<FocusFrame *>();
-        QVERIFY2(frame->isVisible() && frame->target() == menu->control("txtNaam"), "the control with the focus is framed at once");
+        QCOMPARE(frame->target(), menu->control("txtNaam"));
         // From the bare screen, Tab visits every control in reading order.
         menu->area()->setFocus(Qt::OtherFocusReason);
-        const QStringList order = walk(menu, 10);
+        const QStringList order = walk(menu, 11);
         // The level's option buttons are one stop, as in every toolkit; the arrow keys choose within.
-        QCOMPARE(order, (QStringList{"img02", "lbl02", "img03", "lbl03", "img04", "lbl04", "img05", "lbl05", "txtNaam", "opt1"}));
+        QCOMPARE(order, (QStringList{"img02", "lbl02", "img03", "lbl03", "img04", "lbl04", "lbl05", "imgQuiz", "lblQuiz", "txtNaam", "opt1"}));
+        QVERIFY2(frame->isVisible(), "with the keyboard in use the control with the focus is framed");
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("opt2"));
         // The chrome row follows, and Shift+Tab goes back the same way.
@@ -177,7 +179,7 @@ private slots:
         QVERIFY2(title && title->isHeading(), "the page has a title line, a heading for screen readers");
         QCOMPARE(QApplication::focusWidget(), title);
         QCOMPARE(QAccessible::queryAccessibleInterface(title)->role(), QAccessible::Heading);
-        // The keyboard's place is framed from the start.
+        // The frame follows the keyboard's place from the start (it shows once keys are used).
         QCOMPARE(page->area()->findChild<FocusFrame *>()->target(), title);
         // Enter on the title line does nothing; Tab goes on to the first control.
         QTest::keyClick(title, Qt::Key_Return);
@@ -218,6 +220,94 @@ private slots:
             if (other != button && (other->focusPolicy() & Qt::TabFocus))
                 QVERIFY2(QAccessible::queryAccessibleInterface(other)->text(QAccessible::Name) != name || other->objectName().startsWith("lbl"),
                          qPrintable(other->objectName()));
+    }
+
+    // A screen reader asks the name box for pieces of its text (a word, the characters around
+    // the caret): each piece is the range asked for, wherever it starts.
+    void nameBoxGivesTheRangeAskedFor_data()
+    {
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("end");
+        QTest::addColumn<QString>("piece");
+        QTest::newRow("the first name") << 0 << 5 << "Lotte";
+        QTest::newRow("inside the second name") << 6 << 9 << "Pee";
+        QTest::newRow("the blank between") << 5 << 6 << " ";
+        QTest::newRow("the second name to the end") << 6 << 13 << "Peeters";
+        QTest::newRow("beyond the end") << 11 << 40 << "rs";
+        QTest::newRow("an empty range") << 4 << 4 << "";
+    }
+    void nameBoxGivesTheRangeAskedFor()
+    {
+        QFETCH(int, start);
+        QFETCH(int, end);
+        QFETCH(QString, piece);
+        QTemporaryDir folder;
+        TestRuntime run(folder.path());
+        Screen *menu = shown(run, "frmMenu");
+        QVERIFY(menu);
+        auto *name = menu->controlAs<QLineEdit>("txtNaam");
+        name->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(name, "Lotte Peeters");
+        QAccessibleTextInterface *text = QAccessible::queryAccessibleInterface(name)->textInterface();
+        QVERIFY(text);
+        QCOMPARE(text->characterCount(), 13);
+        QCOMPARE(text->text(start, end), piece);
+    }
+
+    // A picture that carries no content is not shown to a screen reader; one that does is
+    // shown, named by its description.
+    void decorativePicturesAreNotExposed_data()
+    {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("decorative");
+        QTest::addColumn<QString>("described");
+        QTest::newRow("a star background over the whole farewell") << "frmEinde" << "imgForm" << "";
+        QTest::newRow("a sky-watching page's background under its photos") << "frmKijken1" << "imgPlaneet" << "imgPlaneet2";
+    }
+    void decorativePicturesAreNotExposed()
+    {
+        QFETCH(QString, screen);
+        QFETCH(QString, decorative);
+        QFETCH(QString, described);
+        QTemporaryDir folder;
+        TestRuntime run(folder.path());
+        Screen *page = shown(run, screen);
+        QVERIFY(page);
+        QWidget *plain = page->control(decorative);
+        QVERIFY2(plain->isVisible(), "the picture is drawn");
+        QAccessibleInterface *hidden = QAccessible::queryAccessibleInterface(plain);
+        QVERIFY2(hidden->state().invisible, "a decorative picture is not exposed");
+        if (described.isEmpty())
+            return;
+        QAccessibleInterface *shownPicture = QAccessible::queryAccessibleInterface(page->control(described));
+        QVERIFY(!shownPicture->state().invisible);
+        QCOMPARE(shownPicture->role(), QAccessible::Graphic);
+        QCOMPARE(shownPicture->text(QAccessible::Name), page->definition().control(described)->json.value("description").toString());
+    }
+
+    // A button's access key is drawn underlined; its name for screen readers is the plain text.
+    void buttonNameLeavesOutTheAccessKey_data()
+    {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("key at the start") << "frmHelp2" << "cmdEinde" << "Sluiten";
+        QTest::newRow("key inside a sentence") << "frmGebruik" << "cmdSluit" << "Ik heb de overeenkomst gelezen en ga akkoord";
+    }
+    void buttonNameLeavesOutTheAccessKey()
+    {
+        QFETCH(QString, screen);
+        QFETCH(QString, control);
+        QFETCH(QString, name);
+        QTemporaryDir folder;
+        TestRuntime run(folder.path());
+        run.navigator().showShared(QStringLiteral("frmMenu"))->hide();
+        Screen *page = run.navigator().showShared(screen);
+        QVERIFY(page);
+        auto *button = page->controlAs<QAbstractButton>(control);
+        QVERIFY(button);
+        QVERIFY2(button->text().contains(QLatin1Char('&')), "the text carries an access key");
+        QCOMPARE(QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name), name);
     }
 
     void chromeRowForScreenReaders()

@@ -229,6 +229,31 @@ private slots:
         }
     }
 
+    // A desktop may hand out a black picture of the display (XWayland) or lay another window
+    // over the program: the lens enlarges the photo all the same.
+    void lensShowsThePhotoWhenTheDisplayShowsBlack()
+    {
+        Magnifier m;
+        QVERIFY(QTest::qWaitForWindowExposed(m.screen));
+        auto *photo = m.screen->controlAs<PictureBox>("imgForm");
+        QWidget cover(nullptr, Qt::ToolTip | Qt::WindowStaysOnTopHint);
+        QPalette black = cover.palette();
+        black.setColor(QPalette::Window, Qt::black);
+        cover.setPalette(black);
+        cover.setAutoFillBackground(true);
+        cover.setGeometry(QRect(photo->mapToGlobal(QPoint(0, 0)), photo->size()));
+        cover.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&cover));
+        const QPoint centre(photo->width() / 2, photo->height() / 2);
+        m.moveOver("imgForm", centre);
+        m.run.clock().advance(100);
+        const QColor expected = Magnifier::colourAt(photo->grab().toImage(), centre);
+        QVERIFY2(expected.value() > 40, "the middle of the photo is not dark");
+        const QColor seen = Magnifier::colourAt(m.lens().grab(m.lens().contentsRect()).toImage(), {75, 75});
+        QVERIFY2(qAbs(seen.value() - expected.value()) < 40,
+                 qPrintable(QStringLiteral("the lens shows %1, the photo %2").arg(seen.name(), expected.name())));
+    }
+
     // The screen's own lens, with the magnification it sets itself: the 60 x 60 pixels around the pointer fill the
     // whole 150-pixel lens. The photo is replaced by a black picture with a square of exactly
     // those pixels: a red ring one pixel wide around white. A lens that enlarges more or less,
@@ -313,14 +338,18 @@ private slots:
         const auto &box = m.run.messages().all().first();
         QCOMPARE(box.icon, Messages::Icon::Information);
         QCOMPARE(box.title, QStringLiteral("Even wat uitleg !"));
-        QCOMPARE(box.text, firstLine + "\r\n\r\nHet deel in je vergrootglas wordt dan\r\nrechts op het scherm 2 x vergroot weergegeven.\r\n\r\nDruk op F5 en de computer leest de bladzijde voor.");
+        // The given lines stay; the next says what the lens really does.
+        const QString lines = firstLine + "\r\n\r\nHet deel in je vergrootglas wordt dan\r\nrechts op het scherm 2 x vergroot weergegeven.\r\n(eigenlijk 2,5 keer).\r\n\r\nDruk op F5 en de computer leest de bladzijde voor.";
+        QVERIFY2(box.text.startsWith(lines), qPrintable(box.text));
+        // The Sun's photo comes with the warning against looking at the Sun itself.
+        const QString warning = "\r\n\r\nKijk nooit rechtstreeks naar de zon: dat beschadigt je ogen voor altijd.";
+        QCOMPARE(box.text.mid(lines.size()), screen == "frmZon1" ? warning : QString());
         QCOMPARE(m.run.frontName(), screen);
     }
 };
 
 int main(int argc, char *argv[])
 {
-    // The lens copies the display where there is one; elsewhere it renders the window.
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);

@@ -154,8 +154,12 @@ private slots:
             answers.insert(answer.toLower());
         QCOMPARE(answers.size(), question.answers.size());
         const QString page = pageText(m_content.screen(question.screen));
-        for (const QString &word : question.keywords)
-            QVERIFY2(page.contains(word.toLower()), qPrintable(QStringLiteral("\"%1\" is not on %2").arg(word, question.screen)));
+        // Whole words: "27" is not found in "227,9", nor "maan" in "maand".
+        for (const QString &word : question.keywords) {
+            const QRegularExpression whole(QStringLiteral("(?<![\\p{L}\\p{N}])") + QRegularExpression::escape(word.toLower())
+                                           + QStringLiteral("(?![\\p{L}\\p{N}])"));
+            QVERIFY2(page.contains(whole), qPrintable(QStringLiteral("\"%1\" is not on %2").arg(word, question.screen)));
+        }
         QVERIFY2(question.text.endsWith(QLatin1Char('?')), "a question ends with a question mark");
         QVERIFY2(question.why.endsWith(QLatin1Char('.')), "the explanation is a sentence");
     }

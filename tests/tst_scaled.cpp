@@ -1,9 +1,12 @@
 #include "base/units.h"
+#include "controls/listbox.h"
 #include "controls/picturebox.h"
+#include "controls/simplecombo.h"
 #include "controls/textlabel.h"
 #include "framework/displayscale.h"
 #include "support/testruntime.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -101,6 +104,44 @@ private slots:
         QVERIFY(stray->isVisible());
         QCOMPARE(hiddenStray->parentWidget(), screen->area());
         QVERIFY(hiddenStray->isHidden());
+    }
+
+    // A screen reader asks which word lies under a point of the display (a magnifier's or a
+    // touch screen's pointer): the point is in display pixels, twice the design's here.
+    void pointLookupInTheWordListFindsTheWordThere()
+    {
+        QTemporaryDir folder;
+        TestRuntime run(folder.path());
+        run.navigator().showShared("frmMenu")->hide();
+        Screen *page = run.navigator().openFresh("frmMars3c");
+        QVERIFY(page);
+        page->clickControl("imgInfo1");
+        Screen *glossary = run.front();
+        QCOMPARE(glossary->screenName(), QStringLiteral("frmWoordenlijst"));
+        auto *combo = glossary->controlAs<SimpleCombo>("cboZoek");
+        QVERIFY(combo);
+        QStringList words;
+        for (int i = 0; i < 30; ++i)
+            words << QStringLiteral("woord %1").arg(i, 2, 10, QLatin1Char('0'));
+        combo->setEntries(words);
+        QAccessibleInterface *list = QAccessible::queryAccessibleInterface(combo->list());
+        QVERIFY(list);
+        QCOMPARE(list->rect().size(), combo->list()->size() * 2);
+        int checked = 0;
+        for (int row = 0; row < list->childCount(); ++row) {
+            const QRect entry = list->child(row)->rect();
+            if (entry.isEmpty())
+                continue; // scrolled out of sight
+            for (const QPoint &point : {entry.center(), entry.topLeft() + QPoint(2, 2), entry.bottomRight() - QPoint(2, 2)}) {
+                QAccessibleInterface *found = list->childAt(point.x(), point.y());
+                QVERIFY2(found, qPrintable(QStringLiteral("nothing at %1,%2 for %3").arg(point.x()).arg(point.y()).arg(words.at(row))));
+                QCOMPARE(found->text(QAccessible::Name), words.at(row));
+            }
+            ++checked;
+        }
+        QVERIFY2(checked >= 5, qPrintable(QStringLiteral("%1 words in sight").arg(checked)));
+        const QRect whole = list->rect();
+        QVERIFY(!list->childAt(whole.right() + 5, whole.center().y()));
     }
 
     void picturesKeepTheirDesignSize()

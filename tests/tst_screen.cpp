@@ -27,8 +27,10 @@ private slots:
         // The full-screen window carries the front screen's caption and name.
         QCOMPARE(screen->window()->windowTitle(), QStringLiteral("    KORVALINDE  -  KIJKEN  NAAR  DE  (STERREN) HEMEL"));
         QCOMPARE(screen->window()->windowRole(), QStringLiteral("frmKijken4"));
-        QVERIFY2(!(screen->window()->windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint | Qt::WindowSystemMenuHint)),
-                 "no control box");
+        // No control box but the close button, without which some window managers refuse
+        // Alt+F4 too: closing leads to the farewell.
+        QVERIFY2(!(screen->window()->windowFlags() & Qt::WindowMinMaxButtonsHint), "no minimise or maximise button");
+        QVERIFY2(screen->window()->windowFlags() & Qt::WindowCloseButtonHint, "the window can be closed");
         QCOMPARE(screen->palette().color(QPalette::Window), QColor(Qt::black));
         // Twips become pixels at 15 a pixel, from the top-left corner, whatever the window's size.
         QWidget *back = screen->control("imgVerder");
@@ -52,10 +54,11 @@ private slots:
         QStringList controls;
         for (const PageTextItem &item : PageText::of(*mars))
             controls << item.control;
-        // Two photos beside the first paragraphs, the last paragraph below them.
-        QCOMPARE(controls, (QStringList{"lbl01", "lbl03", "imgPlaneet2", "imgPlaneet", "Label1"}));
+        // The big photo beside the last paragraph makes one row of them, read from left to
+        // right: the paragraph, the small photo with the caption drawn on it, the big photo.
+        QCOMPARE(controls, (QStringList{"lbl01", "lbl03", "Label1", "imgPlaneet2", "lblOnderschrift1", "imgPlaneet"}));
         const QList<PageTextItem> items = PageText::of(*mars);
-        QVERIFY2(items.at(2).kind == PageTextItem::Kind::Picture && items.at(2).text.endsWith('.'), "a picture by its description");
+        QVERIFY2(items.at(3).kind == PageTextItem::Kind::Picture && items.at(3).text.endsWith('.'), "a picture by its description");
 
         Screen *menu = run.navigator().showShared("frmMenu");
         const QList<PageTextItem> menuItems = PageText::of(*menu);

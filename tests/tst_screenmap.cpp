@@ -171,10 +171,11 @@ private slots:
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QStringList>("chain");
         QTest::newRow("eclipses") << "lbl03" << QStringList{"frmVerduistering1", "frmVerduistering2", "frmVerduistering3", "frmVerduistering4",
-                                                            "frmVerduistering5", "frmVerduistering6", "frmVerduistering7"};
-        QTest::newRow("sky") << "img04" << QStringList{"frmKijken1", "frmKijken2", "frmKijken3", "frmKijken4"};
+                                                            "frmVerduistering5", "frmVerduistering6", "frmVerduistering6b", "frmVerduistering7"};
+        QTest::newRow("sky") << "img04" << QStringList{"frmKijken1", "frmKijken1b", "frmKijken2", "frmKijken3", "frmKijken4"};
+        QTest::newRow("tonight's sky") << "lbl05" << QStringList{"frmKijken1b", "frmKijken2", "frmKijken3", "frmKijken4"};
         QTest::newRow("terms") << "imgInfo" << QStringList{"frmGebruik"};
-        QTest::newRow("quiz") << "img05" << QStringList{"frmQuiz"};
+        QTest::newRow("quiz") << "imgQuiz" << QStringList{"frmQuiz"};
     }
     void sectionsReturnToTheMenu()
     {
@@ -214,8 +215,8 @@ private slots:
             run.navigator().close(screen);
             TestRuntime::settle();
         }
-        // The pages and the twelve quiz screens.
-        QCOMPARE(screens, 121 + 33 + 12);
+        // The pages, tonight's sky and the next eclipses, and the twelve quiz screens.
+        QCOMPARE(screens, 121 + 33 + 2 + 12);
     }
 };
 

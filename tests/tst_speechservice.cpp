@@ -6,15 +6,21 @@
 #include "speech/pagereader.h"
 #include "speech/qtspeechengine.h"
 #include "speech/spokenwords.h"
-#include "support/testmain.h"
 #include "support/testruntime.h"
 
+#include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTextToSpeech>
 #include <QtEndian>
 #include <cmath>
+#include <csignal>
+#include <sys/types.h>
 
 namespace {
 
@@ -85,6 +91,31 @@ class TestSpeechService : public QObject
         return true;
     }
 
+    // An engine connected as the program connects it: beside it, handed over when ready.
+    std::unique_ptr<QtSpeechEngine> connected()
+    {
+        std::unique_ptr<QtSpeechEngine> engine;
+        QtSpeechEngine::connectInBackground(this, [&engine](std::unique_ptr<QtSpeechEngine> made) { engine = std::move(made); });
+        QTest::qWaitFor([&engine] { return engine != nullptr; }, StartTimeoutMs);
+        return engine;
+    }
+
+    // Ends a speech-dispatcher that its client library started by itself after this test's own
+    // was killed, found by its pid file: the next one of this test's own can then start.
+    void endSelfStartedService()
+    {
+        QFile file(m_runtime.filePath(QStringLiteral("speech-dispatcher/pid/speech-dispatcher.pid")));
+        const pid_t pid = file.open(QIODevice::ReadOnly) ? pid_t(file.readAll().trimmed().toLong()) : 0;
+        if (pid <= 0 || (m_dispatcher.state() == QProcess::Running && pid == m_dispatcher.processId()))
+            return;
+        if (::kill(pid, SIGTERM) == 0)
+            QTest::qWaitFor([pid] { return ::kill(pid, 0) != 0; }, StartTimeoutMs);
+        QFile::remove(m_runtime.filePath(QStringLiteral("speech-dispatcher/speechd.sock")));
+    }
+
+    // The service's own connection inside the engine, to read what it was set to.
+    static QTextToSpeech *serviceOf(QtSpeechEngine &engine) { return engine.findChild<QTextToSpeech *>(); }
+
 private slots:
     void initTestCase()
     {
@@ -104,6 +135,7 @@ private slots:
 
     void cleanupTestCase()
     {
+        endSelfStartedService();
         for (QProcess *process : {&m_dispatcher, &m_sound}) {
             if (process->state() == QProcess::NotRunning)
                 continue;
@@ -144,6 +176,69 @@ private slots:
         QVERIFY(!reader.isReading());
     }
 
+    // This test runs under the C locale (see main), as a desktop without a language set does:
+    // the engine still reads in a Dutch voice, not in the first voice the service lists.
+    void speaksInADutchVoiceWhateverTheDesktopsLanguage()
+    {
+        if (!m_skip.isEmpty())
+            QSKIP(qPrintable(QStringLiteral("no speech service for this test: ") + m_skip));
+        QCOMPARE(QLocale::system().language(), QLocale::C);
+        const std::unique_ptr<QtSpeechEngine> engine = connected();
+        QVERIFY2(engine, "the connection is handed over");
+        if (!engine->unavailableReason().isEmpty())
+            QSKIP(qPrintable(QStringLiteral("the speech service cannot speak Dutch here: ") + engine->unavailableReason()));
+        QTextToSpeech *speech = serviceOf(*engine);
+        QVERIFY(speech);
+        QCOMPARE(speech->locale().language(), QLocale::Dutch);
+        // The voices the service offers for Dutch, asked of it apart from the engine.
+        QTextToSpeech dutch(QStringLiteral("speechd"));
+        dutch.setLocale(speech->locale());
+        QStringList dutchVoices;
+        for (const QVoice &voice : dutch.availableVoices())
+            dutchVoices << voice.name();
+        QVERIFY2(dutchVoices.contains(speech->voice().name()),
+                 qPrintable(QStringLiteral("the voice %1 is not one of the Dutch ones: %2")
+                                .arg(speech->voice().name(), dutchVoices.mid(0, 5).join(QStringLiteral(", ")))));
+    }
+
+    // The voice reads a little slower than the service's normal speed, unless the user has set
+    // a rate of their own in speech-dispatcher's settings: that one is kept.
+    void speechRateIsTheChildsUnlessTheUserSetOne_data()
+    {
+        QTest::addColumn<QByteArray>("settings");
+        QTest::addColumn<bool>("childRate");
+        QTest::newRow("no settings of the user's") << QByteArray() << true;
+        QTest::newRow("the user's own rate") << QByteArray("DefaultVolume 80\nDefaultRate 40\n") << false;
+    }
+    void speechRateIsTheChildsUnlessTheUserSetOne()
+    {
+        QFETCH(QByteArray, settings);
+        QFETCH(bool, childRate);
+        if (!m_skip.isEmpty())
+            QSKIP(qPrintable(QStringLiteral("no speech service for this test: ") + m_skip));
+        QTemporaryDir home;
+        if (!settings.isEmpty()) {
+            QVERIFY(QDir(home.path()).mkpath(QStringLiteral("speech-dispatcher")));
+            QFile file(home.filePath(QStringLiteral("speech-dispatcher/speechd.conf")));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(settings);
+        }
+        const QByteArray before = qgetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", home.path().toLocal8Bit());
+        const std::unique_ptr<QtSpeechEngine> engine = connected();
+        qputenv("XDG_CONFIG_HOME", before);
+        QVERIFY2(engine, "the connection is handed over");
+        if (!engine->unavailableReason().isEmpty())
+            QSKIP(qPrintable(QStringLiteral("the speech service cannot speak Dutch here: ") + engine->unavailableReason()));
+        QTextToSpeech *speech = serviceOf(*engine);
+        QVERIFY(speech);
+        // Left alone, the service's connection keeps its normal speed, 0.
+        if (childRate)
+            QCOMPARE(speech->rate(), QtSpeechEngine::ChildRate);
+        else
+            QCOMPARE(speech->rate(), 0.0);
+    }
+
     void dutchVoiceSpeaksAWholeParagraph()
     {
         const QString espeak = QStandardPaths::findExecutable(QStringLiteral("espeak-ng"));
@@ -175,31 +270,109 @@ private slots:
         QVERIFY2(end < whole / 4, qPrintable(QStringLiteral("the last 50 ms: %1 against %2").arg(end).arg(whole)));
     }
 
-    // Last, as it ends this test's speech-dispatcher.
-    void serviceGoneStopsTheReading()
+    // Ends this test's speech-dispatcher. A service lost while it reads ends the reading; the
+    // next press looks for the service again instead of seeming to read on.
+    void serviceLostWhileReadingIsReported()
     {
         if (!m_skip.isEmpty() || m_dispatcher.state() != QProcess::Running)
             QSKIP(qPrintable(QStringLiteral("no speech service for this test: ") + m_skip));
         QTemporaryDir folder;
         TestRuntime run(folder.path());
-        std::unique_ptr<QtSpeechEngine> engine;
-        QtSpeechEngine::connectInBackground(this, [&engine](std::unique_ptr<QtSpeechEngine> made) { engine = std::move(made); });
-        QVERIFY(QTest::qWaitFor([&engine] { return engine != nullptr; }, StartTimeoutMs));
+        std::unique_ptr<QtSpeechEngine> engine = connected();
+        QVERIFY(engine);
         if (!engine->unavailableReason().isEmpty())
             QSKIP("no Dutch voice");
         run.runtime.setSpeechEngine(std::move(engine));
         Screen *page = run.navigator().openFresh(QStringLiteral("frmMars3d"));
+        QWidget *button = page->control(QStringLiteral("imgVoorlezen"));
+        PageReader &reader = run.runtime.reader();
         page->clickControl(QStringLiteral("imgVoorlezen"));
-        QVERIFY(run.runtime.reader().isReading());
+        QVERIFY(reader.isReading());
         m_dispatcher.kill();
         m_dispatcher.waitForFinished(5000);
         // The service reports nothing any more: the sentence's time runs out.
         run.clock().advance(PageReader::longestSentenceMs(100));
-        QVERIFY2(!run.runtime.reader().isReading(), "the reading stops");
+        QVERIFY2(!reader.isReading(), "the reading stops");
         for (TextLabel *label : page->findChildren<TextLabel *>())
             QVERIFY(label->litStart() < 0);
+        // The button says why and stays usable: the next press looks again.
+        QVERIFY2(button->isEnabled(), qPrintable(button->toolTip()));
+        QVERIFY2(button->toolTip().contains(reader.unavailableReason()), qPrintable(button->toolTip()));
+        QCOMPARE(button->accessibleDescription(), button->toolTip());
+
+        // The next press looks for the service. speech-dispatcher may start itself again (its
+        // client starts it where it is installed): then the page is read from its title; if it
+        // does not, nothing is lit and the button offers to try again.
+        QSignalSpy looked(reader.engine(), &SpeechEngine::reconnected);
+        page->clickControl(QStringLiteral("imgVoorlezen"));
+        QVERIFY2(looked.count() == 1 || looked.wait(StartTimeoutMs), "the next press looks for the service again");
+        auto *title = page->controlAs<TextLabel>(QStringLiteral("lblTitel"));
+        if (reader.isReading()) {
+            QCOMPARE(title->litStart(), 0);
+            reader.stop();
+            endSelfStartedService();
+        } else {
+            QVERIFY2(button->isEnabled() && button->toolTip().contains(QStringLiteral("opnieuw")), qPrintable(button->toolTip()));
+            for (TextLabel *label : page->findChildren<TextLabel *>())
+                QVERIFY(label->litStart() < 0);
+        }
+    }
+
+    // After the one above: the service is restarted, and the next press finds it again.
+    void restartedServiceIsFoundAtTheNextPress()
+    {
+        if (!m_skip.isEmpty())
+            QSKIP(qPrintable(QStringLiteral("no speech service for this test: ") + m_skip));
+        const QString socket = m_runtime.filePath(QStringLiteral("speech-dispatcher/speechd.sock"));
+        const QStringList arguments{"--run-single", "--timeout", "0", "--communication-method", "unix_socket", "--socket-path", "default"};
+        // The one above killed it, and its socket stayed behind.
+        if (m_dispatcher.state() != QProcess::Running) {
+            endSelfStartedService();
+            QFile::remove(socket);
+            if (!startProcess(m_dispatcher, QStringLiteral("speech-dispatcher"), arguments, socket))
+                QSKIP(qPrintable(m_skip));
+        }
+        QTemporaryDir folder;
+        TestRuntime run(folder.path());
+        std::unique_ptr<QtSpeechEngine> engine = connected();
+        QVERIFY(engine);
+        if (!engine->unavailableReason().isEmpty())
+            QSKIP(qPrintable(engine->unavailableReason()));
+        run.runtime.setSpeechEngine(std::move(engine));
+        PageReader &reader = run.runtime.reader();
+        Screen *page = run.navigator().openFresh(QStringLiteral("frmMars3d"));
+        QWidget *button = page->control(QStringLiteral("imgVoorlezen"));
+        page->clickControl(QStringLiteral("imgVoorlezen"));
+        QVERIFY(reader.isReading());
+        m_dispatcher.kill();
+        m_dispatcher.waitForFinished(5000);
+        QFile::remove(socket);
+        run.clock().advance(PageReader::longestSentenceMs(100));
+        QVERIFY2(!reader.isReading(), "the reading stops");
+        QVERIFY2(button->isEnabled(), qPrintable(button->toolTip()));
+
+        QVERIFY(startProcess(m_dispatcher, QStringLiteral("speech-dispatcher"), arguments, socket));
+        page->clickControl(QStringLiteral("imgVoorlezen"));
+        QVERIFY2(QTest::qWaitFor([&] { return reader.isReading(); }, StartTimeoutMs), qPrintable(button->toolTip()));
+        QVERIFY2(QTest::qWaitFor([&] { return reader.currentIndex() >= 1 || !reader.isReading(); }, SpeechTimeoutMs),
+                 "the service reports the first sentence spoken");
+        QCOMPARE(reader.currentIndex(), 1);
+        QCOMPARE(button->toolTip(), PageReader::buttonName());
+        reader.stop();
     }
 };
 
-KORVALINDE_OFFSCREEN_TEST_MAIN(TestSpeechService)
+int main(int argc, char *argv[])
+{
+    // A desktop without a language of its own: the engine must still choose Dutch.
+    qputenv("LC_ALL", "C");
+    qputenv("LANG", "C");
+    qunsetenv("LANGUAGE");
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    application.setAttribute(Qt::AA_Use96Dpi, true);
+    TestSpeechService test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_speechservice.moc"

@@ -127,6 +127,42 @@ private slots:
         QCOMPARE(stage.windowTitle(), menu->windowTitle());
     }
 
+    // The glossary laid over a page names the window while it is in front; once it closes,
+    // the page beneath names the window again, for the title bar and for screen readers.
+    void windowIsNamedAfterThePageUncoveredByTheGlossary_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("button");
+        QTest::newRow("topic page") << "frmMars3c" << "imgInfo1";
+        QTest::newRow("sky-watching page") << "frmKijken4" << "imgWoordenlijst";
+    }
+    void windowIsNamedAfterThePageUncoveredByTheGlossary()
+    {
+        QFETCH(QString, page);
+        QFETCH(QString, button);
+        TestRuntime run(m_programFolder.path());
+        Navigator &nav = run.navigator();
+        nav.showShared("frmMenu")->hide();
+        Screen *beneath = nav.openFresh(page);
+        Stage &stage = nav.stage();
+        const QString pageTitle = stage.windowTitle(), pageName = stage.accessibleName();
+        QCOMPARE(pageTitle, beneath->windowTitle());
+        QCOMPARE(pageName, beneath->pageName());
+
+        beneath->clickControl(button);
+        Screen *glossary = run.front();
+        QCOMPARE(glossary->screenName(), QStringLiteral("frmWoordenlijst"));
+        QCOMPARE(stage.windowTitle(), glossary->windowTitle());
+        QCOMPARE(stage.accessibleName(), glossary->pageName());
+        QVERIFY(stage.windowTitle() != pageTitle && stage.accessibleName() != pageName);
+
+        glossary->clickControl("imgVerder");
+        run.settle();
+        QCOMPARE(run.front(), beneath);
+        QCOMPARE(stage.windowTitle(), pageTitle);
+        QCOMPARE(stage.accessibleName(), pageName);
+    }
+
     // The second click of a double-click lands on the next page's button at the same place:
     // it is ignored, so one double-click moves one page. Later clicks and keys work at once.
     void doubleClickMovesOnePage_data()
@@ -200,6 +236,38 @@ private slots:
         run.settle();
         QCOMPARE(run.frontName(), frontAfter);
         QVERIFY(!nav.loadedScreens().contains(window));
+    }
+
+    // The desktop keeps a window of its own over the program's window, and on Wayland places
+    // it there, only when it knows the window belongs to it.
+    void windowsOfTheirOwnBelongToTheFullScreenWindow_data()
+    {
+        QTest::addColumn<QString>("opened");
+        QTest::addColumn<bool>("titleBar");
+        QTest::newRow("the glossary's help") << "frmHelp2" << true;
+        QTest::newRow("the splash") << "frmIntro" << false;
+    }
+    void windowsOfTheirOwnBelongToTheFullScreenWindow()
+    {
+        QFETCH(QString, opened);
+        QFETCH(bool, titleBar);
+        TestRuntime run(m_programFolder.path());
+        Navigator &nav = run.navigator();
+        if (opened == QLatin1String("frmHelp2")) {
+            nav.showShared("frmMenu")->hide();
+            nav.openFresh("frmMars3c")->clickControl("imgInfo1");
+            run.front()->clickControl("imgHelp");
+        } else {
+            nav.showShared(opened);
+        }
+        Screen *window = run.front();
+        QCOMPARE(window->screenName(), opened);
+        QVERIFY(window->isWindow() && window->windowHandle());
+        QVERIFY2(window->windowHandle()->transientParent() && window->windowHandle()->transientParent() == nav.stage().windowHandle(),
+                 "the window is transient for the full-screen window");
+        QCOMPARE(!window->windowFlags().testFlag(Qt::FramelessWindowHint), titleBar);
+        QVERIFY2(!window->windowFlags().testFlag(Qt::WindowMinimizeButtonHint), "no minimise button");
+        QVERIFY2(!nav.stage().windowFlags().testFlag(Qt::WindowMinimizeButtonHint), "none on the full-screen window either");
     }
 
     void tabStaysInTheFrontScreen()

@@ -1,5 +1,6 @@
 #include "controls/picturebox.h"
 #include "home/introscreen.h"
+#include "support/fakemediaplayer.h"
 #include "support/testgif.h"
 #include "support/testmain.h"
 #include "support/testruntime.h"
@@ -137,6 +138,37 @@ private slots:
         TestRuntime run(QStringLiteral("/"));
         Screen *screen = run.navigator().openFresh("frmIntro2");
         QCOMPARE(screen->controlAs<QLineEdit>("txtAnimGif")->text(), QStringLiteral("/Beeld2/sterren01.gif"));
+    }
+
+    // The window manager's close button during the splash or the intro leads straight to the
+    // farewell: the menu, whose load step starts a tune, is not loaded on the way out.
+    void closingDuringTheStartLeavesWithoutTheMenu_data()
+    {
+        QTest::addColumn<int>("after");
+        QTest::newRow("the splash in its own window") << 0;
+        QTest::newRow("the intro in the full-screen window") << 3000;
+    }
+    void closingDuringTheStartLeavesWithoutTheMenu()
+    {
+        QFETCH(int, after);
+        const auto folder = programFolder({10, 20});
+        TestRuntime run(folder->path());
+        auto player = std::make_shared<FakeMediaPlayer::Record>();
+        run.runtime.context().makeMusicPlayer = [player] { return std::make_unique<FakeMediaPlayer>(player); };
+        run.runtime.start();
+        run.clock().advance(after);
+        Screen *starting = run.front();
+        QVERIFY(starting);
+        QVERIFY(!starting->window()->close());
+        run.settle();
+        QCOMPARE(run.frontName(), QStringLiteral("frmEinde"));
+        QVERIFY2(!run.navigator().loadedSharedInstance("frmMenu"), "the menu stays unloaded");
+        QVERIFY2(!player->calls.contains(QStringLiteral("start")), qPrintable(player->calls.join(", ")));
+        // The start's own timers are gone with it: the farewell ends the program.
+        run.clock().advance(6000);
+        run.settle();
+        QVERIFY2(run.navigator().loadedScreens().isEmpty(), qPrintable(run.frontName()));
+        QVERIFY(!player->calls.contains(QStringLiteral("start")));
     }
 
     void leavingWhileFramesAreLoading()

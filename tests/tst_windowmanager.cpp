@@ -38,6 +38,8 @@ constexpr int ScreenHeight = 1080;
 // How long a change may take to reach the window manager and come back: generous, for a
 // loaded machine and a sanitizer build; a passing check does not wait for it.
 constexpr int Patience = 20000;
+// The largest icon docks and task switchers show.
+constexpr int DockIconSize = 128;
 
 QString g_skipReason;
 
@@ -184,18 +186,19 @@ QList<QImage> iconsOf(const QList<quint32> &data)
 }
 
 // How far two pictures are apart once both are small: 0 for the same picture, 255 at most.
-double difference(const QImage &a, const QImage &b)
+// The mean difference of two pictures per channel, both brought to side x side pixels.
+double difference(const QImage &a, const QImage &b, int side = 16)
 {
-    const QImage small = a.scaled(16, 16, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_ARGB32);
-    const QImage other = b.scaled(16, 16, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_ARGB32);
+    const QImage small = a.scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_ARGB32);
+    const QImage other = b.scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_ARGB32);
     double total = 0;
-    for (int y = 0; y < 16; ++y)
-        for (int x = 0; x < 16; ++x) {
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x) {
             const QColor p = small.pixelColor(x, y), q = other.pixelColor(x, y);
             total += std::abs(p.red() - q.red()) + std::abs(p.green() - q.green()) + std::abs(p.blue() - q.blue())
                      + std::abs(p.alpha() - q.alpha());
         }
-    return total / (16 * 16 * 4);
+    return total / (side * side * 4);
 }
 
 // Warnings of Qt's X11 platform about the windows (such as a state set on a mapped window).
@@ -380,15 +383,25 @@ private slots:
         // A window manager puts its own icon on a window that has none: the icon must be the program's art.
         const QList<QImage> icons = iconsOf(desktop.values(window, "_NET_WM_ICON"));
         QVERIFY2(!icons.isEmpty(), "the window has an icon");
+        // At the sizes docks and title bars ask for, whatever the display scale.
+        QList<int> sizes;
+        for (const QImage &icon : icons)
+            sizes << icon.width();
+        std::sort(sizes.begin(), sizes.end());
+        QCOMPARE(sizes, QList<int>({16, 24, 32, 48, 64, 128}));
         QImage largest = icons.first();
         for (const QImage &icon : icons)
             if (icon.width() > largest.width())
                 largest = icon;
-        const QImage art = Stage::programIcon().pixmap(128).toImage();
+        // Docks and task switchers show it at up to 128 px: a smaller one they blow up, blurred.
+        QVERIFY2(largest.width() >= DockIconSize && largest.height() >= DockIconSize,
+                 qPrintable(QStringLiteral("the largest icon is %1 x %2 px").arg(largest.width()).arg(largest.height())));
+        const QImage art = Stage::programIcon().pixmap(DockIconSize).toImage();
         QVERIFY2(!art.isNull(), "the program's icon is compiled in");
-        QVERIFY2(difference(largest, art) < 8,
+        // Compared at the dock's size, where a blown-up small icon shows its blur.
+        QVERIFY2(difference(largest, art, DockIconSize) < 8,
                  qPrintable(QStringLiteral("the %1 px icon differs from the program's art by %2")
-                                .arg(largest.width()).arg(difference(largest, art))));
+                                .arg(largest.width()).arg(difference(largest, art, DockIconSize))));
 
         // A dock finds the menu entry by the window's class.
         const QList<QByteArray> windowClass = desktop.property(window, "WM_CLASS").split('\0');

@@ -1,5 +1,6 @@
 #include "eclipses/videofilmplayer.h"
 #include "framework/displayscale.h"
+#include "framework/fittedstart.h"
 #include "framework/stage.h"
 #include "media/fluidsynthplayer.h"
 #include "runtime.h"
@@ -13,24 +14,23 @@ int main(int argc, char *argv[])
     // before the application object exists.
     VideoFilmPlayer::prepareBeforeApplication();
     DisplayScale::applyBeforeApplication();
-    QApplication application(argc, argv);
-    Stage::identifyApplication();
-    // Hidden screens stay loaded: the program ends when the navigator says the last screen closed.
-    application.setQuitOnLastWindowClosed(false);
-
-    Runtime runtime(std::make_unique<SystemClock>(), std::make_unique<MessageBoxes>(), AssetPaths());
-    QObject::connect(&runtime.navigator(), &Navigator::lastScreenClosed, &application, &QApplication::quit,
-                     Qt::QueuedConnection);
-    // The menu makes the one background music player when it loads.
-    runtime.context().makeMusicPlayer = [&runtime] {
-        return std::unique_ptr<MediaPlayer>(std::make_unique<FluidSynthPlayer>(runtime.clock()));
-    };
-    runtime.start();
-    // Pages are read aloud through the desktop's speech service, where there is one. Reaching
-    // it takes seconds (it may have to start, and it lists its voices slowly): that happens
-    // beside the program, and the read-aloud buttons of pages opened meanwhile stay greyed out.
-    QtSpeechEngine::connectInBackground(&application, [&runtime](std::unique_ptr<QtSpeechEngine> engine) {
-        runtime.setSpeechEngine(std::move(engine));
+    return FittedStart::exec(argc, argv, [](QApplication &application, const FittedStart::Fit &fit) -> std::optional<int> {
+        Runtime runtime(std::make_unique<SystemClock>(), std::make_unique<MessageBoxes>(), AssetPaths());
+        if (!fit(runtime.navigator().stage()))
+            return std::nullopt;
+        QObject::connect(&runtime.navigator(), &Navigator::lastScreenClosed, &application, &QApplication::quit,
+                         Qt::QueuedConnection);
+        // The menu makes the one background music player when it loads.
+        runtime.context().makeMusicPlayer = [&runtime] {
+            return std::unique_ptr<MediaPlayer>(std::make_unique<FluidSynthPlayer>(runtime.clock()));
+        };
+        runtime.start();
+        // Pages are read aloud through the desktop's speech service, where there is one. Reaching
+        // it takes seconds (it may have to start, and it lists its voices slowly): that happens
+        // beside the program, and the read-aloud buttons of pages opened meanwhile stay greyed out.
+        QtSpeechEngine::connectInBackground(&application, [&runtime](std::unique_ptr<QtSpeechEngine> engine) {
+            runtime.setSpeechEngine(std::move(engine));
+        });
+        return application.exec();
     });
-    return application.exec();
 }

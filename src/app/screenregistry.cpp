@@ -16,6 +16,8 @@
 #include "home/menuscreen.h"
 #include "home/termsscreen.h"
 #include "quiz/quizscreen.h"
+#include "tonight/eclipselistscreen.h"
+#include "tonight/tonightscreen.h"
 
 #include <functional>
 
@@ -44,6 +46,7 @@ const std::vector<Entry> &entries()
         {"chooser", make<ChooserScreen>()},
         {"earthrotation", make<EarthRotationScreen>()},
         {"eclipsedemo", make<EclipseDemoScreen>()},
+        {"eclipselist", make<EclipseListScreen>()},
         {"farewell", make<FarewellScreen>()},
         {"glossary", make<GlossaryScreen>()},
         {"glossaryhelp", make<GlossaryHelpScreen>()},
@@ -57,6 +60,7 @@ const std::vector<Entry> &entries()
         {"quiz", make<QuizScreen>()},
         {"splash", make<Screen>()},
         {"terms", make<TermsScreen>()},
+        {"tonight", make<TonightScreen>()},
         {"topicmenu", make<TopicMenuScreen>()},
     };
     return list;

@@ -1,6 +1,7 @@
 #include "focusframe.h"
 
 #include "focusarea.h"
+#include "keyboarduse.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -15,6 +16,7 @@ FocusFrame::FocusFrame(QWidget *area) : QWidget(area), m_area(area)
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
         follow(now && now != m_area && now != this && m_area->isAncestorOf(now) ? now : nullptr);
     });
+    connect(&KeyboardUse::instance(), &KeyboardUse::activeChanged, this, [this] { place(); });
 }
 
 void FocusFrame::follow(QWidget *widget)
@@ -31,7 +33,7 @@ void FocusFrame::follow(QWidget *widget)
 
 void FocusFrame::place()
 {
-    if (!m_target || !m_target->isVisible()) {
+    if (!m_target || !m_target->isVisible() || !KeyboardUse::instance().active()) {
         hide();
         return;
     }

@@ -6,7 +6,8 @@
 // The frame around the control that has the keyboard focus, in one screen's design area.
 // Two rings, a light one inside a dark one, so that it stands out on the black screens as
 // well as on the pale yellow chrome panel and on photos. It lies above every control and
-// lets the pointer through.
+// lets the pointer through. It is drawn only once the keyboard is in use (see KeyboardUse);
+// the control keeps its focus either way, so a screen reader hears it at once.
 class FocusFrame : public QWidget
 {
     Q_OBJECT

@@ -1,5 +1,9 @@
 #include "videofilmplayer.h"
 
+#include "filmview.h"
+#include "framework/screen.h"
+#include "framework/stage.h"
+
 #include <QAudioDevice>
 #include <QAudioOutput>
 #include <QByteArrayView>
@@ -9,7 +13,7 @@
 #include <QMediaDevices>
 #include <QMediaMetaData>
 #include <QUrl>
-#include <QVideoWidget>
+#include <QVideoSink>
 #include <cstdio>
 #include <memory>
 #include <unistd.h>
@@ -87,11 +91,15 @@ void VideoFilmPlayer::prepareBeforeApplication()
 
 VideoFilmPlayer::VideoFilmPlayer(QWidget *box)
 {
-    m_video = new QVideoWidget(box);
+    m_video = new FilmView(box);
     m_video->setGeometry(box->rect());
     m_video->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_video->hide();
-    m_player.setVideoOutput(m_video);
+    m_sink = new QVideoSink(this);
+    connect(m_sink, &QVideoSink::videoFrameChanged, m_video, &FilmView::showFrame);
+    m_player.setVideoSink(m_sink);
+    if (auto *stage = qobject_cast<Stage *>(box->window()))
+        connect(stage, &Stage::frontChanged, this, &VideoFilmPlayer::followFront);
     // An audio output without any sound device crashes the player: attach one only when there is a device.
     if (!QMediaDevices::audioOutputs().isEmpty()) {
         m_audio = new QAudioOutput(this);
@@ -151,14 +159,47 @@ void VideoFilmPlayer::playLoadedFilm()
         fail();
         return;
     }
-    if (m_video)
+    if (m_video) {
+        m_video->clear();
         m_video->show();
-    m_player.play();
+    }
+    m_pausedUnderCover = false;
+    if (pageInFront())
+        m_player.play();
+    else
+        m_pausedUnderCover = true;
+}
+
+bool VideoFilmPlayer::pageInFront() const
+{
+    if (!m_video)
+        return false;
+    auto *stage = qobject_cast<Stage *>(m_video->window());
+    if (!stage)
+        return true;
+    const Screen *front = stage->front();
+    return front && front->isAncestorOf(m_video);
+}
+
+void VideoFilmPlayer::followFront()
+{
+    if (m_failed || m_state == Stopped)
+        return;
+    if (!pageInFront()) {
+        if (m_player.playbackState() == QMediaPlayer::PlayingState) {
+            m_pausedUnderCover = true;
+            m_player.pause();
+        }
+    } else if (m_pausedUnderCover) {
+        m_pausedUnderCover = false;
+        m_player.play();
+    }
 }
 
 void VideoFilmPlayer::halt()
 {
     m_playWhenLoaded = false;
+    m_pausedUnderCover = false;
     m_player.stop();
     setState(Stopped);
 }

@@ -5,11 +5,15 @@
 #include <QMediaPlayer>
 #include <QPointer>
 
+class FilmView;
 class QAudioOutput;
-class QVideoWidget;
+class QVideoSink;
 
-// Plays the film with QMediaPlayer in a QVideoWidget that fills the given box. The
-// widget shows only while a film plays, so that the box is empty before and after.
+// Plays the film with QMediaPlayer into a view of the program's own that fills the given
+// box. The view shows only while a film plays, so that the box is empty before and after.
+// While another page lies over the film's page in the full-screen window (the glossary, the
+// farewell after the window was closed), the film pauses; it goes on when its page is in
+// front again.
 class VideoFilmPlayer : public FilmPlayer
 {
     Q_OBJECT
@@ -35,10 +39,14 @@ private:
     void playLoadedFilm();
     void fail();
     void followPlayer(QMediaPlayer::PlaybackState state);
+    void followFront();
+    bool pageInFront() const;
 
     QMediaPlayer m_player;
     QAudioOutput *m_audio = nullptr;
-    QPointer<QVideoWidget> m_video; // belongs to the box, which may go first
+    QVideoSink *m_sink = nullptr;
+    QPointer<FilmView> m_video; // belongs to the box, which may go first
+    bool m_pausedUnderCover = false;
     QString m_fileName;
     int m_state = Stopped;
     bool m_failed = false;

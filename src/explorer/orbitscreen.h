@@ -33,7 +33,8 @@ private:
 
     QString m_frames; // the frame files' path up to the frame number
     OrbitCounter m_counter;
-    bool m_countsRotationDays; // the day-unit label shows the rotation-day figure instead
+    bool m_countsRotationDays; // lblDagen2 shows the rotation-day figure instead of the unit
+    QString m_dayUnit;         // the label that says "dag" or "dagen"
     std::unique_ptr<GlobePlace> m_globe;
     bool m_frameMissingReported = false;
     QHash<QString, int> m_numberRightEdges; // pixels, of the number labels

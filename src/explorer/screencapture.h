@@ -5,11 +5,12 @@
 
 class QWidget;
 
-// Copies what the display shows in a rectangle of global coordinates (layout pixels),
-// at the display's own resolution. Where the platform cannot capture the display, the
-// program's own window is rendered instead. Whatever lies beyond the display's edge is black.
+// Copies what the program itself draws in a rectangle of global coordinates (layout pixels),
+// at the display's own resolution, by rendering the page again: never from the display,
+// whose contents a desktop may hide from the program (XWayland hands out a black but valid
+// picture) or cover with another window. Whatever lies beyond the page's edge is black.
 class ScreenCapture
 {
 public:
-    static QPixmap copy(const QWidget &window, const QRect &globalRect);
+    static QPixmap copy(const QWidget &page, const QRect &globalRect);
 };

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cmath>
 
+std::optional<double> DisplayScale::s_ownChoice;
+
 namespace {
 constexpr double SmallestScale = 0.25;
 constexpr double LargestScale = 8.0;
@@ -68,8 +70,39 @@ void DisplayScale::applyBeforeApplication()
     const std::optional<double> scale = decide(environment, available, design);
     if (!scale)
         return;
+    if (!parseOverride(environment("KORVALINDE_SCALE")))
+        s_ownChoice = scale;
+    putScale(*scale);
+}
+
+void DisplayScale::apply(double scale)
+{
+    s_ownChoice = scale;
+    putScale(scale);
+}
+
+std::optional<double> DisplayScale::refit(double current, QSize room, QSize design)
+{
+    if (design.isEmpty() || room.isEmpty() || (room.width() >= design.width() && room.height() >= design.height()))
+        return std::nullopt;
+    const QSize display(int(std::floor((room.width() - 1) * current)), int(std::floor((room.height() - 1) * current)));
+    const double fitted = fitting(display, design);
+    if (fitted >= current)
+        return std::nullopt;
+    return fitted;
+}
+
+std::optional<double> DisplayScale::refitted(QSize room, QSize design)
+{
+    if (!s_ownChoice)
+        return std::nullopt;
+    return refit(*s_ownChoice, room, design);
+}
+
+void DisplayScale::putScale(double scale)
+{
     // Our factor replaces the one Qt would take from the display's DPI, so it is not applied twice.
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
-    qputenv("QT_SCALE_FACTOR", QByteArray::number(*scale, 'g', 6));
+    qputenv("QT_SCALE_FACTOR", QByteArray::number(scale, 'g', 6));
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
 }

@@ -32,4 +32,21 @@ public:
     // Chooses the scale from the process environment and the display, and hands it to Qt.
     // Must run before the application object exists.
     static void applyBeforeApplication();
+
+    // Hands a scale the program chose itself to Qt, for the next application object.
+    static void apply(double scale);
+
+    // A smaller scale at which the design area fits the room a window really got (in logical
+    // pixels at the current scale); nothing when it fits already. The room loses a logical
+    // pixel each way to rounding, so that the design area fits at the new scale for certain.
+    static std::optional<double> refit(double current, QSize room, QSize design);
+
+    // The refit of the scale the program chose itself at start for the room its full-screen
+    // window really got; nothing when it fits or the scale was chosen by the environment.
+    static std::optional<double> refitted(QSize room, QSize design);
+
+private:
+    static void putScale(double scale);
+
+    static std::optional<double> s_ownChoice;
 };

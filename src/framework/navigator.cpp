@@ -47,11 +47,19 @@ void Navigator::windowClosed(Screen *screen)
             follow(screen, *closing);
         else
             close(screen);
-    }
-    // Nothing may be left loaded but out of sight: then, as for the full-screen window, the
-    // program says goodbye.
-    if (!screen || visibleScreens().isEmpty())
+        // Nothing may be left loaded but out of sight: then, as for the full-screen window,
+        // the program says goodbye.
+        if (visibleScreens().isEmpty())
+            showFarewell();
+    } else {
+        // The full-screen window: the page the child closed goes once the farewell is up, so
+        // that it does not lead on beneath it (the intro would open the menu and its tune
+        // over the farewell). The menu and the glossary keep their state, as their own doors do.
+        Screen *left = m_stage ? m_stage->front() : nullptr;
         showFarewell();
+        if (left && left != m_stage->front() && !m_shared.values().contains(left))
+            close(left);
+    }
     --m_busy;
     endWhenNothingIsLoaded();
 }

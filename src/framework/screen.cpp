@@ -39,10 +39,19 @@ bool isMaximised(const ScreenDefinition &definition)
     return definition.window.type == WindowDefinition::Type::Maximised;
 }
 
+// Whether the screen lies in the full-screen window. On Wayland a smaller screen (the splash,
+// the glossary's help) does too, centred on its black: a program cannot place a window of its
+// own there, some compositors keep every other window under a full-screen one, and a title
+// bar the toolkit draws itself offers a minimise button that would lose the window.
+bool inStage(const ScreenDefinition &definition)
+{
+    return isMaximised(definition) || Stage::onWayland();
+}
+
 } // namespace
 
 Screen::Screen(const ScreenDefinition &definition, ScreenContext &context)
-    : QWidget(isMaximised(definition) ? &context.navigator.stage() : nullptr), m_context(context), m_definition(definition),
+    : QWidget(inStage(definition) ? &context.navigator.stage() : nullptr), m_context(context), m_definition(definition),
       m_area(new QWidget(this))
 {
     setAttribute(Qt::WA_DeleteOnClose, false);
@@ -70,13 +79,19 @@ Screen::Screen(const ScreenDefinition &definition, ScreenContext &context)
     m_area->setFocusPolicy(Qt::ClickFocus);
     m_area->installEventFilter(this);
 
-    if (maximised) {
+    if (inStage(definition)) {
         // A maximised screen lies in the program's one full-screen window, hidden until shown.
         hide();
+        if (!maximised)
+            setFixedSize(Units::pixels(definition.window.widthTwips), Units::pixels(definition.window.heightTwips));
     } else {
+        // A dialog-sized screen (the splash) has no title bar, on Wayland too, where only
+        // this flag keeps the toolkit from drawing one.
         Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint;
         if (definition.window.type != WindowDefinition::Type::Dialog)
             flags |= Qt::WindowTitleHint;
+        else
+            flags |= Qt::FramelessWindowHint;
         setWindowFlags(flags);
         setFixedSize(Units::pixels(definition.window.widthTwips), Units::pixels(definition.window.heightTwips));
     }
@@ -423,16 +438,22 @@ void Screen::present()
         else
             m_area->setFocus(Qt::OtherFocusReason);
     }
-    if (isMaximised(m_definition)) {
+    if (inStage(m_definition)) {
         m_context.navigator.stage().present(this);
         // The window stays active, so the keyboard moves to this screen's focus here.
         if (QWidget *chosen = focusWidget())
             chosen->setFocus(Qt::OtherFocusReason);
         return;
     }
-    if (m_definition.window.type == WindowDefinition::Type::Dialog)
-        if (QScreen *display = QGuiApplication::primaryScreen())
-            move(display->availableGeometry().center() - rect().center());
+    // A window of its own belongs to the full-screen window, so that the desktop keeps it over
+    // the program (and, on Wayland, where a program cannot place its windows, centres it there).
+    Stage &stage = m_context.navigator.stage();
+    stage.adopt(this);
+    // Centred over the program's window where the desktop lets a program place windows.
+    if (stage.isVisible())
+        move(stage.geometry().center() - rect().center());
+    else if (QScreen *display = QGuiApplication::primaryScreen())
+        move(display->availableGeometry().center() - rect().center());
     show();
     raise();
     activateWindow();

@@ -5,11 +5,14 @@
 #include "x11desktop.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
 #include <QStyle>
 #include <QSvgRenderer>
+#include <QWindow>
 #include <optional>
 #include <ranges>
 #include <xcb/xcb.h>
@@ -18,7 +21,10 @@ namespace {
 const QString IconResource = QStringLiteral(":/icons/example.veldak.korvalinde.svg");
 } // namespace
 
-Stage::Stage() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+// A close button (and Alt+F4, which some managers allow only with one) asks for the farewell;
+// there is no minimise button, which would let the child lose the window on a desktop
+// without a task bar.
+Stage::Stage() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("stage"));
     Accessibility::install();
@@ -47,12 +53,12 @@ void Stage::identifyApplication()
     QGuiApplication::setWindowIcon(programIcon());
 }
 
-QIcon Stage::programIcon()
+QList<QImage> Stage::iconPictures()
 {
     QSvgRenderer renderer(IconResource);
-    QIcon icon;
+    QList<QImage> pictures;
     if (!renderer.isValid())
-        return icon;
+        return pictures;
     for (const int size : {16, 24, 32, 48, 64, 128}) {
         QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
@@ -60,9 +66,65 @@ QIcon Stage::programIcon()
         painter.setRenderHint(QPainter::Antialiasing);
         renderer.render(&painter);
         painter.end();
-        icon.addPixmap(QPixmap::fromImage(image));
+        pictures.append(image);
     }
+    return pictures;
+}
+
+QIcon Stage::programIcon()
+{
+    QIcon icon;
+    for (const QImage &picture : iconPictures())
+        icon.addPixmap(QPixmap::fromImage(picture));
     return icon;
+}
+
+void Stage::carryProgramIcon(QWidget *window)
+{
+    if (const std::optional<X11Desktop> x11 = X11Desktop::get())
+        x11->setIcon(xcb_window_t(window->winId()), iconPictures());
+}
+
+bool Stage::onWayland()
+{
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+void Stage::adopt(QWidget *window)
+{
+    if (!window->isWindow() || window == this)
+        return;
+    winId();
+    window->winId();
+    if (QWindow *own = window->windowHandle(); own && own->transientParent() != windowHandle())
+        own->setTransientParent(windowHandle());
+    carryProgramIcon(window);
+}
+
+QSize Stage::showForRoom(std::chrono::milliseconds settling, std::chrono::milliseconds limit)
+{
+    if (!isVisible())
+        showOnDisplay();
+    // Only an X11 window manager resizes a window after it is mapped (to fit its frame, or
+    // its own layout); without one, and on Wayland, the size is final once the window shows.
+    const std::optional<X11Desktop> x11 = X11Desktop::get();
+    if (!x11 || !x11->windowManagerRunning())
+        settling = std::chrono::milliseconds(0);
+    QElapsedTimer waited;
+    waited.start();
+    QElapsedTimer unchanged;
+    unchanged.start();
+    QSize last = size();
+    while (waited.elapsed() < limit.count()) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+        if (size() != last) {
+            last = size();
+            unchanged.restart();
+        }
+        if (windowHandle() && windowHandle()->isExposed() && unchanged.elapsed() >= settling.count())
+            break;
+    }
+    return size();
 }
 
 void Stage::present(Screen *screen)
@@ -70,7 +132,7 @@ void Stage::present(Screen *screen)
     if (screen->parentWidget() != this)
         screen->setParent(this);
     screen->installEventFilter(this); // installed once: Qt keeps a filter only once
-    screen->setGeometry(rect());
+    place(screen);
     screen->show();
     screen->raise();
     if (!isVisible())
@@ -82,8 +144,21 @@ void Stage::present(Screen *screen)
 
 void Stage::showOnDisplay()
 {
+    if (onWayland()) {
+        showFullScreen();
+        return;
+    }
     const std::optional<X11Desktop> x11 = X11Desktop::get();
     const bool managed = x11 && x11->windowManagerRunning();
+    if (managed && !x11->publishesWorkArea()) {
+        // A manager that keeps the room of its panels to itself and places windows where it
+        // likes would let a window of the screen's size run off the screen: it sizes the
+        // window itself.
+        m_fillsWorkArea = false;
+        carryProgramIcon(this);
+        showMaximized();
+        return;
+    }
     // Shown again after it hid, the window starts afresh, also when the child had maximised it.
     if (managed)
         setWindowState(Qt::WindowNoState);
@@ -100,6 +175,7 @@ void Stage::showOnDisplay()
         // outside what Qt paints: that strip shows the window's black, not the desktop.
         x11->fillWithBlack(winId());
     m_fillsWorkArea = managed;
+    carryProgramIcon(this);
     if (managed) {
         show();
         return;
@@ -192,6 +268,7 @@ void Stage::followFront()
         if (const QString name = screen->pageName(); name != accessibleName())
             setAccessibleName(name);
     }
+    emit frontChanged();
 }
 
 bool Stage::eventFilter(QObject *watched, QEvent *event)
@@ -219,10 +296,21 @@ void Stage::hideWhenEmpty()
         hide();
 }
 
+void Stage::place(Screen *screen) const
+{
+    if (screen->definition().window.type == WindowDefinition::Type::Maximised) {
+        screen->setGeometry(rect());
+        return;
+    }
+    QRect centred(QPoint(0, 0), screen->size());
+    centred.moveCenter(rect().center());
+    screen->setGeometry(centred);
+}
+
 void Stage::resizeEvent(QResizeEvent *)
 {
     for (Screen *screen : screens())
-        screen->setGeometry(rect());
+        place(screen);
 }
 
 void Stage::closeEvent(QCloseEvent *event)

@@ -69,6 +69,11 @@ QRect X11Desktop::workArea() const
     return monitor;
 }
 
+bool X11Desktop::publishesWorkArea() const
+{
+    return !values(screen->root, "_NET_WORKAREA").isEmpty();
+}
+
 QMargins X11Desktop::frameExtents(xcb_window_t window) const
 {
     const QList<quint32> extents = values(window, "_NET_FRAME_EXTENTS"); // left, right, top, bottom
@@ -107,4 +112,22 @@ void X11Desktop::fillWithBlack(xcb_window_t window) const
 {
     const quint32 black = screen->black_pixel;
     xcb_change_window_attributes(connection, window, XCB_CW_BACK_PIXEL, &black);
+}
+
+void X11Desktop::setIcon(xcb_window_t window, const QList<QImage> &pictures) const
+{
+    QList<quint32> data; // width, height, then the pixels as ARGB, for each picture
+    for (const QImage &picture : pictures) {
+        const QImage argb = picture.convertToFormat(QImage::Format_ARGB32);
+        data << quint32(argb.width()) << quint32(argb.height());
+        for (int y = 0; y < argb.height(); ++y) {
+            const auto *line = reinterpret_cast<const quint32 *>(argb.constScanLine(y));
+            data.append(QList<quint32>(line, line + argb.width()));
+        }
+    }
+    if (data.isEmpty())
+        return;
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, atom("_NET_WM_ICON"), XCB_ATOM_CARDINAL, 32,
+                        uint32_t(data.size()), data.constData());
+    xcb_flush(connection);
 }

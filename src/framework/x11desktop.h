@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QList>
 #include <QMargins>
 #include <QRect>
@@ -23,6 +24,9 @@ struct X11Desktop
     bool windowManagerRunning() const;
     // The primary monitor (or the first), less the desktop's panels.
     QRect workArea() const;
+    // Whether the window manager says where its panels leave room (weston's bridge for X11
+    // programs does not, and places windows itself).
+    bool publishesWorkArea() const;
     // What the window manager's frame adds around the window on each side.
     QMargins frameExtents(xcb_window_t window) const;
     // Qt asks the window manager to size the window in steps of the scale's whole display
@@ -32,4 +36,7 @@ struct X11Desktop
     void place(xcb_window_t window, const QRect &rect) const;
     // What shows of the window where Qt paints nothing.
     void fillWithBlack(xcb_window_t window) const;
+    // Gives the window these pictures as its icon, each at its own size in display pixels:
+    // Qt multiplies an icon's sizes by the display scale.
+    void setIcon(xcb_window_t window, const QList<QImage> &pictures) const;
 };

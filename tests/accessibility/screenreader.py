@@ -110,7 +110,9 @@ def wait_for(condition, seconds, what):
     while time.monotonic() < end:
         try:
             result = condition()
-        except GLib.GError:  # an object went away while it was being read (a page closing)
+        # An object went away while it was being read (a page closing, the window being
+        # built): the bus reports it as an error or as a negative child count.
+        except (GLib.GError, ValueError):
             result = None
         if result:
             return result
@@ -129,17 +131,27 @@ def simplified(text):
 
 
 def expected_texts(page):
-    """The title line, paragraphs and picture descriptions the page defines as shown."""
-    texts = []
+    """The title line, paragraphs and picture descriptions the page defines as shown, in the
+    order a reader's eye takes: the title line first, then row by row from the top (boxes
+    whose top lies above the middle of a row's first box share its row), each row from the
+    left."""
+    items = []
     for control in page["controls"]:
         if control.get("visible", True) is False or control.get("parent"):
             continue
         # Counters and their units change while the page runs.
         if control["type"] == "label" and control.get("text", "").strip() and control.get("style") not in ("counter", "unit"):
-            texts.append(simplified(control["text"]))
+            items.append((simplified(control["text"]), control["rect"], control.get("style") == "title"))
         elif control["type"] in ("picture", "canvas3d") and control.get("description"):
-            texts.append(simplified(control["description"]))
-    return texts
+            items.append((simplified(control["description"]), control["rect"], False))
+    by_top = sorted(items, key=lambda item: (item[1][1], item[1][0]))
+    ordered = []
+    while by_top:
+        first = by_top[0]
+        row = [item for item in by_top if item[1][1] <= first[1][1] + first[1][3] // 2]
+        by_top = by_top[len(row):]
+        ordered += sorted(row, key=lambda item: item[1][0])
+    return [text for text, _, title in ordered if title] + [text for text, _, title in ordered if not title]
 
 
 def title_of(page):
@@ -199,7 +211,8 @@ def change_page(app, control_name, target):
 
 
 def check_reading_order(app, target):
-    """Tab from the title line reaches every paragraph and described picture in order."""
+    """Tab from the title line reaches every paragraph and described picture, in reading
+    order; False when it does not."""
     expected = expected_texts(definition(target))
     heard = [simplified(focused(app).name or "")]
     for _ in range(len(expected) + 40):
@@ -209,14 +222,46 @@ def check_reading_order(app, target):
         if name == heard[0]:
             break
         heard.append(name)
+    ok = True
     missing = [text for text in expected if text not in heard]
     if missing:
         fail(f"{target}: not reachable with Tab: {missing}; heard {heard}")
-    order = [heard.index(text) for text in expected if text in heard]
+        ok = False
     if heard and expected and heard[0] != title_of(definition(target)):
         fail(f"{target}: reading does not start with the title line: {heard[:3]}")
-    print(f"page {target}: {len(expected) - len(missing)} of {len(expected)} texts reachable", flush=True)
-    return order
+        ok = False
+    # The texts in the order Tab reached them first, against the page's reading order.
+    reached = sorted((text for text in expected if text in heard), key=heard.index)
+    in_order = [text for text in expected if text in heard]
+    if reached != in_order:
+        wrong = next(i for i, (a, b) in enumerate(zip(reached, in_order)) if a != b)
+        fail(f"{target}: Tab reads {reached[wrong][:50]!r} where the reading order has {in_order[wrong][:50]!r}; "
+             f"heard {[text[:30] for text in reached]}")
+        ok = False
+    print(f"page {target}: {len(expected) - len(missing)} of {len(expected)} texts reachable"
+          f"{', in reading order' if ok else ''}", flush=True)
+    return ok
+
+
+def check_tonight(app):
+    """Tonight's sky, whose sentences change with the day: Tab from the title line reaches the
+    day, the hour, the picture and one sentence group for each bright planet and the Moon."""
+    check_reading_order(app, "frmKijken1b")
+    heard = [simplified(focused(app).name or "")]
+    for _ in range(60):
+        press(TAB)
+        current = focused(app)
+        name = simplified(current.name or "") if current is not None else ""
+        if name == heard[0]:
+            break
+        heard.append(name)
+    for body in ("De maan", "Mercurius", "Venus", "Mars", "Jupiter", "Saturnus"):
+        said = [text for text in heard if text.startswith(body + " ")]
+        if len(said) != 1 or not said[0].endswith("."):
+            fail(f"frmKijken1b: {body} is not told in one sentence group: {said}; heard {heard}")
+    for opening in ("De zon gaat onder om", "De tekening toont de hemel om"):
+        if not any(opening in text for text in heard):
+            fail(f"frmKijken1b: nothing says {opening!r}; heard {heard}")
 
 
 def choose_level(app, name):
@@ -389,14 +434,24 @@ def main():
         if not choose_level(app, "Secundair Onderwijs"):
             return 1
 
+        # Tonight's sky from the menu's sky section, and on through the sky chain to the menu.
+        if not change_page(app, "Wat zie je vanavond?", "frmKijken1b"):
+            return 1
+        check_tonight(app)
+        for target in ("frmKijken2", "frmKijken3", "frmKijken4"):
+            if not change_page(app, "VERDER : naar KIJKEN NAAR DE (STERREN) HEMEL", target):
+                return 1
+        if not change_page(app, "TERUG : naar het HOOFDMENU", "frmMenu"):
+            return 1
+
         # The path: menu -> chooser -> Mars -> its topic menu -> a topic page -> back.
         steps = [("De zon en de planeten.", "frmPlaneten1"), ("MARS", "frmMars1"), ("VERDER : naar MARS", "frmMars2"),
                  ("VERDER : naar MARS", "frmMars3"), ("2. Baan en rotatie.", "frmMars3b")]
         for control_name, target in steps:
             if not change_page(app, control_name, target):
                 return 1
-            if target in ("frmMars2", "frmMars3b"):
-                check_reading_order(app, target)
+            if target in ("frmMars2", "frmMars3b") and not check_reading_order(app, target):
+                return 1
         buttons, area = check_extents(app)
         music = [b for b in buttons if b.name == "MUZIEK : aan / uit"]
         if not music:

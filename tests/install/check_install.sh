@@ -73,7 +73,7 @@ if [[ -n "$deb" ]]; then
   done
   depends=$(dpkg-deb -f "$deb" Depends)
   echo "Depends: $depends"
-  for package in qt6-qpa-plugins timgm6mb-soundfont fonts-liberation2 libgl1-mesa-dri qt6-speech-speechd-plugin \
+  for package in qt6-qpa-plugins qt6-wayland timgm6mb-soundfont fonts-liberation2 libgl1-mesa-dri qt6-speech-speechd-plugin \
                  speech-dispatcher speech-dispatcher-espeak-ng espeak-ng; do
     grep -q "\b$package\b" <<< "$depends" || fail "Depends lacks $package"
   done

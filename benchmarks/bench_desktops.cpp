@@ -1,0 +1,123 @@
+// Figures of the full-screen window at display scale 2, under a real display: one repaint of
+// the magnifier's lens (rendering the page around the pointer and stretching it into the
+// lens), one page change until the new page is painted, and the window's refit after a
+// resize (the page centred again and painted). Run from the program's folder.
+
+#include "app/runtime.h"
+#include "explorer/lensview.h"
+#include "explorer/magnifierscreen.h"
+#include "framework/navigator.h"
+#include "framework/stage.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <algorithm>
+
+namespace {
+
+class MovingPointer : public PointerSource
+{
+public:
+    QPoint position() const override { return m_position; }
+    QPoint m_position;
+};
+
+struct Figures
+{
+    QList<double> ms;
+    double median()
+    {
+        std::sort(ms.begin(), ms.end());
+        return ms.at(ms.size() / 2);
+    }
+    double slowest() const { return *std::max_element(ms.cbegin(), ms.cend()); }
+    void print(const char *what, const char *goal)
+    {
+        printf("desktops, %s over %lld runs: median %.2f ms, slowest %.2f ms, goal: %s\n", what, (long long)ms.size(),
+               median(), slowest(), goal);
+    }
+};
+
+Figures lensRepaints(Runtime &runtime)
+{
+    Figures figures;
+    auto *magnifier = qobject_cast<MagnifierScreen *>(runtime.navigator().openFresh(QStringLiteral("frmJupiter1")));
+    auto pointer = std::make_unique<MovingPointer>();
+    MovingPointer *moving = pointer.get();
+    magnifier->setPointerSource(std::move(pointer));
+    QApplication::processEvents();
+    QWidget *photo = magnifier->control(QStringLiteral("imgForm"));
+    auto &clock = static_cast<ManualClock &>(runtime.clock());
+    for (int step = 0; step < 300; ++step) {
+        const QPoint inPhoto(100 + step % 200, 150 + step % 97);
+        moving->m_position = photo->mapToGlobal(inPhoto);
+        magnifier->movePointerOver(QStringLiteral("imgForm"), inPhoto);
+        QElapsedTimer timer;
+        timer.start();
+        clock.advance(100);
+        magnifier->lensView()->repaint();
+        figures.ms.append(timer.nsecsElapsed() / 1e6);
+    }
+    runtime.navigator().close(magnifier);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return figures;
+}
+
+Figures pageChanges(Runtime &runtime)
+{
+    Figures figures;
+    Screen *page = runtime.navigator().openFresh(QStringLiteral("frmMars3c"));
+    QApplication::processEvents();
+    for (int change = 0; change < 20; ++change) {
+        QElapsedTimer timer;
+        timer.start();
+        runtime.navigator().close(page);
+        page = runtime.navigator().openFresh(change % 2 ? QStringLiteral("frmMars3c") : QStringLiteral("frmMars3d"));
+        runtime.navigator().stage().repaint();
+        figures.ms.append(timer.nsecsElapsed() / 1e6);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    runtime.navigator().close(page);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return figures;
+}
+
+Figures refits(Runtime &runtime)
+{
+    Figures figures;
+    Screen *page = runtime.navigator().openFresh(QStringLiteral("frmMars3c"));
+    Stage &stage = runtime.navigator().stage();
+    QApplication::processEvents();
+    const QSize full = stage.size();
+    for (int resize = 0; resize < 20; ++resize) {
+        const QSize next = resize % 2 ? full : full - QSize(37, 53);
+        QElapsedTimer timer;
+        timer.start();
+        stage.resize(next);
+        QApplication::processEvents();
+        stage.repaint();
+        figures.ms.append(timer.nsecsElapsed() / 1e6);
+    }
+    runtime.navigator().close(page);
+    return figures;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR"))
+        qputenv("QT_SCALE_FACTOR", "2");
+    QApplication application(argc, argv);
+    if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
+        printf("desktops: no display, skipped\n");
+        return 0;
+    }
+    Runtime runtime(std::make_unique<ManualClock>(), std::make_unique<RecordedMessages>(), AssetPaths(QDir::currentPath()));
+    runtime.navigator().showShared(QStringLiteral("frmMenu"))->hide();
+    lensRepaints(runtime).print("one lens repaint (render and stretch)", "under 2 ms");
+    pageChanges(runtime).print("one page change until painted", "within one display frame (16.7 ms at 60 Hz)");
+    refits(runtime).print("the window's refit after a resize until painted", "under 50 ms");
+    return 0;
+}
