@@ -69,10 +69,11 @@ QuizScreen::QuizScreen(const ScreenDefinition &definition, ScreenContext &contex
         if (m_pool.size() == before)
             quiz.fail(QStringLiteral("sets"), QStringLiteral("names no question file: ") + set);
     }
+    // A question has up to four answers, each on a button of its own.
+    if (answerButtons().size() < 4)
+        fields.fail(QStringLiteral("controls"), QStringLiteral("the quiz needs the buttons cmdAntwoord1 to cmdAntwoord4"));
     for (const QString &name : answerButtons())
         m_plainStyles.insert(name, control(name)->styleSheet());
-    if (answerButtons().size() < 4)
-        quiz.fail(QStringLiteral("sets"), QStringLiteral("the screen needs the buttons cmdAntwoord1 to cmdAntwoord4"));
     for (const QString &name : {Question, Feedback, Result})
         if (!controlAs<TextLabel>(name))
             fields.fail(QStringLiteral("controls"), QStringLiteral("has no label ") + name);
