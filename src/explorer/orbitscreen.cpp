@@ -82,6 +82,7 @@ OrbitScreen::OrbitScreen(const ScreenDefinition &definition, ScreenContext &cont
     if (!canvas || !control(Canvas))
         throw DefinitionError(definition.file, QStringLiteral("controls.") + Canvas, QStringLiteral("an orbit screen needs its 3D canvas"));
     m_globe = std::make_unique<GlobePlace>(*control(Canvas), *canvas);
+    m_pause = new AnimationPause(*this, context.clock, {FrameTimer, GlobeTimer});
 
     // Counters and units are sized to their text on one line as it changes ("dag" to
     // "dagen", "jaar" to "jaren"); the numbers grow to the left, so that they stay right
@@ -120,6 +121,8 @@ void OrbitScreen::loadStep()
 
 void OrbitScreen::timerTicked(const QString &name)
 {
+    if (m_pause->holds(name))
+        return;
     if (name == FrameTimer) {
         showNextFrame();
         m_counter.tick();
