@@ -1,4 +1,4 @@
-// The quiz: from the click on an answer to its colour painted, and from "Volgende" to the
+// The quiz: from the click on an answer to its colour painted, and from "volgende" to the
 // next question painted, over several rounds. Run from the program's folder; at the design's
 // size unless KORVALINDE_SCALE says otherwise (scripts/benchmarks.sh runs it at 1 and at 2).
 
@@ -99,6 +99,6 @@ int main(int argc, char *argv[])
         QCoreApplication::processEvents();
     }
     report("click on an answer to its colour painted", answers, application.devicePixelRatio());
-    report("\"Volgende\" to the next question (or the result) painted", nextQuestions, application.devicePixelRatio());
+    report("\"volgende\" to the next question (or the result) painted", nextQuestions, application.devicePixelRatio());
     return 0;
 }

@@ -229,7 +229,7 @@ private slots:
         QCOMPARE(q.round().chosen(), choice);
         // The keyboard goes to what the choice brought, which a screen reader reads out.
         QCOMPARE(QApplication::focusWidget(), q.quiz->control("lblUitleg"));
-        // Then Tab goes to "Lees het na" (after a wrong choice) and "Volgende", before the chrome row.
+        // Then Tab goes to "Lees het na" (after a wrong choice) and "volgende", before the chrome row.
         if (!right) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), q.quiz->control("cmdLeesNa"));

@@ -211,7 +211,7 @@ void QuizScreen::choose(int shown)
     control(ReadFurther)->setVisible(!right);
     control(Next)->show();
     updateFocusOrder();
-    // From what the choice brought, Tab goes on to "Lees het na" and "Volgende" before the chrome row.
+    // From what the choice brought, Tab goes on to "Lees het na" and "volgende" before the chrome row.
     QWidget::setTabOrder(control(Feedback), right ? control(Next) : control(ReadFurther));
     if (!right)
         QWidget::setTabOrder(control(ReadFurther), control(Next));

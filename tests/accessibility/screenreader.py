@@ -351,7 +351,7 @@ def check_quiz(app):
         if not said or not (said[-1] in chosen[0] or said[-1].startswith(chosen[1])):
             fail(f"question {number}: the key 1 did not announce what the choice brought: {said}")
             return
-        if tab_to(app, "Volgende", limit=8) is None:
+        if tab_to(app, "volgende", limit=8) is None:
             return
         press(RETURN)
         pump(0.5)
