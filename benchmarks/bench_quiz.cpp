@@ -7,6 +7,7 @@
 #include "framework/navigator.h"
 #include "framework/sharedstate.h"
 #include "quiz/quizscreen.h"
+#include "support/figures.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -16,40 +17,6 @@
 #include <algorithm>
 
 namespace {
-
-// Notes a paint of a widget.
-struct PaintWatch : QObject
-{
-    explicit PaintWatch(QWidget *widget) : m_widget(widget) { widget->installEventFilter(this); }
-    ~PaintWatch() override
-    {
-        if (m_widget)
-            m_widget->removeEventFilter(this);
-    }
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        painted = painted || event->type() == QEvent::Paint;
-        return false;
-    }
-    bool painted = false;
-
-private:
-    QPointer<QWidget> m_widget;
-};
-
-// Milliseconds from the action to the widget painted, the event loop's pass that paints it included.
-double timed(QWidget *painted, const std::function<void()> &action)
-{
-    PaintWatch watch(painted);
-    QElapsedTimer timer;
-    timer.start();
-    action();
-    QElapsedTimer patience;
-    patience.start();
-    while (!watch.painted && patience.elapsed() < 2000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    return timer.nsecsElapsed() / 1e6;
-}
 
 void report(const char *what, QList<double> times, double scale)
 {
@@ -89,11 +56,11 @@ int main(int argc, char *argv[])
         while (!quiz->round().finished()) {
             const int shown = (quiz->round().rightAnswer() + quiz->round().index() % 2) % int(quiz->round().answers().size());
             auto *button = quiz->controlAs<QAbstractButton>(QStringLiteral("cmdAntwoord%1").arg(shown + 1));
-            answers << timed(button, [button] { button->click(); });
+            answers << untilPainted(button, [button] { button->click(); });
             // After the last question the result is what is painted.
             const bool last = quiz->round().index() == quiz->round().count() - 1;
             QWidget *next = quiz->control(last ? QStringLiteral("lblResultaat") : QStringLiteral("lblVraag"));
-            nextQuestions << timed(next, [quiz] { quiz->clickControl(QStringLiteral("cmdVolgende")); });
+            nextQuestions << untilPainted(next, [quiz] { quiz->clickControl(QStringLiteral("cmdVolgende")); });
         }
         quiz->clickControl(QStringLiteral("cmdNogEens"));
         QCoreApplication::processEvents();
