@@ -166,17 +166,28 @@ def subject_of(page):
     return simplified(caption[caption.rfind(" - ") + 3:]) if " - " in caption else ""
 
 
+def focused_name(app):
+    """The name of the object with the focus, "" for none. An object that goes away while it
+    is read (the page behind it closing) is asked again once the bus has settled."""
+    for _ in range(5):
+        try:
+            current = focused(app)
+            return simplified(current.name or "") if current is not None else ""
+        except (GLib.GError, ValueError):
+            last_focus[0] = None  # the object of the last focus event is gone: look again
+            pump(0.2)
+    return ""
+
+
 def tab_to(app, name, limit=60):
     """Presses Tab until the focus is on the object of that name; the names on the way."""
     visited = []
     for _ in range(limit):
-        current = focused(app)
-        if current is not None and simplified(current.name or "") == name:
+        if focused_name(app) == name:
             return visited
         press(TAB)
-        current = focused(app)
-        visited.append(simplified(current.name or "") if current is not None else "")
-        if current is not None and simplified(current.name or "") == name:
+        visited.append(focused_name(app))
+        if visited[-1] == name:
             return visited
     fail("Tab never reached " + repr(name) + "; visited " + repr(visited[:30]))
     return None
