@@ -8,6 +8,8 @@
 #include "explorer/magnifierscreen.h"
 #include "framework/navigator.h"
 #include "framework/stage.h"
+#include "support/figures.h"
+#include "support/lensrepaints.h"
 
 #include <QApplication>
 #include <QDir>
@@ -15,54 +17,6 @@
 #include <algorithm>
 
 namespace {
-
-class MovingPointer : public PointerSource
-{
-public:
-    QPoint position() const override { return m_position; }
-    QPoint m_position;
-};
-
-struct Figures
-{
-    QList<double> ms;
-    double median()
-    {
-        std::sort(ms.begin(), ms.end());
-        return ms.at(ms.size() / 2);
-    }
-    double slowest() const { return *std::max_element(ms.cbegin(), ms.cend()); }
-    void print(const char *what, const char *goal)
-    {
-        printf("desktops, %s over %lld runs: median %.2f ms, slowest %.2f ms, goal: %s\n", what, (long long)ms.size(),
-               median(), slowest(), goal);
-    }
-};
-
-Figures lensRepaints(Runtime &runtime)
-{
-    Figures figures;
-    auto *magnifier = qobject_cast<MagnifierScreen *>(runtime.navigator().openFresh(QStringLiteral("frmJupiter1")));
-    auto pointer = std::make_unique<MovingPointer>();
-    MovingPointer *moving = pointer.get();
-    magnifier->setPointerSource(std::move(pointer));
-    QApplication::processEvents();
-    QWidget *photo = magnifier->control(QStringLiteral("imgForm"));
-    auto &clock = static_cast<ManualClock &>(runtime.clock());
-    for (int step = 0; step < 300; ++step) {
-        const QPoint inPhoto(100 + step % 200, 150 + step % 97);
-        moving->m_position = photo->mapToGlobal(inPhoto);
-        magnifier->movePointerOver(QStringLiteral("imgForm"), inPhoto);
-        QElapsedTimer timer;
-        timer.start();
-        clock.advance(100);
-        magnifier->lensView()->repaint();
-        figures.ms.append(timer.nsecsElapsed() / 1e6);
-    }
-    runtime.navigator().close(magnifier);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    return figures;
-}
 
 Figures pageChanges(Runtime &runtime)
 {
@@ -116,8 +70,8 @@ int main(int argc, char *argv[])
     }
     Runtime runtime(std::make_unique<ManualClock>(), std::make_unique<RecordedMessages>(), AssetPaths(QDir::currentPath()));
     runtime.navigator().showShared(QStringLiteral("frmMenu"))->hide();
-    lensRepaints(runtime).print("one lens repaint (render and stretch)", "under 2 ms");
-    pageChanges(runtime).print("one page change until painted", "within one display frame (16.7 ms at 60 Hz)");
-    refits(runtime).print("the window's refit after a resize until painted", "under 50 ms");
+    lensRepaints(runtime).print("desktops", "one lens repaint (render and stretch)", "under 2 ms");
+    pageChanges(runtime).print("desktops", "one page change until painted", "within one display frame (16.7 ms at 60 Hz)");
+    refits(runtime).print("desktops", "the window's refit after a resize until painted", "under 50 ms");
     return 0;
 }

@@ -7,6 +7,8 @@
 #include "explorer/lensview.h"
 #include "explorer/magnifierscreen.h"
 #include "framework/navigator.h"
+#include "support/figures.h"
+#include "support/lensrepaints.h"
 
 #include <QApplication>
 #include <QDir>
@@ -15,48 +17,6 @@
 #include <algorithm>
 
 namespace {
-
-class MovingPointer : public PointerSource
-{
-public:
-    QPoint position() const override { return m_position; }
-    QPoint m_position;
-};
-
-struct Figures
-{
-    QList<double> ms;
-    double median()
-    {
-        std::sort(ms.begin(), ms.end());
-        return ms.at(ms.size() / 2);
-    }
-    double slowest() const { return *std::max_element(ms.cbegin(), ms.cend()); }
-};
-
-Figures lensRepaints(Runtime &runtime)
-{
-    Figures figures;
-    auto *magnifier = qobject_cast<MagnifierScreen *>(runtime.navigator().openFresh(QStringLiteral("frmJupiter1")));
-    auto pointer = std::make_unique<MovingPointer>();
-    MovingPointer *moving = pointer.get();
-    magnifier->setPointerSource(std::move(pointer));
-    QApplication::processEvents();
-    QWidget *photo = magnifier->control(QStringLiteral("imgForm"));
-    auto &clock = static_cast<ManualClock &>(runtime.clock());
-    for (int step = 0; step < 300; ++step) {
-        const QPoint inPhoto(100 + step % 200, 150 + step % 97);
-        moving->m_position = photo->mapToGlobal(inPhoto);
-        magnifier->movePointerOver(QStringLiteral("imgForm"), inPhoto);
-        QElapsedTimer timer;
-        timer.start();
-        clock.advance(100);
-        magnifier->lensView()->repaint();
-        figures.ms.append(timer.nsecsElapsed() / 1e6);
-    }
-    runtime.navigator().close(magnifier);
-    return figures;
-}
 
 Figures chooserMoves(Runtime &runtime)
 {

@@ -9,6 +9,7 @@
 #include "framework/displayscale.h"
 #include "framework/navigator.h"
 #include "framework/screen.h"
+#include "support/figures.h"
 
 #include <QApplication>
 #include <QDir>
@@ -17,26 +18,6 @@
 #include <algorithm>
 
 namespace {
-
-// Notes the first paint of a widget.
-struct PaintWatch : QObject
-{
-    explicit PaintWatch(QWidget *widget) : m_widget(widget) { widget->installEventFilter(this); }
-    ~PaintWatch() override
-    {
-        if (m_widget)
-            m_widget->removeEventFilter(this);
-    }
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        painted = painted || event->type() == QEvent::Paint;
-        return false;
-    }
-    bool painted = false;
-
-private:
-    QPointer<QWidget> m_widget;
-};
 
 } // namespace
 

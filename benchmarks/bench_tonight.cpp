@@ -2,9 +2,10 @@
 // rise and set, the sentences), the ten-year eclipse search, and under a real display one
 // click on "een uur later" until the screen is painted again. Run from the program's folder.
 
-#include "framework/navigator.h"
 #include "app/runtime.h"
+#include "framework/navigator.h"
 #include "framework/screen.h"
+#include "support/figures.h"
 #include "tonight/eclipsesearch.h"
 #include "tonight/placelist.h"
 #include "tonight/skymodel.h"
@@ -18,17 +19,6 @@
 #include <algorithm>
 
 namespace {
-
-struct Figures
-{
-    QList<double> ms;
-    double median()
-    {
-        std::sort(ms.begin(), ms.end());
-        return ms.at(ms.size() / 2);
-    }
-    double slowest() const { return *std::max_element(ms.cbegin(), ms.cend()); }
-};
 
 const QDateTime Evening(QDate(2027, 1, 4), QTime(16, 45), QTimeZone::utc());
 

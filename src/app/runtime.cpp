@@ -1,5 +1,6 @@
 #include "runtime.h"
 
+#include "memorytuning.h"
 #include "screenregistry.h"
 #include "framework/pagetext.h"
 #include "speech/pagereader.h"
@@ -18,6 +19,7 @@ Runtime::Runtime(std::unique_ptr<Clock> clock, std::unique_ptr<Messages> message
     m_navigator.setContext(m_context);
     m_reader = std::make_unique<PageReader>(m_context);
     m_context.reader = m_reader.get();
+    MemoryTuning::releaseAfterPageChanges(m_navigator.stage());
     // A screen reader gets units and symbols in the words reading aloud says.
     PageText::setSpokenWords(&SpokenWords::of);
     if (QCoreApplication *application = QCoreApplication::instance())

@@ -2,10 +2,10 @@
 
 The program runs at display scale 2 with Qt's accessibility on. The check goes, with the
 keys only, from the menu to the planets' chooser, to Mars, to a topic page and back, and
-for every page change asserts what a screen reader announces: the window's new name, the
-focus on the page's one read-only text inside a pane named after the page, that text
-holding every paragraph, counter and described picture once in reading order, and Tab
-going only to what acts. It also checks a button's place in display
+through a whole round of Mars's quiz; for every page change it asserts what a screen reader
+announces: the window's new name, the focus on the page's one read-only text inside a pane
+named after the page, that text holding every paragraph, counter and described picture once
+in reading order, and Tab going only to what acts. It also checks a button's place in display
 pixels and that the school level is stored when chosen through the accessibility action.
 """
 import json
@@ -189,23 +189,34 @@ def subject_of(page):
     return simplified(caption[caption.rfind(" - ") + 3:]) if " - " in caption else ""
 
 
+def focused_name(app):
+    """The name of the object with the focus, "" for none. An object that goes away while it
+    is read (the page behind it closing) is asked again once the bus has settled."""
+    for _ in range(5):
+        try:
+            current = focused(app)
+            return simplified(current.name or "") if current is not None else ""
+        except (GLib.GError, ValueError):
+            last_focus[0] = None  # the object of the last focus event is gone: look again
+            pump(0.2)
+    return ""
+
+
 def tab_to(app, name, limit=60):
     """Presses Tab until the focus is on the object of that name; the names on the way."""
     visited = []
     for _ in range(limit):
-        current = focused(app)
-        if current is not None and simplified(current.name or "") == name:
+        if focused_name(app) == name:
             return visited
         press(TAB)
-        current = focused(app)
-        visited.append(simplified(current.name or "") if current is not None else "")
-        if current is not None and simplified(current.name or "") == name:
+        visited.append(focused_name(app))
+        if visited[-1] == name:
             return visited
     fail("Tab never reached " + repr(name) + "; visited " + repr(visited[:30]))
     return None
 
 
-def change_page(app, control_name, target, back_to=None):
+def change_page(app, control_name, target, back_to=None, own_focus=False):
     """Chooses a control with Tab and Enter; checks what the page change announces. A page
     the child comes back to (the menu) keeps the focus on the control it was left from."""
     page = definition(target)
@@ -230,6 +241,8 @@ def change_page(app, control_name, target, back_to=None):
     if back_to is not None:
         if not focus or simplified(focus[-1][2]) != back_to:
             fail(f"{target}: the focus did not come back to {back_to!r}: {focus}")
+        return True
+    if own_focus:  # the screen's kind puts the keyboard on a control of its own (the quiz's question)
         return True
     if not focus or focus[-1][1] != "text":
         fail(f"{target}: the focus did not land on the page's text: {focus}")
@@ -387,6 +400,51 @@ def check_glossary(app):
     print("glossary checked", flush=True)
 
 
+def check_quiz(app):
+    """A whole quiz round by the keys alone, as a screen reader hears it: the question as a
+    heading, then the answers with their numbers, then what the choice brought, and at the
+    end the result."""
+    import re
+    if not change_page(app, "Test jezelf", "frmQuizMars", own_focus=True):
+        return
+    quiz = definition("frmQuizMars")["quiz"]
+    chosen = (tuple(quiz["praise"]), quiz["wrong"])
+    for number in range(1, 11):
+        question = focused(app)
+        if question is None or question.getRole() != pyatspi.ROLE_HEADING or not (question.name or "").endswith("?"):
+            fail(f"question {number}: the keyboard is not on a question read as a heading: "
+                 f"{question.getRoleName() if question else None} {question.name if question else None!r}")
+            return
+        answers = []
+        # The first two questions are heard in full; the others are only answered, to reach the end.
+        for _ in range(4 if number <= 2 else 0):
+            press(TAB)
+            current = focused(app)
+            name = simplified(current.name or "") if current is not None else ""
+            if not re.match(r"^\d\. ", name):
+                break
+            answers.append(name)
+        if number <= 2 and (not answers or [a.split(".")[0] for a in answers] != [str(i) for i in range(1, len(answers) + 1)]):
+            fail(f"question {number}: after the question come the numbered answers, not {answers}")
+            return
+        events.clear()
+        press(0x31)  # the key 1 chooses the first answer
+        said = [simplified(e[2]) for e in events if e[0].startswith("object:state-changed:focused") and e[3] == 1]
+        if not said or not (said[-1] in chosen[0] or said[-1].startswith(chosen[1])):
+            fail(f"question {number}: the key 1 did not announce what the choice brought: {said}")
+            return
+        if tab_to(app, "volgende", limit=8) is None:
+            return
+        press(RETURN)
+        pump(0.5)
+    result = focused(app)
+    text = simplified(result.name or "") if result is not None else ""
+    if not re.match(r"^Goed gedaan, vriendje! Je had \d+ van de 10 vragen juist\.$", text):
+        fail(f"the end of the round announced {text!r}, not the result")
+        return
+    print(f"quiz round by keys: {text!r}", flush=True)
+
+
 def check_extents(app):
     """The chrome row's glossary button lies where it is drawn, in display pixels."""
     win = frame(app)
@@ -495,6 +553,7 @@ def main():
         if not change_page(app, "TERUG : naar MARS", "frmMars3"):
             return 1
         check_glossary(app)
+        check_quiz(app)
         print("pages and extents checked", flush=True)
     finally:
         program.terminate()
