@@ -4,6 +4,7 @@
 // Each desktop gets a child process of this test, which runs the program's start there and
 // says on standard error what was wrong; the test skips a desktop that is not installed.
 
+#include "base/messages.h"
 #include "base/units.h"
 #include "controls/picturebox.h"
 #include "explorer/lensview.h"
@@ -17,10 +18,12 @@
 #include <QDir>
 #include <QFile>
 #include <QLibraryInfo>
+#include <QMessageBox>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 #include <cstdio>
 #include <cstdlib>
@@ -109,6 +112,24 @@ int waylandChild(int argc, char **argv)
     };
     liesCentredInFront(run.front(), "the help");
     liesCentredInFront(run.navigator().showShared("frmIntro"), "the splash");
+
+    // A message box is a window of its own that belongs to the full-screen window, so that the
+    // compositor keeps it above and over it, also when no window of the program is active.
+    QApplication::setActiveWindow(nullptr);
+    bool looked = false;
+    QTimer::singleShot(0, &stage, [&stage, &looked] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !QTest::qWaitForWindowExposed(box, 10000))
+            fault(QStringLiteral("the message box does not show"));
+        else if (box->windowHandle()->transientParent() != stage.windowHandle())
+            fault(QStringLiteral("the message box does not belong to the full-screen window"));
+        looked = true;
+        if (box)
+            box->accept();
+    });
+    MessageBoxes().show(Messages::Icon::Information, QString(), QStringLiteral("Een bericht."));
+    if (!looked)
+        fault(QStringLiteral("the message box was not looked at"));
     return g_faults.isEmpty() ? 0 : 1;
 }
 

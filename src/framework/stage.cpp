@@ -3,6 +3,7 @@
 #include "accessibility.h"
 #include "screen.h"
 #include "x11desktop.h"
+#include "base/messages.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -38,6 +39,7 @@ Stage::Stage() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::Win
     setAttribute(Qt::WA_AlwaysShowToolTips);
     if (qApp)
         qApp->installNativeEventFilter(this);
+    MessageBoxes::setOwner(this);
 }
 
 Stage::~Stage()
