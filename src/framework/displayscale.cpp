@@ -5,15 +5,23 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWindow>
+#include <private/qhighdpiscaling_p.h>
+#include <qpa/qplatformwindow.h>
+#include <qpa/qwindowsysteminterface.h>
 #include <QtGlobal>
 #include <algorithm>
 #include <cmath>
 
 std::optional<double> DisplayScale::s_ownChoice;
+double DisplayScale::s_started = 1.0;
 
 namespace {
 constexpr double SmallestScale = 0.25;
 constexpr double LargestScale = 8.0;
+// A window that grows gets a larger scale only when that gains more than this much: a few
+// pixels more (a frame that goes) are not worth drawing everything anew.
+constexpr double GrowthStep = 0.01;
 }
 
 double DisplayScale::fitting(QSize available, QSize design)
@@ -99,8 +107,43 @@ std::optional<double> DisplayScale::refitted(QSize room, QSize design)
     return refit(*s_ownChoice, room, design);
 }
 
+std::optional<double> DisplayScale::follow(double current, QSize room, QSize design)
+{
+    if (design.isEmpty() || room.isEmpty())
+        return std::nullopt;
+    const QSize display(int(std::floor((room.width() - 1) * current)), int(std::floor((room.height() - 1) * current)));
+    const double fitted = fitting(display, design);
+    const bool cut = room.width() < design.width() || room.height() < design.height();
+    if (cut ? fitted < current : fitted > current * (1.0 + GrowthStep))
+        return fitted;
+    return std::nullopt;
+}
+
+std::optional<double> DisplayScale::followed(QSize room, QSize design)
+{
+    if (!s_ownChoice)
+        return std::nullopt;
+    return follow(*s_ownChoice, room, design);
+}
+
+void DisplayScale::change(double scale)
+{
+    s_ownChoice = scale;
+    // Qt's scale of a screen is the application's factor (from the start) times the screen's
+    // own, which Qt lets change while windows exist: the screens take the new logical geometry.
+    for (QScreen *screen : QGuiApplication::screens())
+        QHighDpiScaling::setScreenFactor(screen, scale / s_started);
+    // Each window gets its new logical size now, as if the display had resized it, so that
+    // nothing paints at the old scale in between.
+    for (QWindow *window : QGuiApplication::topLevelWindows())
+        if (window->handle() && window->isVisible())
+            QWindowSystemInterface::handleGeometryChange<QWindowSystemInterface::SynchronousDelivery>(
+                window, window->handle()->geometry());
+}
+
 void DisplayScale::putScale(double scale)
 {
+    s_started = scale;
     // Our factor replaces the one Qt would take from the display's DPI, so it is not applied twice.
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     qputenv("QT_SCALE_FACTOR", QByteArray::number(scale, 'g', 6));

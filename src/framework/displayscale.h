@@ -45,8 +45,20 @@ public:
     // window really got; nothing when it fits or the scale was chosen by the environment.
     static std::optional<double> refitted(QSize room, QSize design);
 
+    // The scale at which the design area fills a window that changed its size after start (in
+    // logical pixels at the current scale) as far as it can: smaller as soon as the page would
+    // be cut, larger once that gains more than a step; nothing when it stays.
+    static std::optional<double> follow(double current, QSize room, QSize design);
+    // The same for the scale the program chose itself; nothing when the environment chose it.
+    static std::optional<double> followed(QSize room, QSize design);
+
+    // Changes the scale of the running application at once: every window keeps its size on the
+    // display and gets the logical size and the pixel ratio of the new scale, before it paints.
+    static void change(double scale);
+
 private:
     static void putScale(double scale);
 
     static std::optional<double> s_ownChoice;
+    static double s_started; // the scale the application object started with
 };
