@@ -201,7 +201,7 @@ public:
         xcb_flush(m_connection);
     }
     // A panel along the bottom edge, which the manager leaves out of the work area.
-    void addPanel() const
+    xcb_window_t addPanel() const
     {
         const xcb_window_t panel = xcb_generate_id(m_connection);
         xcb_create_window(m_connection, XCB_COPY_FROM_PARENT, panel, m_root, 0, ScreenHeight - PanelHeight, ScreenWidth,
@@ -212,15 +212,29 @@ public:
         xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, panel, atom("_NET_WM_STRUT_PARTIAL"), XCB_ATOM_CARDINAL, 32, 12, strut);
         xcb_map_window(m_connection, panel);
         xcb_flush(m_connection);
+        return panel;
+    }
+    // Maps the window afresh, for a manager that missed it while it was starting.
+    void remap(xcb_window_t window) const
+    {
+        xcb_unmap_window(m_connection, window);
+        xcb_map_window(m_connection, window);
+        xcb_flush(m_connection);
+    }
+    // The window's size on the display.
+    QSize size(xcb_window_t window) const
+    {
+        std::unique_ptr<xcb_get_geometry_reply_t, decltype(&std::free)> geometry(
+            xcb_get_geometry_reply(m_connection, xcb_get_geometry(m_connection, window), nullptr), &std::free);
+        return geometry ? QSize(geometry->width, geometry->height) : QSize();
     }
     // Asks for the window to be made smaller, as a desktop's own tools can.
     void shrink(xcb_window_t window, int by) const
     {
-        std::unique_ptr<xcb_get_geometry_reply_t, decltype(&std::free)> geometry(
-            xcb_get_geometry_reply(m_connection, xcb_get_geometry(m_connection, window), nullptr), &std::free);
-        if (!geometry)
+        const QSize now = size(window);
+        if (now.isEmpty())
             return;
-        const uint32_t size[] = {uint32_t(geometry->width - by), uint32_t(geometry->height - by)};
+        const uint32_t size[] = {uint32_t(now.width() - by), uint32_t(now.height() - by)};
         xcb_configure_window(m_connection, window, XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT, size);
         xcb_flush(m_connection);
     }
@@ -265,6 +279,13 @@ int refitChild(int argc, char **argv)
         } cut;
         cut.design = design;
         page->installEventFilter(&cut);
+        // A window of its own keeps its layout: it grows or shrinks on the display instead.
+        Screen *help = run.navigator().openFresh("frmHelp2");
+        if (!help || !help->isWindow() || !QTest::qWaitForWindowExposed(help, 10000)) {
+            fault(QStringLiteral("the help window does not show"));
+            return 1;
+        }
+        const QSize helpSize = help->size();
         const qreal before = stage.devicePixelRatioF();
         X11 x11;
         if (how == "panel")
@@ -277,6 +298,13 @@ int refitChild(int argc, char **argv)
         pageFits(stage);
         if (stage.front() != page || page->size() != stage.size())
             fault(QStringLiteral("the page in front did not stay, covering the window"));
+        const QSize helpShown = (QSizeF(helpSize) * stage.devicePixelRatioF()).toSize();
+        QTest::qWaitFor([&] { return (x11.size(xcb_window_t(help->winId())) - helpShown).width() == 0; }, 5000);
+        const QSize shown = x11.size(xcb_window_t(help->winId()));
+        if (help->size() != helpSize || std::abs(shown.width() - helpShown.width()) > 1 || std::abs(shown.height() - helpShown.height()) > 1)
+            fault(QStringLiteral("the help window of %1 x %2 became %3 x %4, %5 x %6 on the display")
+                      .arg(helpSize.width()).arg(helpSize.height()).arg(help->width()).arg(help->height())
+                      .arg(shown.width()).arg(shown.height()));
         for (const QSize &size : std::as_const(cut.seen))
             fault(QStringLiteral("a cut page of %1 x %2 was painted").arg(size.width()).arg(size.height()));
         return g_faults.isEmpty() ? 0 : 1;
@@ -365,7 +393,9 @@ private slots:
             return;
         X11 x11(environment);
         const QList<quint32> whole = x11.workArea();
-        x11.addPanel();
+        const xcb_window_t panel = x11.addPanel();
+        if (!QTest::qWaitFor([&x11, &whole] { return x11.workArea() != whole; }, 5000))
+            x11.remap(panel);
         QTRY_VERIFY2_WITH_TIMEOUT(x11.workArea() != whole, "the panel comes out of the work area", 20000);
         x11.hideFrameRequest();
 

@@ -126,19 +126,26 @@ std::optional<double> DisplayScale::followed(QSize room, QSize design)
     return follow(*s_ownChoice, room, design);
 }
 
-void DisplayScale::change(double scale)
+void DisplayScale::change(double scale, QWindow *fitted)
 {
     s_ownChoice = scale;
+    QList<std::pair<QWindow *, QSize>> others;
+    for (QWindow *window : QGuiApplication::topLevelWindows())
+        if (window != fitted && window->handle() && window->isVisible())
+            others.append({window, window->size()});
     // Qt's scale of a screen is the application's factor (from the start) times the screen's
     // own, which Qt lets change while windows exist: the screens take the new logical geometry.
     for (QScreen *screen : QGuiApplication::screens())
         QHighDpiScaling::setScreenFactor(screen, scale / s_started);
-    // Each window gets its new logical size now, as if the display had resized it, so that
-    // nothing paints at the old scale in between.
-    for (QWindow *window : QGuiApplication::topLevelWindows())
-        if (window->handle() && window->isVisible())
-            QWindowSystemInterface::handleGeometryChange<QWindowSystemInterface::SynchronousDelivery>(
-                window, window->handle()->geometry());
+    // The fitted window gets its new logical size now, as if the display had resized it, so
+    // that nothing paints at the old scale in between.
+    if (fitted && fitted->handle())
+        QWindowSystemInterface::handleGeometryChange<QWindowSystemInterface::SynchronousDelivery>(
+            fitted, fitted->handle()->geometry());
+    // Every other window (a help window of its own, a message box) keeps its layout and grows
+    // or shrinks on the display instead.
+    for (const auto &[window, size] : others)
+        window->resize(size);
 }
 
 void DisplayScale::putScale(double scale)

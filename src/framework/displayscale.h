@@ -5,6 +5,8 @@
 #include <functional>
 #include <optional>
 
+class QWindow;
+
 // The one scale of the whole program: the design area (the layouts' extent) is drawn as
 // large as the display the program starts on allows, through Qt's own high-DPI scaling,
 // so that text, drawn art and pictures are rendered at the display's resolution.
@@ -52,9 +54,10 @@ public:
     // The same for the scale the program chose itself; nothing when the environment chose it.
     static std::optional<double> followed(QSize room, QSize design);
 
-    // Changes the scale of the running application at once: every window keeps its size on the
-    // display and gets the logical size and the pixel ratio of the new scale, before it paints.
-    static void change(double scale);
+    // Changes the scale of the running application at once. The fitted window keeps its size
+    // on the display and gets the logical size and the pixel ratio of the new scale before it
+    // paints; every other window keeps its logical size.
+    static void change(double scale, QWindow *fitted);
 
 private:
     static void putScale(double scale);

@@ -292,7 +292,7 @@ bool Stage::eventFilter(QObject *watched, QEvent *event)
     if (m_keepsFitted && event->type() == QEvent::Resize && watched == windowHandle())
         if (const std::optional<double> scale =
                 DisplayScale::followed(static_cast<QResizeEvent *>(event)->size(), Units::designArea().size())) {
-            DisplayScale::change(*scale);
+            DisplayScale::change(*scale, windowHandle());
             return true;
         }
     if (event->type() == QEvent::Hide && watched->parent() == this) {
