@@ -2,7 +2,8 @@
 // program's processor use, on an orbit screen (small globe) and on the Earth rotation
 // screen (large globe), each for five seconds on the real clock. Run from the program's
 // folder under a display, at the scale the program would take there (KORVALINDE_SCALE sets
-// it). With a folder as argument, a screenshot of each is written there.
+// it); then the processor use for three seconds with the window minimised. With a folder
+// as argument, a screenshot of each is written there.
 
 #include "app/runtime.h"
 #include "framework/displayscale.h"
@@ -40,6 +41,29 @@ protected:
     }
 };
 
+struct Share
+{
+    double framesPerSecond;
+    double processorPercent;
+};
+
+// Frames painted per second and the program's processor share over some seconds of the real clock.
+Share measure(QWidget *canvas, int ms)
+{
+    PaintCounter counter;
+    canvas->installEventFilter(&counter);
+    QEventLoop loop;
+    const double startCpu = processorSeconds();
+    QElapsedTimer elapsed;
+    elapsed.start();
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+    const double seconds = elapsed.nsecsElapsed() / 1e9;
+    const double cpu = processorSeconds() - startCpu;
+    canvas->removeEventFilter(&counter);
+    return {counter.paints / seconds, 100 * cpu / seconds};
+}
+
 void run(Runtime &runtime, const QString &name, const QString &shots)
 {
     Screen *screen = runtime.navigator().openFresh(name);
@@ -48,22 +72,22 @@ void run(Runtime &runtime, const QString &name, const QString &shots)
         printf("globe %s: cannot be opened\n", qPrintable(name));
         return;
     }
-    PaintCounter counter;
     QEventLoop loop;
     QTimer::singleShot(1000, &loop, &QEventLoop::quit); // settle first
     loop.exec();
-    canvas->installEventFilter(&counter);
-    const double startCpu = processorSeconds();
-    QElapsedTimer elapsed;
-    elapsed.start();
-    QTimer::singleShot(5000, &loop, &QEventLoop::quit);
-    loop.exec();
-    const double seconds = elapsed.nsecsElapsed() / 1e9;
-    const double cpu = processorSeconds() - startCpu;
+    const Share shown = measure(canvas, 5000);
     printf("globe %s at scale %.3g: %.1f frames per second, processor %.0f%% of one core (goals: at least 30 a second, under 60%%)\n",
-           qPrintable(name), canvas->devicePixelRatioF(), counter.paints / seconds, 100 * cpu / seconds);
+           qPrintable(name), canvas->devicePixelRatioF(), shown.framesPerSecond, shown.processorPercent);
     if (!shots.isEmpty())
         screen->grab().save(QDir(shots).filePath(name + QStringLiteral(".png")));
+
+    // Minimised, nobody sees the globe: it should cost nothing.
+    QWidget *window = screen->window();
+    window->setWindowState(window->windowState() | Qt::WindowMinimized);
+    const Share minimised = measure(canvas, 3000);
+    printf("globe %s minimised: processor %.2f%% of one core (goal: under 1%%)\n", qPrintable(name), minimised.processorPercent);
+    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+
     runtime.navigator().close(screen);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

@@ -4,6 +4,7 @@
 // At the design's size unless KORVALINDE_SCALE says otherwise (scripts/benchmarks.sh runs it
 // at 1 and at 2, the latter on a display large enough for twice the design area).
 
+#include "app/memorytuning.h"
 #include "app/runtime.h"
 #include "framework/displayscale.h"
 #include "framework/navigator.h"
@@ -44,6 +45,7 @@ int main(int argc, char *argv[])
     if (!qEnvironmentVariableIsEmpty("KORVALINDE_SCALE"))
         DisplayScale::applyBeforeApplication();
     QApplication application(argc, argv);
+    MemoryTuning::apply(); // as the program does
     if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
         printf("pages: no display, skipped\n");
         return 0;

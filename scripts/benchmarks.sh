@@ -4,6 +4,8 @@ set -uo pipefail
 cd "$(dirname "$0")/.."
 for bench in build/benchmarks/bench_*; do
   [[ -f "$bench" && -x "$bench" ]] || continue
+  # The memory walk runs below, at the size of a common display.
+  [[ "$(basename "$bench")" == bench_memory ]] && command -v xvfb-run >/dev/null && continue
   echo "== $(basename "$bench")"
   (cd build/dist && "../../$bench") || echo "benchmark $(basename "$bench") did not finish"
 done
@@ -20,4 +22,10 @@ if command -v xvfb-run >/dev/null && [[ -x build/benchmarks/bench_globe ]]; then
     (cd build/dist && KORVALINDE_SCALE=${size#*:} xvfb-run -a -s "-screen 0 ${size%:*}x24" ../../build/benchmarks/bench_globe) \
       || echo "benchmark bench_globe at scale ${size#*:} did not finish"
   done
+fi
+# The memory after walks over every screen, at the scale of a 1920 x 1080 display.
+if command -v xvfb-run >/dev/null && [[ -x build/benchmarks/bench_memory ]]; then
+  echo "== bench_memory at scale 1.925"
+  (cd build/dist && KORVALINDE_SCALE=1.925 xvfb-run -a -s "-screen 0 1920x1080x24" ../../build/benchmarks/bench_memory) \
+    || echo "benchmark bench_memory at scale 1.925 did not finish"
 fi

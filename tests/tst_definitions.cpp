@@ -21,7 +21,8 @@ private slots:
     {
         ContentStore content;
         const QStringList names = content.screenNames();
-        QCOMPARE(names.size(), 174);
+        // The 174 screens of the first release, with tonight's sky and the next eclipses.
+        QCOMPARE(names.size(), 176);
         const QStringList kinds = ScreenRegistry::kinds();
         for (const QString &name : names) {
             try {

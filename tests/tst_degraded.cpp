@@ -1,3 +1,4 @@
+#include "app/qttranslations.h"
 #include "base/units.h"
 #include "controls/listbox.h"
 #include "controls/simplecombo.h"
@@ -10,6 +11,8 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QHash>
+#include <QLineEdit>
+#include <QMenu>
 #include <QPointer>
 #include <QRandomGenerator>
 #include <QScopeGuard>
@@ -223,7 +226,8 @@ class TestDegraded : public QObject
         Screen *menu = run.navigator().showShared(QStringLiteral("frmMenu"));
         menu->clickControl(QStringLiteral("lbl03"));
         TestRuntime::settle();
-        for (int screen = 2; screen <= 7; ++screen) {
+        while (run.frontName() != QStringLiteral("frmVerduistering7")) {
+            QVERIFY(run.front());
             run.front()->clickControl(QStringLiteral("imgVerder"));
             TestRuntime::settle();
         }
@@ -376,6 +380,20 @@ private slots:
     }
 
     // The whole design area fits a small and a very large display, and fills one side of it.
+    // Whatever the desktop's language, Qt's own texts are the program's Dutch: the
+    // right-click menu of a text box (the child's name in the menu) is not in English.
+    void textBoxMenuInDutch()
+    {
+        QVERIFY2(QtTranslations::install(), "Qt's Dutch translations are installed (qt6-translations-l10n)");
+        QLineEdit box;
+        const std::unique_ptr<QMenu> menu(box.createStandardContextMenu());
+        QStringList texts;
+        for (const QAction *action : menu->actions())
+            if (!action->isSeparator())
+                texts << action->text().remove(QLatin1Char('&')).section(QLatin1Char('\t'), 0, 0);
+        QVERIFY2(texts.contains(QStringLiteral("Plakken")) && texts.contains(QStringLiteral("Alles selecteren")), qPrintable(texts.join(QStringLiteral(", "))));
+    }
+
     void displaySizes_data()
     {
         QTest::addColumn<QSize>("display");

@@ -4,6 +4,7 @@
 #include "controls/picturebox.h"
 #include "eclipses/eclipsedemoscreen.h"
 #include "eclipses/videofilmplayer.h"
+#include "framework/animationpause.h"
 #include "framework/filmplayer.h"
 #include "support/testruntime.h"
 
@@ -146,6 +147,27 @@ private slots:
         e.screen->clickControl(QStringLiteral("cmdTonen"));
         e.run.clock().advance(1200);
         QCOMPARE(e.shownFrame(), 0);
+    }
+
+    // Nobody sees the animation in a minimised window: it holds its frame and goes on from
+    // there once the window is back.
+    void animationHoldsWhileTheWindowIsMinimised()
+    {
+        const auto folder = programFolder(20);
+        EclipseRun e(folder->path());
+        e.screen->clickControl(QStringLiteral("cmdTonen"));
+        e.run.clock().advance(1200 * 4);
+        QCOMPARE(e.shownFrame(), 3);
+        QWidget *window = e.screen->window();
+        window->setWindowState(window->windowState() | Qt::WindowMinimized);
+        e.run.clock().advance(1200 * 5);
+        QCOMPARE(e.shownFrame(), 3);
+        QCOMPARE(e.screen->animation().counter(), 4);
+
+        window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+        TestRuntime::settle();
+        e.run.clock().advance(AnimationPause::WatchInterval + 1200);
+        QCOMPARE(e.shownFrame(), 4);
     }
 
     void secondClickBeforeTheFirstFrameStartsNothing()

@@ -35,7 +35,7 @@ class TestFocusFrame : public QObject
     {
         run.navigator().showShared(QStringLiteral("frmMenu"))->hide();
         Screen *page = run.navigator().openFresh(QString::fromLatin1(name));
-        if (!page || !QTest::qWaitForWindowActive(page->window()))
+        if (!page || !QTest::qWaitForWindowActive(page->window(), 20000))
             return nullptr;
         run.clock().advance(1000); // past the guard that holds back a double-click's second press
         return page;

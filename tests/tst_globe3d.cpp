@@ -1,7 +1,10 @@
 #include "base/messages.h"
 #include "controls/focusframe.h"
+#include "explorer/earthrotationscreen.h"
 #include "explorer/globe3d/globecanvas.h"
 #include "explorer/globe3d/globescene.h"
+#include "explorer/moonorbitscreen.h"
+#include "explorer/orbitscreen.h"
 #include "support/testruntime.h"
 
 #include <QApplication>
@@ -40,6 +43,26 @@ class TestGlobe3D : public QObject
             scene.setTurning(axis);
         }
     };
+
+    // Where a screen's animation stands: the globe's orientation, the day counter, the Moon's angle.
+    static QString animationState(Screen *screen)
+    {
+        QStringList parts;
+        const auto orientation = [&parts](GlobePlace &place) {
+            if (const Frame3D *globe = place.scene().globe())
+                for (int i = 0; i < 16; ++i)
+                    parts << QString::number(globe->orientation().constData()[i]);
+        };
+        if (auto *orbit = qobject_cast<OrbitScreen *>(screen)) {
+            parts << QString::number(orbit->counter().dayCount());
+            orientation(orbit->globe());
+        } else if (auto *earth = qobject_cast<EarthRotationScreen *>(screen)) {
+            orientation(earth->globe());
+        } else if (auto *moon = qobject_cast<MoonOrbitScreen *>(screen)) {
+            parts << QString::number(moon->path().angle());
+        }
+        return parts.join(QLatin1Char(' '));
+    }
 
     static bool isBlack(QRgb pixel) { return qRed(pixel) < 8 && qGreen(pixel) < 8 && qBlue(pixel) < 8; }
 
@@ -254,6 +277,57 @@ private slots:
         QVERIFY2(framed.contains(globe), "the whole globe lies inside its frame");
         QVERIFY2(framed.width() < globe.width() + 20 && framed.height() < globe.height() + 20, "the frame hugs the globe");
         QVERIFY2(!framed.intersects(screen->control(QStringLiteral("cmdRoteren"))->geometry()), "the frame misses the button");
+    }
+
+    // Nobody sees a minimised window or a page under the glossary: the animation draws no
+    // frame then, and goes on from where it stood once the page is seen again.
+    void unseenAnimationPausesAndResumesWhereItWas_data()
+    {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<bool>("minimise"); // else the glossary covers the page
+        QTest::newRow("orbit screen minimised") << "frmMars3b" << true;
+        QTest::newRow("orbit screen under the glossary") << "frmMars3b" << false;
+        QTest::newRow("Earth rotation minimised") << "frmRoteren1" << true;
+        QTest::newRow("Earth rotation under the glossary") << "frmRoteren1" << false;
+        QTest::newRow("Moon orbit minimised") << "frmRoteren3" << true;
+    }
+
+    void unseenAnimationPausesAndResumesWhereItWas()
+    {
+        QFETCH(QString, screen);
+        QFETCH(bool, minimise);
+        TestRuntime run(QStringLiteral(KORVALINDE_DIST_DIR));
+        Screen *page = run.navigator().openFresh(screen);
+        QVERIFY(page);
+        run.clock().advance(4000);
+        const QString running = animationState(page);
+        run.clock().advance(1000);
+        QVERIFY2(animationState(page) != running, "the animation runs while it is seen");
+
+        QWidget *window = page->window();
+        if (minimise)
+            window->setWindowState(window->windowState() | Qt::WindowMinimized);
+        else
+            run.navigator().showGlossary();
+        run.clock().advance(100); // the first tick finds the page unseen and pauses
+        const QString paused = animationState(page);
+        run.clock().advance(5000);
+        QCOMPARE(animationState(page), paused);
+        if (auto *canvas = page->findChild<GlobeCanvas *>()) {
+            const QImage before = canvas->picture().copy();
+            run.clock().advance(1000);
+            QVERIFY2(canvas->picture() == before, "no globe frame is drawn");
+        }
+
+        if (minimise)
+            window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+        else
+            run.front()->clickControl(QStringLiteral("imgVerder"));
+        TestRuntime::settle();
+        QVERIFY2(run.front() == page, "the page is in front again");
+        run.clock().advance(AnimationPause::WatchInterval + 1000);
+        QVERIFY2(animationState(page) != paused, "the animation goes on");
+        QVERIFY2(run.messages().all().isEmpty(), qPrintable(run.messageLog()));
     }
 
     void rotationStaysARotationForWeeks()

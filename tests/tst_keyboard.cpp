@@ -80,9 +80,9 @@ private slots:
         QCOMPARE(frame->target(), menu->control("txtNaam"));
         // From the bare screen, Tab visits every control in reading order.
         menu->area()->setFocus(Qt::OtherFocusReason);
-        const QStringList order = walk(menu, 8);
+        const QStringList order = walk(menu, 9);
         // The level's option buttons are one stop, as in every toolkit; the arrow keys choose within.
-        QCOMPARE(order, (QStringList{"img02", "lbl02", "img03", "lbl03", "img04", "lbl04", "txtNaam", "opt1"}));
+        QCOMPARE(order, (QStringList{"img02", "lbl02", "img03", "lbl03", "img04", "lbl04", "lbl05", "txtNaam", "opt1"}));
         QVERIFY2(frame->isVisible(), "with the keyboard in use the control with the focus is framed");
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("opt2"));

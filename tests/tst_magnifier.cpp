@@ -3,6 +3,7 @@
 #include "explorer/lensview.h"
 #include "explorer/magnifierlens.h"
 #include "explorer/magnifierscreen.h"
+#include "framework/animationpause.h"
 #include "support/testruntime.h"
 
 #include <QApplication>
@@ -162,6 +163,30 @@ private slots:
             }
         }
         QVERIFY2(paints >= 5, qPrintable(QStringLiteral("the lens followed %1 times in 600 ms").arg(paints)));
+    }
+
+    // A minimised window shows nobody the lens: it stops following, and follows again once
+    // the window is back.
+    void lensRestsWhileTheWindowIsMinimised()
+    {
+        Magnifier m;
+        m.moveOver("imgForm", {100, 100});
+        m.run.clock().advance(100);
+        QWidget *window = m.screen->window();
+        window->setWindowState(window->windowState() | Qt::WindowMinimized);
+        m.run.clock().advance(100); // the first tick finds the page unseen
+        const qint64 rested = m.lensPicture();
+        for (int step = 1; step <= 10; ++step) {
+            m.pointer += QPoint(3, 0); // the pointer wanders on over the screen
+            m.run.clock().advance(100);
+        }
+        QVERIFY2(m.lensPicture() == rested, "no lens is painted while minimised");
+
+        window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+        TestRuntime::settle();
+        m.moveOver("imgForm", {140, 100});
+        m.run.clock().advance(AnimationPause::WatchInterval + 200);
+        QVERIFY2(m.lensPicture() != rested, "the lens follows again");
     }
 
     void switchOffAreasBlankAndStopTheLens_data()

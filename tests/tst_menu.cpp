@@ -215,7 +215,7 @@ private slots:
     {
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QStringList>("way"); // the clicks that lead back to the menu
-        QTest::newRow("sky") << "lbl04" << QStringList{"imgVerder", "imgVerder", "imgVerder", "imgVerder"};
+        QTest::newRow("sky") << "lbl04" << QStringList{"imgVerder", "imgVerder", "imgVerder", "imgVerder", "imgVerder"};
         QTest::newRow("chooser") << "img02" << QStringList{"imgVerder"};
         QTest::newRow("terms") << "imgInfo" << QStringList{"cmdSluit"};
     }

@@ -92,7 +92,7 @@ private slots:
         menu->clickControl("img04");
         QCOMPARE(run.frontName(), QStringLiteral("frmKijken1"));
         QVERIFY2(!menu->isVisible() && nav.loadedScreens().contains(menu), "the menu is hidden, not closed");
-        for (const char *page : {"frmKijken1", "frmKijken2", "frmKijken3", "frmKijken4"}) {
+        for (const char *page : {"frmKijken1", "frmKijken1b", "frmKijken2", "frmKijken3", "frmKijken4"}) {
             QCOMPARE(run.frontName(), QString::fromLatin1(page));
             run.front()->clickControl("imgVerder");
         }
@@ -168,7 +168,7 @@ private slots:
         menu->clickControl("img03");
         QCOMPARE(run.frontName(), QStringLiteral("frmVerduistering1"));
         // The last eclipse screen closes itself first: the hidden menu keeps the program alive.
-        for (int i = 1; i <= 7; ++i)
+        for (int i = 1; i <= 8; ++i)
             run.front()->clickControl("imgVerder");
         QCOMPARE(run.front(), menu);
         QCOMPARE(ended.size(), 0);

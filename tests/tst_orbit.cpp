@@ -61,6 +61,11 @@ private slots:
         QTest::newRow("Earth rolls over to 1 dag, 1 jaar") << "frmAarde3b" << countTick(366) << "1" << "dag" << "1" << "jaar" << "0";
         QTest::newRow("Earth second year: jaren") << "frmAarde3b" << countTick(731) << "1" << "dag" << "2" << "jaren" << "0";
         QTest::newRow("Earth jaren stays") << "frmAarde3b" << countTick(740) << "10" << "dagen" << "2" << "jaren" << "0";
+        QTest::newRow("Earth 365 after a year is the next year") << "frmAarde3b" << countTick(730) << "0" << "dagen" << "2" << "jaren" << "0";
+        QTest::newRow("Mars 1,18 after a year shown 1: 1 dag") << "frmMars3b" << countTick(359) << "1" << "dag" << "1" << "jaar" << "0";
+        QTest::newRow("Pluto 364,6 after a year: 2 jaren 0 dagen") << "frmPluto3b" << countTick(114) << "0" << "dagen" << "2" << "jaren" << "0";
+        QTest::newRow("Pluto the count after: 6 dagen") << "frmPluto3b" << countTick(115) << "6" << "dagen" << "2" << "jaren" << "0";
+        QTest::newRow("Sun remainder 1: 1 dag") << "frmZon3b" << countTick(338) << "1" << "dag" << "25" << "jaren" << "0";
         QTest::newRow("Mars 1.02 written 1 dag") << "frmMars3b" << countTick(1) << "1" << "dag" << "0" << "jaar" << "0";
         QTest::newRow("Mars 2.04: 2 dagen") << "frmMars3b" << countTick(2) << "2" << "dagen" << "0" << "jaar" << "0";
         QTest::newRow("Moon 27 dagen at once") << "frmMaan3b" << countTick(1) << "27" << "dagen" << "0" << "jaar" << "0";
@@ -135,6 +140,26 @@ private slots:
             QVERIFY2(written.match(counter.captions().days).hasMatch(),
                      qPrintable(QStringLiteral("tick %1: \"%2\"").arg(ticks).arg(counter.captions().days)));
             QVERIFY2(ticks < 1'000'000, "six years go by");
+        }
+    }
+
+    // Every body over its first rollovers: the day unit follows the number shown, the year
+    // unit the year count, and a remainder beside a year never reads a whole year.
+    void unitsFollowTheNumbersOverRollovers_data() { countersKeepTheirStepsPrecisionForYears_data(); }
+    void unitsFollowTheNumbersOverRollovers()
+    {
+        QFETCH(QString, screen);
+        OrbitCounter counter = counterOf(screen);
+        int ticks = 0;
+        while (counter.yearCount() < 3) {
+            counter.tick();
+            ++ticks;
+            const OrbitCaptions &shown = counter.captions();
+            const QString where = QStringLiteral("tick %1: %2 %3 %4 %5").arg(ticks).arg(shown.years, shown.yearUnit, shown.days, shown.dayUnit);
+            QVERIFY2(shown.dayUnit == (shown.days == QLatin1String("1") ? "dag" : "dagen"), qPrintable(where));
+            QVERIFY2(shown.yearUnit == (counter.yearCount() > 1 ? "jaren" : "jaar"), qPrintable(where));
+            QVERIFY2(counter.yearCount() == 0 || QLocale(QLocale::Dutch).toDouble(shown.days.isEmpty() ? QStringLiteral("0") : shown.days) < 364.5,
+                     qPrintable(where));
         }
     }
 
@@ -269,6 +294,18 @@ private slots:
         run.clock().advance(300 * countTick(28)); // two years of 27-day turns
         QCOMPARE(years->text(), QStringLiteral("jaren"));
         QVERIFY2(years->width() >= years->fontMetrics().horizontalAdvance(years->text()), "the whole unit shows");
+    }
+
+    void plainUnitLabelFollowsTheNumber()
+    {
+        // The Sun's screen has its day unit in Label1, which says "dag" too.
+        TestRuntime run(QStringLiteral(KORVALINDE_DIST_DIR));
+        Screen *sun = run.navigator().openFresh(QStringLiteral("frmZon3b"));
+        run.clock().advance(300 * countTick(338));
+        QCOMPARE(sun->controlAs<TextLabel>("lblDagen")->text(), QStringLiteral("1"));
+        QCOMPARE(sun->controlAs<TextLabel>("Label1")->text(), QStringLiteral("dag"));
+        run.clock().advance(300 * 9);
+        QCOMPARE(sun->controlAs<TextLabel>("Label1")->text(), QStringLiteral("dagen"));
     }
 
     void firstTickShowsTheUnnumberedFrameThenFrameOne()

@@ -143,8 +143,9 @@ private slots:
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QStringList>("chain");
         QTest::newRow("eclipses") << "lbl03" << QStringList{"frmVerduistering1", "frmVerduistering2", "frmVerduistering3", "frmVerduistering4",
-                                                            "frmVerduistering5", "frmVerduistering6", "frmVerduistering7"};
-        QTest::newRow("sky") << "img04" << QStringList{"frmKijken1", "frmKijken2", "frmKijken3", "frmKijken4"};
+                                                            "frmVerduistering5", "frmVerduistering6", "frmVerduistering6b", "frmVerduistering7"};
+        QTest::newRow("sky") << "img04" << QStringList{"frmKijken1", "frmKijken1b", "frmKijken2", "frmKijken3", "frmKijken4"};
+        QTest::newRow("tonight's sky") << "lbl05" << QStringList{"frmKijken1b", "frmKijken2", "frmKijken3", "frmKijken4"};
         QTest::newRow("terms") << "imgInfo" << QStringList{"frmGebruik"};
     }
     void sectionsReturnToTheMenu()
@@ -185,7 +186,7 @@ private slots:
             run.navigator().close(screen);
             TestRuntime::settle();
         }
-        QCOMPARE(screens, 121 + 33);
+        QCOMPARE(screens, 121 + 33 + 2);
     }
 };
 

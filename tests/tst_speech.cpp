@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QPlainTextEdit>
+#include <QTextCursor>
 #include <QStyleHints>
 #include <QScopeGuard>
 #include <QTemporaryDir>
@@ -41,6 +42,16 @@ struct Reading
     }
     PageReader &reader() { return run.runtime.reader(); }
     void clickRead() { page->clickControl(QStringLiteral("imgVoorlezen")); }
+    // F5, as the child presses it, to the window of the page in front.
+    bool pressKey()
+    {
+        QWidget *window = page->window();
+        window->activateWindow();
+        if (!QTest::qWaitForWindowActive(window))
+            return false;
+        QTest::keyClick(window, PageReader::key()[0].key());
+        return true;
+    }
     // The labels with a lit sentence, and what is lit in them.
     QStringList lit() const
     {
@@ -223,7 +234,8 @@ private slots:
         if (how != QLatin1String("gone"))
             QVERIFY2(r.engine->stops >= 1, "the engine is stopped");
         else
-            QVERIFY2(!r.page->control(QStringLiteral("imgVoorlezen"))->isEnabled(), "a service gone greys the button out");
+            QVERIFY2(r.page->control(QStringLiteral("imgVoorlezen"))->toolTip().contains(QStringLiteral("opnieuw")),
+                     "a service gone is looked for again at the next press");
         const int spoken = r.engine->spoken.size();
         r.engine->finish();
         QCOMPARE(r.engine->spoken.size(), spoken);
@@ -277,9 +289,13 @@ private slots:
         QWidget *panel = r.page->control(QStringLiteral("Shape1"));
         QVERIFY(panel);
         QVERIFY2(panel->geometry().contains(button->geometry()), "the panel holds the read-aloud button");
-        // Absent where there is nothing to read along with.
-        for (const QString &name : {"frmMenu", "frmPlaneten1", "frmVerduistering7"})
-            QVERIFY2(!r.run.runtime.content().screen(name).control(QStringLiteral("imgVoorlezen")), qPrintable(name));
+        // Every chrome row has one, the chooser's and the film page's too, inside its panel.
+        for (const QString &name : {"frmPlaneten1", "frmVerduistering7"}) {
+            Screen *page = r.open(name);
+            QWidget *read = page->control(QStringLiteral("imgVoorlezen"));
+            QVERIFY2(read && read->isVisibleTo(page), qPrintable(name));
+            QVERIFY2(page->control(QStringLiteral("Shape1"))->geometry().contains(read->geometry()), qPrintable(name));
+        }
     }
 
     void disabledWithoutService_data()
@@ -375,6 +391,162 @@ private slots:
         QVERIFY(label.rect().contains(lit));
         label.setLitRange(-1, 0);
         QVERIFY(label.litRect().isEmpty());
+    }
+
+    // Every page with text can be read, where it has no button too: the menu by F5, the
+    // chooser and the film page by their buttons and by F5.
+    void readsEveryPage_data()
+    {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<bool>("byKey");
+        QTest::addColumn<QString>("sentence");
+        QTest::newRow("menu, F5") << "frmMenu" << true << "De zon en de planeten.";
+        QTest::newRow("chooser, button") << "frmPlaneten1" << false << "Beweeg de muis over de zon of een planeet.";
+        QTest::newRow("chooser, F5") << "frmPlaneten1" << true << "Beweeg de muis over de zon of een planeet.";
+        QTest::newRow("film page, button") << "frmVerduistering7" << false << "Kijk nooit rechtstreeks naar de zon: dat beschadigt je ogen";
+        QTest::newRow("film page, F5") << "frmVerduistering7" << true << "Kijk nooit rechtstreeks naar de zon: dat beschadigt je ogen";
+    }
+    void readsEveryPage()
+    {
+        QFETCH(QString, screen);
+        QFETCH(bool, byKey);
+        QFETCH(QString, sentence);
+        Reading r;
+        r.page = screen == QLatin1String("frmMenu") ? r.run.navigator().showShared(screen) : r.open(screen);
+        QVERIFY(r.page);
+        if (byKey)
+            QVERIFY(r.pressKey());
+        else
+            r.clickRead();
+        QVERIFY2(r.reader().isReading(), "the page is read");
+        const QStringList sentences = r.reader().sentences();
+        QVERIFY2(std::any_of(sentences.cbegin(), sentences.cend(), [&](const QString &s) { return s.startsWith(sentence); }),
+                 qPrintable(sentences.join(QLatin1Char('|'))));
+        QCOMPARE(r.lit(), QStringList{sentences.first()});
+        if (byKey) {
+            QVERIFY(r.pressKey());
+            QVERIFY2(!r.reader().isReading(), "F5 again stops");
+        }
+    }
+
+    // Over a page, the glossary answers F5 (not the page beneath) and lights what it reads:
+    // the chosen word outlined, then each sentence of its meaning.
+    void glossaryReadsItselfByKeyAndLightsIt()
+    {
+        QTemporaryDir folder;
+        const QString startDirectory = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(folder.path()));
+        const auto back = qScopeGuard([&] { QDir::setCurrent(startDirectory); });
+        QDir(folder.path()).mkpath(QStringLiteral("Data"));
+        QFile file(QDir::current().filePath(QStringLiteral("Data/woordenlijst.txt")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("aarde|de planeet waarop wij wonen. Ze heeft 1 maan.\r\n");
+        file.close();
+        Reading r;
+        QVERIFY(r.open(QStringLiteral("frmMars3c")));
+        r.page->clickControl(QStringLiteral("imgInfo1"));
+        r.run.clock().advance(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+        Screen *glossary = r.run.navigator().loadedSharedInstance(QStringLiteral("frmWoordenlijst"));
+        QVERIFY(glossary && glossary->isVisible());
+        ListBox *words = glossary->controlAs<SimpleCombo>(QStringLiteral("cboZoek"))->list();
+        QTest::mouseClick(words->viewport(), Qt::LeftButton, {}, words->visualRect(words->model()->index(0, 0)).center());
+        glossary->clickControl(QStringLiteral("cmdZoek"));
+
+        r.page = glossary;
+        QVERIFY(r.pressKey());
+        QCOMPARE(r.reader().sentences(), (QStringList{"aarde", "de planeet waarop wij wonen.", "Ze heeft 1 maan."}));
+        QWidget *outline = r.reader().outline();
+        QVERIFY2(outline && outline->isVisible(), "the word is outlined while it is read");
+        QVERIFY(outline->geometry().contains(glossary->control(QStringLiteral("cboZoek"))->geometry().topLeft()));
+        r.engine->finish();
+        QVERIFY2(!r.reader().outline(), "the outline goes with the word");
+        auto *meaning = glossary->controlAs<QPlainTextEdit>(QStringLiteral("txtZoek1"));
+        QVERIFY(meaning);
+        const QList<QTextEdit::ExtraSelection> lit = meaning->extraSelections();
+        QCOMPARE(lit.size(), 1);
+        QCOMPARE(lit.first().cursor.selectedText(), QStringLiteral("de planeet waarop wij wonen."));
+        QCOMPARE(lit.first().format.background().color(), TextLabel::litBackground());
+        r.engine->finish();
+        QCOMPARE(meaning->extraSelections().first().cursor.selectedText(), QStringLiteral("Ze heeft 1 maan."));
+        r.engine->finish();
+        QVERIFY2(meaning->extraSelections().isEmpty(), "nothing stays lit");
+    }
+
+    // While a picture's description is read, the picture is outlined in the light's colour;
+    // the text before it and the end of the reading leave no outline.
+    void pictureOutlinedWhileDescribed()
+    {
+        Reading r;
+        QVERIFY(r.open(QStringLiteral("frmVerduistering7")));
+        QWidget *picture = r.page->control(QStringLiteral("imgPlaneet"));
+        r.clickRead();
+        int described = -1;
+        for (int i = 0; r.reader().isReading(); ++i, r.engine->finish()) {
+            if (!r.reader().spokenText(i).startsWith(QStringLiteral("Op de afbeelding: ")) || described >= 0) {
+                QVERIFY2(!r.reader().outline() || described >= 0, qPrintable(r.reader().sentences().at(i)));
+                continue;
+            }
+            described = i;
+            QWidget *outline = r.reader().outline();
+            QVERIFY2(outline && outline->isVisible(), "the picture is outlined");
+            QVERIFY(outline->geometry().contains(picture->geometry()));
+            QVERIFY2(r.lit().isEmpty(), "no sentence is lit meanwhile");
+            const QImage shown = r.page->grab().toImage();
+            QCOMPARE(shown.pixelColor(picture->mapTo(r.page, QPoint(-4, -4))), TextLabel::litBackground());
+            QVERIFY2(shown.pixelColor(picture->mapTo(r.page, picture->rect().center())) != TextLabel::litBackground(),
+                     "the picture stays visible");
+        }
+        QVERIFY2(described >= 0, "the picture was described");
+        QVERIFY2(!r.reader().outline(), "no outline stays");
+    }
+
+    // A numbered title is one sentence, and the voice hears no full stop after its number.
+    void numberedTitleIsOnePhrase()
+    {
+        Reading r;
+        QVERIFY(r.open(QStringLiteral("frmAarde3c")));
+        r.clickRead();
+        QCOMPARE(r.reader().sentences().value(0), QStringLiteral("3. Samenstelling kern en oppervlak."));
+        QCOMPARE(r.reader().spokenText(0), QStringLiteral("3 Samenstelling kern en oppervlak."));
+        QCOMPARE(r.lit(), QStringList{"3. Samenstelling kern en oppervlak."});
+    }
+
+    // A service lost on the way is looked for again at the next press, by button or key, and
+    // the page is read as soon as it is back; until then the button says why and stays usable.
+    void reconnectsWhenTheServiceReturns_data()
+    {
+        QTest::addColumn<QString>("lost");
+        QTest::addColumn<bool>("byKey");
+        QTest::newRow("gone, button") << "gone" << false;
+        QTest::newRow("silent, key") << "silent" << true;
+    }
+    void reconnectsWhenTheServiceReturns()
+    {
+        QFETCH(QString, lost);
+        QFETCH(bool, byKey);
+        Reading r;
+        QVERIFY(r.open(QStringLiteral("frmMars3d")));
+        const auto press = [&] { return byKey ? r.pressKey() : (r.clickRead(), true); };
+        QVERIFY(press());
+        if (lost == QLatin1String("gone"))
+            r.engine->disappear();
+        else
+            r.run.clock().advance(PageReader::longestSentenceMs(200));
+        QVERIFY(!r.reader().isReading());
+        QWidget *button = r.page->control(QStringLiteral("imgVoorlezen"));
+        QVERIFY2(button->isEnabled() && !button->graphicsEffect(), "the button stays usable");
+        QVERIFY2(button->toolTip().contains(QStringLiteral("opnieuw")), qPrintable(button->toolTip()));
+
+        QVERIFY(press());
+        QCOMPARE(r.engine->reconnects, 1);
+        QVERIFY2(!r.reader().isReading(), "still no service");
+        r.engine->setServiceBack(true);
+        const int spoken = r.engine->spoken.size();
+        QVERIFY(press());
+        QCOMPARE(r.engine->reconnects, 2);
+        QVERIFY2(r.reader().isReading(), "the service is back: the page is read");
+        QCOMPARE(r.engine->spoken.size(), spoken + 1);
+        QCOMPARE(button->toolTip(), PageReader::buttonName());
     }
 };
 

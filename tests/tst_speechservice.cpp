@@ -12,12 +12,15 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextToSpeech>
 #include <QtEndian>
 #include <cmath>
+#include <csignal>
+#include <sys/types.h>
 
 namespace {
 
@@ -97,6 +100,19 @@ class TestSpeechService : public QObject
         return engine;
     }
 
+    // Ends a speech-dispatcher that its client library started by itself after this test's own
+    // was killed, found by its pid file: the next one of this test's own can then start.
+    void endSelfStartedService()
+    {
+        QFile file(m_runtime.filePath(QStringLiteral("speech-dispatcher/pid/speech-dispatcher.pid")));
+        const pid_t pid = file.open(QIODevice::ReadOnly) ? pid_t(file.readAll().trimmed().toLong()) : 0;
+        if (pid <= 0 || (m_dispatcher.state() == QProcess::Running && pid == m_dispatcher.processId()))
+            return;
+        if (::kill(pid, SIGTERM) == 0)
+            QTest::qWaitFor([pid] { return ::kill(pid, 0) != 0; }, StartTimeoutMs);
+        QFile::remove(m_runtime.filePath(QStringLiteral("speech-dispatcher/speechd.sock")));
+    }
+
     // The service's own connection inside the engine, to read what it was set to.
     static QTextToSpeech *serviceOf(QtSpeechEngine &engine) { return engine.findChild<QTextToSpeech *>(); }
 
@@ -119,6 +135,7 @@ private slots:
 
     void cleanupTestCase()
     {
+        endSelfStartedService();
         for (QProcess *process : {&m_dispatcher, &m_sound}) {
             if (process->state() == QProcess::NotRunning)
                 continue;
@@ -253,9 +270,8 @@ private slots:
         QVERIFY2(end < whole / 4, qPrintable(QStringLiteral("the last 50 ms: %1 against %2").arg(end).arg(whole)));
     }
 
-    // Last, as it ends this test's speech-dispatcher. A service lost while it reads ends the
-    // reading; once the loss shows, the button says why it cannot read, greyed out, instead
-    // of seeming to read on.
+    // Ends this test's speech-dispatcher. A service lost while it reads ends the reading; the
+    // next press looks for the service again instead of seeming to read on.
     void serviceLostWhileReadingIsReported()
     {
         if (!m_skip.isEmpty() || m_dispatcher.state() != QProcess::Running)
@@ -279,18 +295,70 @@ private slots:
         QVERIFY2(!reader.isReading(), "the reading stops");
         for (TextLabel *label : page->findChildren<TextLabel *>())
             QVERIFY(label->litStart() < 0);
-
-        // The next press meets the lost service: the reading stops at once and the button
-        // is greyed out with the reason.
-        page->clickControl(QStringLiteral("imgVoorlezen"));
-        QVERIFY2(QTest::qWaitFor([&] { return !button->isEnabled(); }, StartTimeoutMs),
-                 qPrintable(QStringLiteral("the button stays enabled: %1").arg(button->toolTip())));
-        QVERIFY2(!reader.isReading(), "the reading does not seem to go on");
-        QCOMPARE(reader.unavailableReason(), QStringLiteral("de spraakdienst werkt niet meer"));
+        // The button says why and stays usable: the next press looks again.
+        QVERIFY2(button->isEnabled(), qPrintable(button->toolTip()));
         QVERIFY2(button->toolTip().contains(reader.unavailableReason()), qPrintable(button->toolTip()));
         QCOMPARE(button->accessibleDescription(), button->toolTip());
-        for (TextLabel *label : page->findChildren<TextLabel *>())
-            QVERIFY(label->litStart() < 0);
+
+        // The next press looks for the service. speech-dispatcher may start itself again (its
+        // client starts it where it is installed): then the page is read from its title; if it
+        // does not, nothing is lit and the button offers to try again.
+        QSignalSpy looked(reader.engine(), &SpeechEngine::reconnected);
+        page->clickControl(QStringLiteral("imgVoorlezen"));
+        QVERIFY2(looked.count() == 1 || looked.wait(StartTimeoutMs), "the next press looks for the service again");
+        auto *title = page->controlAs<TextLabel>(QStringLiteral("lblTitel"));
+        if (reader.isReading()) {
+            QCOMPARE(title->litStart(), 0);
+            reader.stop();
+            endSelfStartedService();
+        } else {
+            QVERIFY2(button->isEnabled() && button->toolTip().contains(QStringLiteral("opnieuw")), qPrintable(button->toolTip()));
+            for (TextLabel *label : page->findChildren<TextLabel *>())
+                QVERIFY(label->litStart() < 0);
+        }
+    }
+
+    // After the one above: the service is restarted, and the next press finds it again.
+    void restartedServiceIsFoundAtTheNextPress()
+    {
+        if (!m_skip.isEmpty())
+            QSKIP(qPrintable(QStringLiteral("no speech service for this test: ") + m_skip));
+        const QString socket = m_runtime.filePath(QStringLiteral("speech-dispatcher/speechd.sock"));
+        const QStringList arguments{"--run-single", "--timeout", "0", "--communication-method", "unix_socket", "--socket-path", "default"};
+        // The one above killed it, and its socket stayed behind.
+        if (m_dispatcher.state() != QProcess::Running) {
+            endSelfStartedService();
+            QFile::remove(socket);
+            if (!startProcess(m_dispatcher, QStringLiteral("speech-dispatcher"), arguments, socket))
+                QSKIP(qPrintable(m_skip));
+        }
+        QTemporaryDir folder;
+        TestRuntime run(folder.path());
+        std::unique_ptr<QtSpeechEngine> engine = connected();
+        QVERIFY(engine);
+        if (!engine->unavailableReason().isEmpty())
+            QSKIP(qPrintable(engine->unavailableReason()));
+        run.runtime.setSpeechEngine(std::move(engine));
+        PageReader &reader = run.runtime.reader();
+        Screen *page = run.navigator().openFresh(QStringLiteral("frmMars3d"));
+        QWidget *button = page->control(QStringLiteral("imgVoorlezen"));
+        page->clickControl(QStringLiteral("imgVoorlezen"));
+        QVERIFY(reader.isReading());
+        m_dispatcher.kill();
+        m_dispatcher.waitForFinished(5000);
+        QFile::remove(socket);
+        run.clock().advance(PageReader::longestSentenceMs(100));
+        QVERIFY2(!reader.isReading(), "the reading stops");
+        QVERIFY2(button->isEnabled(), qPrintable(button->toolTip()));
+
+        QVERIFY(startProcess(m_dispatcher, QStringLiteral("speech-dispatcher"), arguments, socket));
+        page->clickControl(QStringLiteral("imgVoorlezen"));
+        QVERIFY2(QTest::qWaitFor([&] { return reader.isReading(); }, StartTimeoutMs), qPrintable(button->toolTip()));
+        QVERIFY2(QTest::qWaitFor([&] { return reader.currentIndex() >= 1 || !reader.isReading(); }, SpeechTimeoutMs),
+                 "the service reports the first sentence spoken");
+        QCOMPARE(reader.currentIndex(), 1);
+        QCOMPARE(button->toolTip(), PageReader::buttonName());
+        reader.stop();
     }
 };
 

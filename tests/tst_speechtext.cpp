@@ -90,6 +90,8 @@ private slots:
         QTest::newRow("arrows") << "<<<  Tik enkele beginletters in" << "Tik enkele beginletters in";
         QTest::newRow("abbreviations") << "Grote manen, bv. Titan, o.a. Io, ca. 5, nl. Triton, d.w.z. koud"
                                        << "Grote manen, bijvoorbeeld Titan, onder andere Io, ongeveer 5, namelijk Triton, dat wil zeggen koud";
+        QTest::newRow("numbered title, one phrase") << "4. Atmosfeer, klimaat en temperatuur." << "4 Atmosfeer, klimaat en temperatuur.";
+        QTest::newRow("a number inside keeps its stop") << "Er zijn er 4. Meer niet." << "Er zijn er 4. Meer niet.";
         QTest::newRow("plain words stay") << "De ruimtesonde Mariner 10 vloog langs." << "De ruimtesonde Mariner 10 vloog langs.";
     }
     void speaksSymbolsAndUnits()

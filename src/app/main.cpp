@@ -3,6 +3,8 @@
 #include "framework/fittedstart.h"
 #include "framework/stage.h"
 #include "media/fluidsynthplayer.h"
+#include "memorytuning.h"
+#include "qttranslations.h"
 #include "runtime.h"
 #include "speech/qtspeechengine.h"
 
@@ -15,6 +17,8 @@ int main(int argc, char *argv[])
     VideoFilmPlayer::prepareBeforeApplication();
     DisplayScale::applyBeforeApplication();
     return FittedStart::exec(argc, argv, [](QApplication &application, const FittedStart::Fit &fit) -> std::optional<int> {
+        MemoryTuning::apply();
+        QtTranslations::install();
         Runtime runtime(std::make_unique<SystemClock>(), std::make_unique<MessageBoxes>(), AssetPaths());
         if (!fit(runtime.navigator().stage()))
             return std::nullopt;

@@ -15,6 +15,8 @@
 #include "home/introscreen.h"
 #include "home/menuscreen.h"
 #include "home/termsscreen.h"
+#include "tonight/eclipselistscreen.h"
+#include "tonight/tonightscreen.h"
 
 #include <functional>
 
@@ -43,6 +45,7 @@ const std::vector<Entry> &entries()
         {"chooser", make<ChooserScreen>()},
         {"earthrotation", make<EarthRotationScreen>()},
         {"eclipsedemo", make<EclipseDemoScreen>()},
+        {"eclipselist", make<EclipseListScreen>()},
         {"farewell", make<FarewellScreen>()},
         {"glossary", make<GlossaryScreen>()},
         {"glossaryhelp", make<GlossaryHelpScreen>()},
@@ -55,6 +58,7 @@ const std::vector<Entry> &entries()
         {"page", make<Screen>()},
         {"splash", make<Screen>()},
         {"terms", make<TermsScreen>()},
+        {"tonight", make<TonightScreen>()},
         {"topicmenu", make<TopicMenuScreen>()},
     };
     return list;

@@ -16,6 +16,13 @@ QImage PictureLoader::read(const QString &path, QSize size)
     return reader.read();
 }
 
+QSize PictureLoader::size(const QString &path)
+{
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    return reader.size();
+}
+
 QImage PictureLoader::load(const QString &path, Messages &messages, QSize size)
 {
     QImage picture = read(path, size);

@@ -16,4 +16,6 @@ public:
     static QImage load(const QString &path, Messages &messages, QSize size = {});
     // The same, without any message: an empty picture when the file cannot be read.
     static QImage read(const QString &path, QSize size = {});
+    // The size the file's picture has, without decoding it; invalid when it cannot be read.
+    static QSize size(const QString &path);
 };

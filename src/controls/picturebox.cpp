@@ -1,6 +1,7 @@
 #include "picturebox.h"
 
 #include <QPainter>
+#include <cmath>
 
 PictureBox::PictureBox(QWidget *parent) : PointerTarget(parent) {}
 
@@ -58,8 +59,11 @@ void PictureBox::updateShown()
 {
     m_scaled = QImage();
     // An opaque picture that fills the box hides whatever lies beneath, which then need not be painted.
-    // A turned picture leaves the corners of its box uncovered.
-    const bool opaque = m_rotation == 0
+    // A turned picture leaves the corners of its box uncovered, and so does any picture at a
+    // fractional scale: a box's edge then falls inside a display pixel that the picture leaves
+    // unpainted, where whatever the page before showed there would stay.
+    const qreal ratio = devicePixelRatioF();
+    const bool opaque = m_rotation == 0 && qFuzzyCompare(ratio, std::round(ratio))
         && (m_source ? m_sourceOpaque
                      : !m_picture.isNull() && (m_stretch || designSize(m_picture) == size()) && !m_picture.hasAlphaChannel());
     setAttribute(Qt::WA_OpaquePaintEvent, opaque);

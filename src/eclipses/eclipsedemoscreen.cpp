@@ -27,7 +27,7 @@ const QString FilmFile = QStringLiteral("\\maan.mpeg");
 } // namespace
 
 EclipseDemoScreen::EclipseDemoScreen(const ScreenDefinition &definition, ScreenContext &context)
-    : Screen(definition, context)
+    : Screen(definition, context), m_pause(new AnimationPause(*this, context.clock, {AnimationTimer}))
 {
 }
 
@@ -62,6 +62,8 @@ void EclipseDemoScreen::clicked(const QString &control)
 
 void EclipseDemoScreen::timerTicked(const QString &name)
 {
+    if (m_pause->holds(name))
+        return;
     if (name == AnimationTimer)
         stepAnimation();
     else if (name != FilmWatch)

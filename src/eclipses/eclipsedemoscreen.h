@@ -1,6 +1,7 @@
 #pragma once
 
 #include "eclipseanimation.h"
+#include "framework/animationpause.h"
 #include "framework/screen.h"
 
 #include <memory>
@@ -34,5 +35,6 @@ private:
     void filmFailed(const QString &path);
 
     EclipseAnimation m_animation;
+    AnimationPause *m_pause; // the animation stops while unseen
     std::unique_ptr<FilmPlayer> m_player;
 };

@@ -28,6 +28,7 @@ EarthRotationScreen::EarthRotationScreen(const ScreenDefinition &definition, Scr
     m_eastwardMessage = texts.requiredString(QStringLiteral("eastward"));
 
     m_globe = std::make_unique<GlobePlace>(*control(Canvas), *canvas);
+    m_pause = new AnimationPause(*this, context.clock, {GlobeTimer});
     connect(&m_globe->canvas(), &GlobeCanvas::keyEvent, this, &EarthRotationScreen::canvasKey);
 }
 
@@ -49,6 +50,8 @@ void EarthRotationScreen::loadStep()
 
 void EarthRotationScreen::timerTicked(const QString &name)
 {
+    if (m_pause->holds(name))
+        return;
     if (name == GlobeTimer)
         m_globe->canvas().updateScene();
     else

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/animationpause.h"
 #include "framework/screen.h"
 #include "globeplace.h"
 
@@ -16,6 +17,7 @@ public:
 
     bool turnsEastward() const { return m_eastward; }
     GlobePlace &globe() { return *m_globe; }
+    const AnimationPause &pause() const { return *m_pause; }
 
     // The canvas's key event: the arrow keys (37 to 40) tilt the globe, other keys do nothing.
     void canvasKey(int keyCode);
@@ -29,6 +31,7 @@ private:
     void reverse();
 
     std::unique_ptr<GlobePlace> m_globe;
+    AnimationPause *m_pause; // the globe stops while unseen
     bool m_eastward = true; // oostwaarts: turning the common way, about (0, -1, 0)
     QString m_messageTitle;
     QString m_westwardMessage;

@@ -21,6 +21,7 @@ MagnifierScreen::MagnifierScreen(const ScreenDefinition &definition, ScreenConte
     if (!box || !timer(LensTimer) || !control(Photo))
         throw DefinitionError(definition.file, QStringLiteral("controls"),
                               QStringLiteral("a magnifier needs the photo imgForm, the lens picVergroot and the timer tmrBeeld"));
+    m_pause = new AnimationPause(*this, context.clock, {LensTimer});
     m_lensView = new LensView(box);
     m_lensView->setInsideSize(MagnifierLens::Side);
     box->resize(m_lensView->size());
@@ -63,6 +64,8 @@ void MagnifierScreen::setShowing(bool showing)
 
 void MagnifierScreen::timerTicked(const QString &name)
 {
+    if (m_pause->holds(name))
+        return;
     if (name != LensTimer) {
         Screen::timerTicked(name);
         return;

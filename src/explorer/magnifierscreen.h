@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/animationpause.h"
 #include "framework/screen.h"
 #include "helpmessage.h"
 #include "magnifierlens.h"
@@ -39,4 +40,5 @@ private:
     std::unique_ptr<PointerSource> m_pointer;
     LensView *m_lensView = nullptr;
     HelpMessage m_help;
+    AnimationPause *m_pause; // the lens stops following while unseen
 };

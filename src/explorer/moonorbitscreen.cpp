@@ -28,6 +28,7 @@ MoonOrbitScreen::MoonOrbitScreen(const ScreenDefinition &definition, ScreenConte
       m_moonPlace(rectOf(definition, Moon).topLeft())
 {
     const DefinitionFields settings = definition.fields().child(QStringLiteral("moonOrbit"));
+    m_pause = new AnimationPause(*this, context.clock, {MoonTimer});
     m_hideCaption = settings.requiredString(QStringLiteral("hideCaption"));
     if (const auto *button = controlAs<QPushButton>(OrbitButton))
         m_showCaption = button->text();
@@ -45,6 +46,8 @@ void MoonOrbitScreen::rotatiePlaneet1()
 
 void MoonOrbitScreen::timerTicked(const QString &name)
 {
+    if (m_pause->holds(name))
+        return;
     if (name != MoonTimer) {
         Screen::timerTicked(name);
         return;

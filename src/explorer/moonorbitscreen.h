@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/animationpause.h"
 #include "framework/screen.h"
 #include "moonpath.h"
 
@@ -15,6 +16,7 @@ public:
     const MoonPath &path() const { return m_path; }
     // The Moon picture's top-left corner in twips.
     QPoint moonPlace() const { return m_moonPlace; }
+    const AnimationPause &pause() const { return *m_pause; }
 
     // Places the Moon picture for the current angle.
     void rotatiePlaneet1();
@@ -28,4 +30,5 @@ private:
     QPoint m_moonPlace;
     QString m_showCaption;
     QString m_hideCaption;
+    AnimationPause *m_pause; // the Moon stops while unseen
 };

@@ -100,14 +100,25 @@ void OrbitCounter::countHours()
     writeDayUnit();
 }
 
+bool OrbitCounter::showsWholeYear() const
+{
+    // A remainder after a year that reads 365 is a whole year: "1 jaar 365 dagen" is
+    // "2 jaren 0 dagen". The first year's own day 365 stays day 365.
+    if (m_years == 0)
+        return false;
+    const bool rounds = m_counting.kind == OrbitCounting::Kind::Days && m_counting.dayFormat == OrbitCounting::DayFormat::Rounded;
+    return (rounds ? std::round(dayCount()) : dayCount()) >= DaysPerYear;
+}
+
 void OrbitCounter::rollYearOver()
 {
-    if (dayCount() <= DaysPerYear)
+    if (dayCount() <= DaysPerYear && !showsWholeYear())
         return;
     m_days = atStepPrecision(dayCount() - DaysPerYear);
     ++m_years;
-    // The remainder is written in full, with its decimal comma (45,55 on Mercury's screen).
-    m_captions.days = plainText(dayCount());
+    // The remainder is written in full, with its decimal comma (45,55 on Mercury's screen);
+    // one that is a whole year, or a little less (-0,4 of a rounded 364,6), reads 0.
+    m_captions.days = dayCount() > 0 ? plainText(dayCount()) : QStringLiteral("0");
     m_captions.years = QString::number(m_years);
     if (m_years > 1)
         m_captions.yearUnit = Years;
@@ -115,8 +126,7 @@ void OrbitCounter::rollYearOver()
 
 void OrbitCounter::writeDayUnit()
 {
-    // Written after the year rollover, so that a count that rolls over to 1 reads "1 dag".
-    const std::optional<double> singular = m_counting.kind == OrbitCounting::Kind::Hours ? 1.0 : m_counting.singularAt;
-    if (singular)
-        m_captions.dayUnit = m_days && *m_days == *singular ? Day : Days;
+    // The unit follows the number as it is shown ("1" of a rounded 1,18 is "1 dag"), written
+    // after the year rollover, so that a count that rolls over to 1 reads "1 dag" too.
+    m_captions.dayUnit = m_captions.days == QLatin1String("1") ? Day : Days;
 }

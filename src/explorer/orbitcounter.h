@@ -12,7 +12,6 @@ struct OrbitCounting
     Kind kind = Kind::Days;
     double dayStep = 1;                   // days added per turn
     DayFormat dayFormat = DayFormat::Rounded;
-    std::optional<double> singularAt;     // the day count that reads "dag"; none: the unit never changes
     int hourStep = 0;                     // hours per turn
     int dayAbove = 0;                     // a day is counted when the hour remainder exceeds this
     // The rotation-day figure, counted at every tick (Venus): added per tick, and the whole
@@ -64,6 +63,7 @@ private:
     void countDays();
     void countHours();
     void rollYearOver();
+    bool showsWholeYear() const;
     void writeDayUnit();
     // A day count at its step's own precision: sums of 1.02 stay 2.04, 3.06, ... instead of
     // gathering the remainders of binary fractions (17.0600000000001).

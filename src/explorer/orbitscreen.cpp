@@ -14,6 +14,8 @@ const QString GlobeTimer = QStringLiteral("tmrRoteren2");
 const QString FramePicture = QStringLiteral("imgRoteren");
 const QString DayNumber = QStringLiteral("lblDagen");
 const QString DayUnit = QStringLiteral("lblDagen2"); // the rotation-day figure on Venus's screen
+// The day unit of the screens whose lblDagen2 is missing or is Venus's rotation-day figure.
+const QString PlainDayUnit = QStringLiteral("Label1");
 const QString YearNumber = QStringLiteral("lblJaren");
 const QString YearUnit = QStringLiteral("lblJaren2");
 const QString HourNumber = QStringLiteral("lblUren");
@@ -53,8 +55,6 @@ OrbitCounting OrbitScreen::countingOf(const ScreenDefinition &definition)
         counting.dayFormat = orbit.choice(QStringLiteral("format"), {"plain", "##"}, QStringLiteral("##")) == QLatin1String("plain")
                                  ? OrbitCounting::DayFormat::Plain
                                  : OrbitCounting::DayFormat::Rounded;
-        if (orbit.has(QStringLiteral("singularAt")))
-            counting.singularAt = orbit.number(QStringLiteral("singularAt"), 1);
     } else {
         counting.kind = OrbitCounting::Kind::Hours;
         counting.hourStep = orbit.integer(QStringLiteral("hours"), 0);
@@ -75,17 +75,19 @@ OrbitScreen::OrbitScreen(const ScreenDefinition &definition, ScreenContext &cont
     : Screen(definition, context),
       m_frames(definition.fields().child(QStringLiteral("orbit")).string(QStringLiteral("frames"))),
       m_counter(countingOf(definition), captionsOf(*this)),
-      m_countsRotationDays(countingOf(definition).rotationDayStep.has_value())
+      m_countsRotationDays(countingOf(definition).rotationDayStep.has_value()),
+      m_dayUnit(!m_countsRotationDays && control(DayUnit) ? DayUnit : PlainDayUnit)
 {
     const ControlDefinition *canvas = definition.control(Canvas);
     if (!canvas || !control(Canvas))
         throw DefinitionError(definition.file, QStringLiteral("controls.") + Canvas, QStringLiteral("an orbit screen needs its 3D canvas"));
     m_globe = std::make_unique<GlobePlace>(*control(Canvas), *canvas);
+    m_pause = new AnimationPause(*this, context.clock, {FrameTimer, GlobeTimer});
 
     // Counters and units are sized to their text on one line as it changes ("dag" to
     // "dagen", "jaar" to "jaren"); the numbers grow to the left, so that they stay right
     // beside their units instead of running into them.
-    for (const QString &name : {DayUnit, YearUnit})
+    for (const QString &name : {m_dayUnit, YearUnit})
         if (auto *label = controlAs<TextLabel>(name))
             label->setWordWrap(false);
     const QStringList numbers = {DayNumber, YearNumber, HourNumber, m_countsRotationDays ? DayUnit : QString()};
@@ -119,6 +121,8 @@ void OrbitScreen::loadStep()
 
 void OrbitScreen::timerTicked(const QString &name)
 {
+    if (m_pause->holds(name))
+        return;
     if (name == FrameTimer) {
         showNextFrame();
         m_counter.tick();
@@ -159,5 +163,7 @@ void OrbitScreen::showCaptions()
     write(YearNumber, captions.years);
     write(YearUnit, captions.yearUnit);
     write(HourNumber, captions.hours);
-    write(DayUnit, m_countsRotationDays ? captions.rotationDays : captions.dayUnit);
+    write(m_dayUnit, captions.dayUnit);
+    if (m_countsRotationDays)
+        write(DayUnit, captions.rotationDays);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/animationpause.h"
 #include "framework/screen.h"
 #include "globeplace.h"
 #include "orbitcounter.h"
@@ -18,6 +19,7 @@ public:
 
     const OrbitCounter &counter() const { return m_counter; }
     GlobePlace &globe() { return *m_globe; }
+    const AnimationPause &pause() const { return *m_pause; }
 
     // Reads the "orbit" block of a definition; throws DefinitionError when it cannot be used.
     static OrbitCounting countingOf(const ScreenDefinition &definition);
@@ -33,8 +35,10 @@ private:
 
     QString m_frames; // the frame files' path up to the frame number
     OrbitCounter m_counter;
-    bool m_countsRotationDays; // the day-unit label shows the rotation-day figure instead
+    bool m_countsRotationDays; // lblDagen2 shows the rotation-day figure instead of the unit
+    QString m_dayUnit;         // the label that says "dag" or "dagen"
     std::unique_ptr<GlobePlace> m_globe;
+    AnimationPause *m_pause; // the pictures, the counters and the globe stop while unseen
     bool m_frameMissingReported = false;
     QHash<QString, int> m_numberRightEdges; // pixels, of the number labels
 };

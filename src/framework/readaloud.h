@@ -11,7 +11,7 @@ public:
     virtual ~ReadAloud() = default;
     // Starts reading the screen aloud, or stops when it is being read.
     virtual void toggle(Screen &screen) = 0;
-    // Sets up a screen's read-aloud button: enabled with its key, or disabled with the reason
-    // in its tool tip, and again whenever reading becomes possible or impossible.
+    // Sets up a screen's read-aloud button: enabled, or disabled with the reason in its tool
+    // tip, and again whenever reading becomes possible or impossible.
     virtual void prepareButton(QWidget *button) = 0;
 };

@@ -396,8 +396,16 @@ void Screen::loadPictureOf(const QString &name)
     const QString file = definition->json.value(QStringLiteral("file")).toString();
     const bool current = definition->json.value(QStringLiteral("root")).toString() == QLatin1String("current");
     const QString path = current ? AssetPaths::underCurrent({file}) : m_context.paths.underProgram({file});
-    // A stretched picture is decoded at the size it is shown at, in the display's pixels.
-    const QSize shown = picture->stretch() ? (QSizeF(picture->size()) * devicePixelRatioF()).toSize() : QSize();
+    // A stretched picture larger than its place is decoded at the size it is shown at, in the
+    // display's pixels. One that is smaller keeps its own size and is enlarged as it is
+    // painted: decoded enlarged, a star field the size of the design area would hold 6.7 MB at
+    // a scale of 1.925 instead of 1.8 MB, for as long as its screen lies hidden.
+    QSize shown;
+    if (picture->stretch()) {
+        shown = (QSizeF(picture->size()) * devicePixelRatioF()).toSize();
+        if (const QSize own = PictureLoader::size(path); own.isValid() && own.width() <= shown.width() && own.height() <= shown.height())
+            shown = QSize();
+    }
     picture->setPicture(PictureLoader::load(path, m_context.messages, shown));
 }
 

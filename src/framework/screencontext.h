@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <functional>
 #include <memory>
 
@@ -48,4 +49,7 @@ struct ScreenContext
     // Makes the film player that shows its film inside the box; empty: the program's own
     // player (Qt Multimedia).
     std::function<std::unique_ptr<FilmPlayer>(QWidget *box)> makeFilmPlayer;
+    // Today's date and time, for the screens about tonight's sky: the computer's clock in
+    // the program, a fixed moment in tests.
+    std::function<QDateTime()> now = [] { return QDateTime::currentDateTimeUtc(); };
 };

@@ -2,6 +2,7 @@
 
 #include "base/clock.h"
 #include "controls/textlabel.h"
+#include "framework/navigator.h"
 #include "framework/pagetext.h"
 #include "framework/readaloudsource.h"
 #include "framework/screen.h"
@@ -9,37 +10,30 @@
 #include "sentencesplitter.h"
 #include "spokenwords.h"
 
-#include <QEvent>
+#include <QCoreApplication>
 #include <QGraphicsOpacityEffect>
+#include <QKeyEvent>
 #include <QKeySequence>
-#include <QScrollArea>
-#include <QShortcut>
+#include <QPlainTextEdit>
 
 namespace {
 
 // How a picture's description is announced, so that the child knows it is not page text.
 const QString PicturePrefix = QStringLiteral("Op de afbeelding: ");
 
-void scrollIntoView(TextLabel *label)
-{
-    for (QWidget *parent = label->parentWidget(); parent; parent = parent->parentWidget()) {
-        auto *area = qobject_cast<QScrollArea *>(parent);
-        if (!area || !area->widget())
-            continue;
-        const QRect lit = label->litRect();
-        const QPoint centre = label->mapTo(area->widget(), lit.center());
-        area->ensureVisible(centre.x(), centre.y(), lit.width() / 2 + 8, lit.height() / 2 + 8);
-        return;
-    }
-}
-
 } // namespace
 
-PageReader::PageReader(ScreenContext &context, QObject *parent) : QObject(parent), m_context(context) {}
+PageReader::PageReader(ScreenContext &context, QObject *parent) : QObject(parent), m_context(context)
+{
+    // F5 is one key for the whole program, taken before any control sees it: a page with a
+    // glossary over it would otherwise have two pages answering it, and neither would.
+    if (QCoreApplication::instance())
+        QCoreApplication::instance()->installEventFilter(this);
+}
 
 PageReader::~PageReader()
 {
-    light(false);
+    m_light.hide();
     if (m_engine && isReading())
         m_engine->stop();
 }
@@ -51,6 +45,7 @@ void PageReader::setEngine(std::unique_ptr<SpeechEngine> engine)
     if (m_engine) {
         connect(m_engine.get(), &SpeechEngine::sentenceFinished, this, &PageReader::sentenceFinished);
         connect(m_engine.get(), &SpeechEngine::failed, this, &PageReader::engineFailed);
+        connect(m_engine.get(), &SpeechEngine::reconnected, this, &PageReader::reconnected);
     }
     updateButtons();
 }
@@ -86,9 +81,14 @@ void PageReader::prepareButton(QWidget *button, PageReader *reader)
         reader->m_buttons.append(button);
     button->setAccessibleName(buttonName());
     // Set up afresh: drop what an earlier set-up gave.
-    delete button->findChild<QShortcut *>(QString(), Qt::FindDirectChildrenOnly);
     button->setGraphicsEffect(nullptr);
-    button->setEnabled(reason.isEmpty());
+    const bool retry = reader && reader->canRetry();
+    button->setEnabled(reason.isEmpty() || retry);
+    if (retry) {
+        button->setToolTip(tr("VOORLEZEN : %1, klik om het opnieuw te proberen").arg(reason));
+        button->setAccessibleDescription(button->toolTip());
+        return;
+    }
     if (!reason.isEmpty()) {
         button->setToolTip(tr("VOORLEZEN kan niet: %1").arg(reason));
         button->setAccessibleDescription(button->toolTip());
@@ -99,15 +99,6 @@ void PageReader::prepareButton(QWidget *button, PageReader *reader)
     }
     button->setToolTip(buttonName());
     button->setAccessibleDescription(QString());
-    // The key works like a click on the button of the page in front; a hidden page's key is off.
-    auto *shortcut = new QShortcut(key(), button);
-    connect(shortcut, &QShortcut::activated, button, [button] {
-        for (QWidget *parent = button->parentWidget(); parent; parent = parent->parentWidget())
-            if (auto *screen = qobject_cast<Screen *>(parent)) {
-                screen->clickControl(button->objectName());
-                return;
-            }
-    });
 }
 
 QList<PageReader::Part> PageReader::partsOf(const Screen &screen) const
@@ -117,14 +108,18 @@ QList<PageReader::Part> PageReader::partsOf(const Screen &screen) const
     QList<Part> texts;
     QList<Part> pictures;
     for (const PageTextItem &item : items) {
-        auto *label = qobject_cast<TextLabel *>(item.widget.data());
-        // A label's own text is split, so that each sentence's place in it can be lit.
-        const QString text = label ? label->text() : item.text;
+        QWidget *widget = item.widget.data();
+        // A label's or a text box's own text is split, so that each sentence's place in it can
+        // be lit; anything else (a picture, the glossary's word) is outlined as a whole.
+        auto *label = qobject_cast<TextLabel *>(widget);
+        auto *box = qobject_cast<QPlainTextEdit *>(widget);
+        const bool inPlace = item.kind != PageTextItem::Kind::Picture && (label || box);
+        const QString text = !inPlace ? item.text : label ? label->text() : box->toPlainText();
         const QList<Sentence> sentences = SentenceSplitter::split(text);
         for (const Sentence &sentence : sentences) {
-            Part part{label, sentence.start, sentence.length, sentence.text.simplified(), SpokenWords::of(sentence.text)};
+            Part part{widget, inPlace ? sentence.start : 0, inPlace ? sentence.length : 0, sentence.text.simplified(),
+                      SpokenWords::of(sentence.text)};
             if (item.kind == PageTextItem::Kind::Picture) {
-                part.label = nullptr;
                 if (&sentence == &sentences.first())
                     part.spoken = PicturePrefix + part.spoken;
                 pictures.append(part);
@@ -150,13 +145,20 @@ void PageReader::toggle(Screen &screen)
 {
     const bool same = isReading() && m_screen == &screen;
     stop();
-    if (same || !m_engine || !m_engine->unavailableReason().isEmpty())
+    if (same || !m_engine)
         return;
+    if (!m_engine->unavailableReason().isEmpty()) {
+        // A service that was lost may be back (restarted): look again, and read once it is.
+        if (m_engine->canReconnect()) {
+            m_waiting = &screen;
+            m_engine->reconnect();
+        }
+        return;
+    }
     m_parts = partsOf(screen);
     if (m_parts.isEmpty())
         return;
     m_screen = &screen;
-    screen.installEventFilter(this);
     m_index = 0;
     if (m_context.music) {
         m_context.music->haltForReading();
@@ -177,7 +179,7 @@ void PageReader::stop()
 
 void PageReader::speakCurrent()
 {
-    light(true);
+    light();
     const QString &spoken = m_parts.at(m_index).spoken;
     if (!m_watchdog) {
         m_watchdog = m_context.clock.createTimer(this);
@@ -192,7 +194,6 @@ void PageReader::sentenceFinished()
 {
     if (!isReading())
         return;
-    light(false);
     if (++m_index >= m_parts.size()) {
         finish();
         return;
@@ -204,8 +205,9 @@ void PageReader::serviceSilent()
 {
     // The service never said the sentence was spoken: it has gone away or hangs.
     if (m_engine)
-        m_engine->stop();
+        m_engine->serviceSilent();
     finish();
+    updateButtons();
 }
 
 void PageReader::engineFailed()
@@ -214,28 +216,30 @@ void PageReader::engineFailed()
     updateButtons();
 }
 
-void PageReader::light(bool on)
+void PageReader::reconnected()
+{
+    updateButtons();
+    Screen *screen = m_waiting;
+    m_waiting = nullptr;
+    if (screen && screen->isVisible() && m_engine && m_engine->unavailableReason().isEmpty())
+        toggle(*screen);
+}
+
+void PageReader::light()
 {
     if (m_index < 0 || m_index >= m_parts.size())
         return;
     const Part &part = m_parts.at(m_index);
-    auto *label = qobject_cast<TextLabel *>(part.label.data());
-    if (!label)
-        return;
-    label->setLitRange(on ? int(part.start) : -1, on ? int(part.length) : 0);
-    if (on)
-        scrollIntoView(label);
+    m_light.show(part.widget, part.start, part.length);
 }
 
 void PageReader::finish()
 {
     if (m_watchdog)
         m_watchdog->setEnabled(false);
-    light(false);
+    m_light.hide();
     m_index = -1;
     m_parts.clear();
-    if (m_screen)
-        m_screen->removeEventFilter(this);
     m_screen = nullptr;
     if (m_musicHalted) {
         m_musicHalted = false;
@@ -245,10 +249,32 @@ void PageReader::finish()
     emit readingChanged(false);
 }
 
+Screen *PageReader::frontPageOf(QObject *object) const
+{
+    auto *widget = qobject_cast<QWidget *>(object);
+    if (!widget)
+        return nullptr;
+    Screen *front = nullptr;
+    for (Screen *screen : m_context.navigator.visibleScreens())
+        if (screen->window() == widget->window())
+            front = screen;
+    return front;
+}
+
 bool PageReader::eventFilter(QObject *watched, QEvent *event)
 {
     // Another page in front, or this one closing, ends the reading.
     if (watched == m_screen && (event->type() == QEvent::Hide || event->type() == QEvent::Close))
         stop();
+    if (event->type() == QEvent::KeyPress) {
+        const auto *press = static_cast<QKeyEvent *>(event);
+        if (QKeySequence(press->keyCombination()) == key()) {
+            if (Screen *page = frontPageOf(watched)) {
+                if (!press->isAutoRepeat())
+                    toggle(*page);
+                return true;
+            }
+        }
+    }
     return QObject::eventFilter(watched, event);
 }

@@ -7,6 +7,7 @@
 #include <QThread>
 #include <QTextToSpeech>
 #include <csignal>
+#include <utility>
 
 namespace {
 
@@ -50,6 +51,7 @@ QtSpeechEngine::Connection QtSpeechEngine::open()
     // A rate the user chose for their own speech settings is theirs to keep.
     if (!setsOwnRate(userConfiguration()))
         speech->setRate(ChildRate);
+    speech->setVolume(VoiceVolume);
     return connection;
 }
 
@@ -63,7 +65,7 @@ QtSpeechEngine::QtSpeechEngine(Connection connection)
     adopt(connection);
 }
 
-void QtSpeechEngine::connectInBackground(QObject *context, std::function<void(std::unique_ptr<QtSpeechEngine>)> ready)
+void QtSpeechEngine::openInBackground(QObject *context, std::function<void(Connection)> ready)
 {
     auto connection = std::make_shared<Connection>();
     QThread *thread = QThread::create([connection, target = context->thread()] {
@@ -74,15 +76,44 @@ void QtSpeechEngine::connectInBackground(QObject *context, std::function<void(st
     });
     QObject::connect(thread, &QThread::finished, context, [thread, connection, ready = std::move(ready)] {
         thread->deleteLater();
-        ready(std::unique_ptr<QtSpeechEngine>(new QtSpeechEngine(*connection)));
+        ready(*connection);
     });
     thread->start();
+}
+
+void QtSpeechEngine::connectInBackground(QObject *context, std::function<void(std::unique_ptr<QtSpeechEngine>)> ready)
+{
+    openInBackground(context, [ready = std::move(ready)](Connection connection) {
+        ready(std::unique_ptr<QtSpeechEngine>(new QtSpeechEngine(connection)));
+    });
+}
+
+void QtSpeechEngine::reconnect()
+{
+    if (m_reconnecting)
+        return;
+    m_reconnecting = true;
+    openInBackground(this, [this](Connection connection) {
+        m_reconnecting = false;
+        // The old connection talks to a service that has gone; a new one replaces it.
+        delete std::exchange(m_speech, nullptr);
+        adopt(connection);
+        emit reconnected();
+    });
+}
+
+void QtSpeechEngine::serviceSilent()
+{
+    stop();
+    fail(tr("de spraakdienst antwoordt niet"));
 }
 
 void QtSpeechEngine::adopt(Connection connection)
 {
     m_speech = connection.speech;
     m_reason = connection.reason;
+    m_awaitingEnd = false;
+    m_wasReached = m_wasReached || m_reason.isEmpty();
     if (m_speech)
         m_speech->setParent(this);
     if (m_speech && m_reason.isEmpty())

@@ -28,9 +28,16 @@ public:
     void stop() override;
     State state() const override;
     QString unavailableReason() const override { return m_reason; }
+    bool canReconnect() const override { return m_wasReached && !m_reason.isEmpty(); }
+    // Connects again on a thread of its own, as at the start.
+    void reconnect() override;
+    void serviceSilent() override;
 
     // The rate a child follows easily: a little below the service's normal speed.
     static constexpr double ChildRate = -0.2;
+    // The voice's volume: its loudest sounds stay just below the background music's (about
+    // -10 dBFS against the tunes' -9 dBFS; the service's full volume clips at 0 dBFS).
+    static constexpr double VoiceVolume = 0.2;
     // The Dutch locale to speak in out of those offered: Belgian Dutch first, then any Dutch;
     // an invalid locale (QLocale::C) when there is none.
     static QLocale dutchLocale(const QList<QLocale> &offered);
@@ -45,6 +52,8 @@ private:
         QString reason;
     };
     static Connection open();
+    // Opens a connection on a thread of its own and hands it over on context's thread.
+    static void openInBackground(QObject *context, std::function<void(Connection)> ready);
     explicit QtSpeechEngine(Connection connection);
     void adopt(Connection connection);
     void fail(const QString &reason);
@@ -54,4 +63,6 @@ private:
     QString m_reason;
     bool m_awaitingEnd = false;
     bool m_heardSpeaking = false;
+    bool m_wasReached = false; // the service was reached once, and may be reached again
+    bool m_reconnecting = false;
 };

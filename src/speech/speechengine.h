@@ -22,9 +22,17 @@ public:
     virtual State state() const = 0;
     // Why nothing can be spoken, in Dutch for the child; empty while the engine works.
     virtual QString unavailableReason() const = 0;
+    // True when the service was reached once and then lost: connecting again may help.
+    virtual bool canReconnect() const { return false; }
+    // Connects to the service afresh; reconnected follows, with the engine available again
+    // or still unavailable.
+    virtual void reconnect() { emit reconnected(); }
+    // The reader heard nothing back from the service: it counts as lost from now on.
+    virtual void serviceSilent() {}
 
 signals:
     void sentenceFinished();
     // The service went away or failed while speaking; the engine is unavailable from now on.
     void failed();
+    void reconnected();
 };

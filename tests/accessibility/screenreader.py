@@ -243,6 +243,27 @@ def check_reading_order(app, target):
     return ok
 
 
+def check_tonight(app):
+    """Tonight's sky, whose sentences change with the day: Tab from the title line reaches the
+    day, the hour, the picture and one sentence group for each bright planet and the Moon."""
+    check_reading_order(app, "frmKijken1b")
+    heard = [simplified(focused(app).name or "")]
+    for _ in range(60):
+        press(TAB)
+        current = focused(app)
+        name = simplified(current.name or "") if current is not None else ""
+        if name == heard[0]:
+            break
+        heard.append(name)
+    for body in ("De maan", "Mercurius", "Venus", "Mars", "Jupiter", "Saturnus"):
+        said = [text for text in heard if text.startswith(body + " ")]
+        if len(said) != 1 or not said[0].endswith("."):
+            fail(f"frmKijken1b: {body} is not told in one sentence group: {said}; heard {heard}")
+    for opening in ("De zon gaat onder om", "De tekening toont de hemel om"):
+        if not any(opening in text for text in heard):
+            fail(f"frmKijken1b: nothing says {opening!r}; heard {heard}")
+
+
 def choose_level(app, name):
     """Checks a level's option button through its accessibility action."""
     level = find(frame(app), pyatspi.ROLE_RADIO_BUTTON, name)
@@ -366,6 +387,16 @@ def main():
             if not change_page(app, control_name, target):
                 return 1
         if not choose_level(app, "Secundair Onderwijs"):
+            return 1
+
+        # Tonight's sky from the menu's sky section, and on through the sky chain to the menu.
+        if not change_page(app, "Wat zie je vanavond?", "frmKijken1b"):
+            return 1
+        check_tonight(app)
+        for target in ("frmKijken2", "frmKijken3", "frmKijken4"):
+            if not change_page(app, "VERDER : naar KIJKEN NAAR DE (STERREN) HEMEL", target):
+                return 1
+        if not change_page(app, "TERUG : naar het HOOFDMENU", "frmMenu"):
             return 1
 
         # The path: menu -> chooser -> Mars -> its topic menu -> a topic page -> back.

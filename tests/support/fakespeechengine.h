@@ -26,6 +26,21 @@ public:
         return !m_reason.isEmpty() ? State::Unavailable : m_speaking ? State::Speaking : State::Ready;
     }
     QString unavailableReason() const override { return m_reason; }
+    bool canReconnect() const override { return m_lost; }
+    void reconnect() override
+    {
+        ++reconnects;
+        if (m_serviceBack) {
+            m_reason.clear();
+            m_lost = false;
+        }
+        emit reconnected();
+    }
+    void serviceSilent() override
+    {
+        stop();
+        lose();
+    }
 
     // The sentence being spoken has been spoken to its end.
     void finish()
@@ -35,15 +50,26 @@ public:
     }
     void disappear()
     {
-        m_reason = QStringLiteral("de spraakdienst werkt niet meer");
-        m_speaking = false;
+        lose();
         emit failed();
     }
+    // The service can be reached again (or not) at the next reconnect.
+    void setServiceBack(bool back) { m_serviceBack = back; }
 
     QStringList spoken;
     int stops = 0;
+    int reconnects = 0;
 
 private:
+    void lose()
+    {
+        m_reason = QStringLiteral("de spraakdienst werkt niet meer");
+        m_speaking = false;
+        m_lost = true;
+    }
+
     QString m_reason;
     bool m_speaking = false;
+    bool m_lost = false;
+    bool m_serviceBack = false;
 };

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QTimeZone>
 
 // A run of the program with a manual clock and recorded messages.
 struct TestRuntime
@@ -12,6 +13,8 @@ struct TestRuntime
     explicit TestRuntime(const QString &programFolder)
         : runtime(std::make_unique<ManualClock>(), std::make_unique<RecordedMessages>(), AssetPaths(programFolder))
     {
+        // Every test run sees the same day, so that the sky screens show the same sky.
+        runtime.context().now = [] { return QDateTime(QDate(2027, 1, 4), QTime(17, 0), QTimeZone::utc()); };
     }
 
     ManualClock &clock() { return static_cast<ManualClock &>(runtime.clock()); }

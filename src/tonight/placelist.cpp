@@ -1,0 +1,57 @@
+#include "placelist.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+
+PlaceList PlaceList::fromJson(const QJsonObject &json)
+{
+    PlaceList list;
+    list.m_default = json.value(QStringLiteral("default")).toString();
+    for (const QJsonValue &value : json.value(QStringLiteral("places")).toArray()) {
+        const QJsonObject place = value.toObject();
+        const auto number = [&](const char *key) {
+            const QJsonValue v = place.value(QLatin1String(key));
+            return v.isDouble() ? v.toDouble() : std::nan("");
+        };
+        list.m_places.append({place.value(QStringLiteral("name")).toString(), number("latitude"), number("longitude"),
+                              place.contains(QStringLiteral("height")) ? number("height") : 0.0,
+                              place.value(QStringLiteral("timeZone")).toString().toLatin1()});
+    }
+    return list;
+}
+
+const PlaceList &PlaceList::builtIn()
+{
+    static const PlaceList list = [] {
+        QFile file(QStringLiteral(":/content/tonight/places.json"));
+        file.open(QIODevice::ReadOnly);
+        return fromJson(QJsonDocument::fromJson(file.readAll()).object());
+    }();
+    return list;
+}
+
+QStringList PlaceList::names() const
+{
+    QStringList names;
+    for (const SkyPlace &place : m_places)
+        names << place.name;
+    return names;
+}
+
+std::optional<SkyPlace> PlaceList::find(const QString &name) const
+{
+    for (const SkyPlace &place : m_places)
+        if (place.name == name)
+            return place;
+    return std::nullopt;
+}
+
+SkyPlace PlaceList::placeOrDefault(const QString &name) const
+{
+    if (const auto place = find(name))
+        return *place;
+    if (const auto place = find(m_default))
+        return *place;
+    return m_places.value(0);
+}
