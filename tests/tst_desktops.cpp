@@ -287,6 +287,7 @@ int refitChild(int argc, char **argv)
         }
         const QSize helpSize = help->size();
         const qreal before = stage.devicePixelRatioF();
+        const int dpi = stage.logicalDpiY(); // the style's sizes (a radio button's circle) follow it
         X11 x11;
         if (how == "panel")
             x11.addPanel();
@@ -301,6 +302,8 @@ int refitChild(int argc, char **argv)
         const QSize helpShown = (QSizeF(helpSize) * stage.devicePixelRatioF()).toSize();
         QTest::qWaitFor([&] { return (x11.size(xcb_window_t(help->winId())) - helpShown).width() == 0; }, 5000);
         const QSize shown = x11.size(xcb_window_t(help->winId()));
+        if (stage.logicalDpiY() != dpi)
+            fault(QStringLiteral("the logical DPI went from %1 to %2").arg(dpi).arg(stage.logicalDpiY()));
         if (help->size() != helpSize || std::abs(shown.width() - helpShown.width()) > 1 || std::abs(shown.height() - helpShown.height()) > 1)
             fault(QStringLiteral("the help window of %1 x %2 became %3 x %4, %5 x %6 on the display")
                       .arg(helpSize.width()).arg(helpSize.height()).arg(help->width()).arg(help->height())
@@ -424,6 +427,8 @@ private slots:
         int exitCode = 0;
         const QString report = runChild("refit", environment, &exitCode);
         QVERIFY2(exitCode == 0, qPrintable(report));
+        // The change of scale leaves the terminal quiet.
+        QVERIFY2(!report.contains(QLatin1String("QHighDpiScaling")), qPrintable(report));
     }
 
 private:

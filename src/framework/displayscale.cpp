@@ -14,7 +14,6 @@
 #include <cmath>
 
 std::optional<double> DisplayScale::s_ownChoice;
-double DisplayScale::s_started = 1.0;
 
 namespace {
 constexpr double SmallestScale = 0.25;
@@ -22,6 +21,8 @@ constexpr double LargestScale = 8.0;
 // A window that grows gets a larger scale only when that gains more than this much: a few
 // pixels more (a frame that goes) are not worth drawing everything anew.
 constexpr double GrowthStep = 0.01;
+// The message handler in place while the scale changes, to which every other message goes.
+QtMessageHandler s_handler = nullptr;
 }
 
 double DisplayScale::fitting(QSize available, QSize design)
@@ -133,10 +134,16 @@ void DisplayScale::change(double scale, QWindow *fitted)
     for (QWindow *window : QGuiApplication::topLevelWindows())
         if (window != fitted && window->handle() && window->isVisible())
             others.append({window, window->size()});
-    // Qt's scale of a screen is the application's factor (from the start) times the screen's
-    // own, which Qt lets change while windows exist: the screens take the new logical geometry.
-    for (QScreen *screen : QGuiApplication::screens())
-        QHighDpiScaling::setScreenFactor(screen, scale / s_started);
+    // The application's factor, the one the start gave Qt, changes: the screens take their new
+    // logical geometry. (A screen's own factor would also divide its logical DPI, and with it
+    // the style's sizes: radio buttons would shrink.) Qt warns that windows exist, which they
+    // may here: each gets its size at the new factor below.
+    s_handler = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &context, const QString &text) {
+        if (s_handler && !text.startsWith(QLatin1String("QHighDpiScaling::setFactor")))
+            s_handler(type, context, text);
+    });
+    QHighDpiScaling::setGlobalFactor(scale);
+    qInstallMessageHandler(s_handler);
     // The fitted window gets its new logical size now, as if the display had resized it, so
     // that nothing paints at the old scale in between.
     if (fitted && fitted->handle())
@@ -150,7 +157,6 @@ void DisplayScale::change(double scale, QWindow *fitted)
 
 void DisplayScale::putScale(double scale)
 {
-    s_started = scale;
     // Our factor replaces the one Qt would take from the display's DPI, so it is not applied twice.
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     qputenv("QT_SCALE_FACTOR", QByteArray::number(scale, 'g', 6));

@@ -63,5 +63,4 @@ private:
     static void putScale(double scale);
 
     static std::optional<double> s_ownChoice;
-    static double s_started; // the scale the application object started with
 };
