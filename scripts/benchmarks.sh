@@ -15,6 +15,12 @@ if command -v xvfb-run >/dev/null && [[ -x build/benchmarks/bench_pages ]]; then
   (cd build/dist && KORVALINDE_SCALE=2 xvfb-run -a -s "-screen 0 1920x1200x24" ../../build/benchmarks/bench_pages) \
     || echo "benchmark bench_pages at scale 2 did not finish"
 fi
+# The quiz once more at twice the design's size.
+if command -v xvfb-run >/dev/null && [[ -x build/benchmarks/bench_quiz ]]; then
+  echo "== bench_quiz at scale 2"
+  (cd build/dist && KORVALINDE_SCALE=2 xvfb-run -a -s "-screen 0 1920x1200x24" ../../build/benchmarks/bench_quiz) \
+    || echo "benchmark bench_quiz at scale 2 did not finish"
+fi
 # The turning globes at the scales of a 1920 x 1080 and a 3840 x 2160 display.
 if command -v xvfb-run >/dev/null && [[ -x build/benchmarks/bench_globe ]]; then
   for size in 1920x1080:1.925 3840x2160:3.85; do

@@ -2,9 +2,14 @@
 // program's folder: every name the screens load is there and decodes, and the files with
 // special duties (animations, frame sets, the overview, the globe texture and mesh) do them.
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QVector3D>
 #include <QRegularExpression>
 #include <QtTest>
 
@@ -64,7 +69,10 @@ private slots:
     void everyPictureDecodes();
     void turningGlobeFramesLoop_data();
     void turningGlobeFramesLoop();
-    void sharedTurningBallShowsNoLand();
+    void turningBallsLieOnTheirDisc_data();
+    void turningBallsLieOnTheirDisc();
+    void turningBallsTurnAboutTheirAxis_data();
+    void turningBallsTurnAboutTheirAxis();
     void transparentBackgrounds_data();
     void transparentBackgrounds();
     void introAnimationSplitsAtEveryFrame();
@@ -132,7 +140,8 @@ void TestAssets::everyPictureDecodes()
 void TestAssets::turningGlobeFramesLoop_data()
 {
     QTest::addColumn<QString>("set");
-    QTest::newRow("A, most bodies") << QStringLiteral("A");
+    QTest::newRow("A, the Sun") << QStringLiteral("Zon");
+    QTest::newRow("A, Uranus") << QStringLiteral("Uranus");
     QTest::newRow("B, Venus") << QStringLiteral("B");
     QTest::newRow("C, the Earth") << QStringLiteral("C");
 }
@@ -156,30 +165,155 @@ void TestAssets::turningGlobeFramesLoop()
         QVERIFY2(frames[i] != frames[(i + 1) % 9], qPrintable(QStringLiteral("frames %1 and %2 are the same").arg(i).arg((i + 1) % 9)));
 }
 
-// Set A turns on the Sun's screen and the giants' as well as on the rocky worlds': a plain
-// ball whose shading stays where the light is, so that from frame to frame only the
-// grid lines move. Land turning with them would change other pixels too.
-void TestAssets::sharedTurningBallShowsNoLand()
+namespace {
+
+// Each orbit screen's frame set: the stem of its files, its ball's box and disc on the page
+// (twips), the disc's colour and the axis of the page's 3D globe.
+struct OrbitFrames
 {
-    const auto gridColour = [](QRgb p) { return qAlpha(p) > 0 && qRed(p) > 100 && qRed(p) == qGreen(p); };
-    const QImage a = load(QStringLiteral("Beeld2/roterenA00.gif")).convertToFormat(QImage::Format_ARGB32);
-    const QImage b = load(QStringLiteral("Beeld2/roterenA02.gif")).convertToFormat(QImage::Format_ARGB32);
-    QVERIFY(!a.isNull() && a.size() == b.size());
-    int changed = 0, shaded = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-            shaded += qAlpha(p) > 0 && !gridColour(p);
-            // A pixel next to a grid line in either frame may be the line's edge.
-            bool nearGrid = false;
-            for (int dy = -1; dy <= 1 && !nearGrid; ++dy)
-                for (int dx = -1; dx <= 1 && !nearGrid; ++dx)
-                    if (a.valid(x + dx, y + dy))
-                        nearGrid = gridColour(a.pixel(x + dx, y + dy)) || gridColour(b.pixel(x + dx, y + dy));
-            changed += p != q && !nearGrid;
+    QString screen, stem;
+    QRectF ball, disc;
+    QColor discColour;
+    QVector3D axis;
+};
+
+QList<OrbitFrames> orbitFrames()
+{
+    QList<OrbitFrames> all;
+    QDir folder(QStringLiteral(KORVALINDE_SOURCE_DIR "/content/screens"));
+    for (const QString &file : folder.entryList({QStringLiteral("frm*.json")})) {
+        QFile in(folder.filePath(file));
+        if (!in.open(QIODevice::ReadOnly))
+            continue;
+        const QJsonObject screen = QJsonDocument::fromJson(in.readAll()).object();
+        if (!screen.contains(QStringLiteral("orbit")))
+            continue;
+        OrbitFrames frames;
+        frames.screen = screen.value(QStringLiteral("name")).toString();
+        frames.stem = screen.value(QStringLiteral("orbit")).toObject().value(QStringLiteral("frames")).toString().mid(1);
+        frames.stem.replace(QLatin1Char('\\'), QLatin1Char('/'));
+        const auto rect = [](const QJsonValue &v) {
+            const QJsonArray r = v.toArray();
+            return QRectF(r[0].toDouble(), r[1].toDouble(), r[2].toDouble(), r[3].toDouble());
+        };
+        for (const QJsonValue &value : screen.value(QStringLiteral("controls")).toArray()) {
+            const QJsonObject control = value.toObject();
+            const QString name = control.value(QStringLiteral("name")).toString();
+            if (name == QLatin1String("imgRoteren"))
+                frames.ball = rect(control.value(QStringLiteral("rect")));
+            if (name == QLatin1String("Shape2")) {
+                frames.disc = rect(control.value(QStringLiteral("rect")));
+                frames.discColour = QColor::fromString(control.value(QStringLiteral("fill")).toString());
+            }
+            if (name == QLatin1String("RM")) {
+                const QJsonArray a = control.value(QStringLiteral("axis")).toArray();
+                frames.axis = QVector3D(float(a[0].toDouble()), float(a[1].toDouble()), float(a[2].toDouble()));
+            }
         }
-    QVERIFY2(shaded > 500, "the ball is shaded");
-    QVERIFY2(changed == 0, qPrintable(QStringLiteral("%1 pixels away from the grid change as the ball turns").arg(changed)));
+        all.append(frames);
+    }
+    return all;
+}
+
+} // namespace
+
+void TestAssets::turningBallsLieOnTheirDisc_data()
+{
+    QTest::addColumn<int>("index");
+    const QList<OrbitFrames> all = orbitFrames();
+    QVERIFY2(all.size() >= 11, "every orbit screen is found");
+    for (int i = 0; i < all.size(); ++i)
+        QTest::newRow(qPrintable(all[i].screen)) << i;
+}
+
+// Each turning ball is drawn as large as a 1920 x 1080 display shows it (not stretched
+// into a coarse checkerboard), lies in the middle of its coloured disc, and the shaded
+// balls of set A (all but Venus and the Earth) take the colour of their disc.
+void TestAssets::turningBallsLieOnTheirDisc()
+{
+    QFETCH(int, index);
+    const OrbitFrames frames = orbitFrames().at(index);
+    const QImage image = load(frames.stem + QStringLiteral("3.gif"));
+    QVERIFY2(!image.isNull(), qPrintable(frames.stem + QStringLiteral("3.gif is missing")));
+    const double shown = frames.ball.width() / 15 * 1080.0 / 561;
+    QVERIFY2(image.width() >= shown - 1, qPrintable(QStringLiteral("%1 px for a ball shown %2 px wide").arg(image.width()).arg(shown)));
+    QPointF sum;
+    double red = 0, green = 0, blue = 0;
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (const QRgb p = image.pixel(x, y); qAlpha(p) > 128) {
+                sum += QPointF(x + 0.5, y + 0.5);
+                red += qRed(p), green += qGreen(p), blue += qBlue(p);
+                ++count;
+            }
+    QVERIFY(count > 1000);
+    const QPointF centre = frames.ball.topLeft() + QPointF((sum / count).x() * frames.ball.width() / image.width(),
+                                                          (sum / count).y() * frames.ball.height() / image.height());
+    const QPointF off = centre - frames.disc.center();
+    QVERIFY2(std::hypot(off.x(), off.y()) < 15, qPrintable(QStringLiteral("the ball lies %1,%2 twips off its disc's middle").arg(off.x()).arg(off.y())));
+    if (frames.stem.contains(QRegularExpression(QStringLiteral("roteren[BC]0$"))))
+        return; // Venus and the Earth show their own surface
+    const double top = std::max({red, green, blue});
+    const QColor disc = frames.discColour;
+    const double most = std::max({disc.red(), disc.green(), disc.blue()});
+    for (const auto &[mine, theirs] : {std::pair{red, disc.red()}, std::pair{green, disc.green()}, std::pair{blue, disc.blue()}})
+        QVERIFY2(std::abs(mine / top - theirs / most) < 0.12,
+                 qPrintable(QStringLiteral("the ball's colour %1,%2,%3 is not its disc's %4")
+                                .arg(red / count, 0, 'f', 0).arg(green / count, 0, 'f', 0).arg(blue / count, 0, 'f', 0).arg(disc.name())));
+}
+
+void TestAssets::turningBallsTurnAboutTheirAxis_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::newRow("Mars, upright") << QStringLiteral("frmMars3b");
+    QTest::newRow("Neptune, upright") << QStringLiteral("frmNeptunus3b");
+    QTest::newRow("Uranus, on its side") << QStringLiteral("frmUranus3b");
+}
+
+// The ball turns about the same axis as the page's 3D globe, and shows no land: from frame
+// to frame the shading stays where the light is and only the meridians move. The grid's
+// parallels stay put, so the line that stays lit through the middle in every frame is the
+// equator, square to the axis.
+void TestAssets::turningBallsTurnAboutTheirAxis()
+{
+    QFETCH(QString, screen);
+    const QList<OrbitFrames> all = orbitFrames();
+    const auto found = std::find_if(all.cbegin(), all.cend(), [&](const OrbitFrames &f) { return f.screen == screen; });
+    QVERIFY(found != all.cend());
+    QList<QImage> frames;
+    for (int i = 0; i < 9; ++i)
+        frames.append(load(found->stem + QString::number(i) + QStringLiteral(".gif")));
+    const QSize size = frames[0].size();
+    // Grid lines are grey or white; the ball is shaded in its disc's colour.
+    const auto grid = [](QRgb p) { return qAlpha(p) > 128 && qGreen(p) > 80 && std::abs(qRed(p) - qGreen(p)) < qGreen(p) / 6; };
+    const QPointF centre(size.width() / 2.0, size.height() / 2.0);
+    const double radius = size.width() * 0.47;
+    double sxx = 0, syy = 0, sxy = 0;
+    int still = 0, changed = 0, ball = 0;
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x) {
+            bool always = true;
+            for (const QImage &f : frames)
+                always = always && grid(f.pixel(x, y));
+            const QPointF d = QPointF(x + 0.5, y + 0.5) - centre;
+            if (always && std::hypot(d.x(), d.y()) < radius * 0.3) {
+                sxx += d.x() * d.x(), syy += d.y() * d.y(), sxy += d.x() * d.y();
+                ++still;
+            }
+            const QRgb a = frames[0].pixel(x, y), b = frames[2].pixel(x, y);
+            if (qAlpha(a) > 128) {
+                ++ball;
+                changed += std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))}) > 24;
+            }
+        }
+    QVERIFY2(ball > 1000 && changed < ball / 8, qPrintable(QStringLiteral("%1 of %2 pixels change as the ball turns").arg(changed).arg(ball)));
+    QVERIFY2(still > 20, "the equator stays put");
+    // The equator's direction on the screen (y down), and the axis's, from the 3D globe.
+    const double equator = 0.5 * std::atan2(2 * sxy, sxx - syy);
+    const double axis = std::atan2(-found->axis.y(), found->axis.x());
+    const double between = std::abs(std::remainder(qRadiansToDegrees(equator - axis), 180.0));
+    QVERIFY2(std::abs(between - 90) < 4, qPrintable(QStringLiteral("the equator lies %1 degrees from the axis").arg(between)));
 }
 
 void TestAssets::transparentBackgrounds_data()
@@ -187,7 +321,7 @@ void TestAssets::transparentBackgrounds_data()
     QTest::addColumn<QString>("name");
     QTest::newRow("Earth of the Moon orbit screen") << QStringLiteral("Beeld3/aarde02.gif");
     QTest::newRow("Moon of the Moon orbit screen") << QStringLiteral("Beeld3/maan02.gif");
-    QTest::newRow("turning globe A") << QStringLiteral("Beeld2/roterenA03.gif");
+    QTest::newRow("turning ball of Mars") << QStringLiteral("Beeld2/roterenMars03.gif");
     QTest::newRow("turning Earth") << QStringLiteral("Beeld2/roterenC05.gif");
 }
 

@@ -21,8 +21,9 @@ private slots:
     {
         ContentStore content;
         const QStringList names = content.screenNames();
-        // The 174 screens of the first release, with tonight's sky and the next eclipses.
-        QCOMPARE(names.size(), 176);
+        // The 174 screens of the first release, with tonight's sky and the next eclipses, and
+        // the twelve quiz screens.
+        QCOMPARE(names.size(), 176 + 12);
         const QStringList kinds = ScreenRegistry::kinds();
         for (const QString &name : names) {
             try {

@@ -260,7 +260,7 @@ private slots:
         QTest::newRow("truncated star animation") << int(Truncated) << "Beeld2/sterren01.gif" << "frmIntro2";
         QTest::newRow("truncated picture") << int(Truncated) << "Beeld4/zon03.jpg" << "";
         QTest::newRow("picture cut in its header") << int(CutInHeader) << "Beeld4/zon03.jpg" << "";
-        QTest::newRow("truncated orbit frame") << int(Truncated) << "Beeld2/roterenA01.gif" << "frmJupiter3b frmMars3b";
+        QTest::newRow("truncated orbit frame") << int(Truncated) << "Beeld2/roterenMars01.gif" << "frmMars3b";
         QTest::newRow("broken mesh") << int(Truncated) << "Data/wereldbol.X" << "";
         QTest::newRow("mesh of random bytes") << int(RandomBytes) << "Data/wereldbol.X" << "";
         QTest::newRow("texture that is not a picture") << int(RandomBytes) << "Beeld/aarde-band.bmp" << "";

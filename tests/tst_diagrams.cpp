@@ -355,15 +355,24 @@ private slots:
                 const ComparisonLayout::Disc disc = earth ? placement.earth : placement.other;
                 const QPointF onPicture((to.x() - box.left()) * picture.width() / box.width(),
                                         (to.y() - box.top()) * picture.height() / box.height());
-                // The big body's line ends well inside its rim, where the eye sees it touch the
-                // body and not merely its edge; the tiny Earth takes any point on it.
-                const double reach = earth ? disc.radius - 1 : disc.radius - 4;
-                const QPointF centre(box.left() + disc.centre.x() * box.width() / picture.width(),
-                                     box.top() + disc.centre.y() * box.height() / picture.height());
-                QVERIFY2(box.contains(to) && QLineF(onPicture, disc.centre).length() < reach,
-                         qPrintable(QStringLiteral("%1.%2 from \"%3\" ends beside its body (centre at %4,%5 twips)")
-                                        .arg(name, line.name, label->json.value(QStringLiteral("text")).toString())
-                                        .arg(qRound(centre.x())).arg(qRound(centre.y()))));
+                const QString what = QStringLiteral("%1.%2 from \"%3\"").arg(name, line.name, label->json.value(QStringLiteral("text")).toString());
+                const double twipsPerPixel = box.width() / picture.width();
+                const double fromCentre = QLineF(onPicture, disc.centre).length();
+                // A body smaller than the line is thick would vanish under its end: the line
+                // stops just short of it, pointing at it. Any other line ends well inside its
+                // body, not on its rim.
+                if (disc.radius * twipsPerPixel < 1.5 * line.json.value(QStringLiteral("width")).toDouble(1) * 15) {
+                    QVERIFY2(fromCentre > disc.radius && fromCentre < disc.radius + 45 / twipsPerPixel,
+                             qPrintable(what + QStringLiteral(" covers its small body or ends far from it")));
+                    const QPointF fromOnPicture((from.x() - box.left()) / twipsPerPixel, (from.y() - box.top()) / twipsPerPixel);
+                    const double aim = QLineF(fromOnPicture, onPicture).angleTo(QLineF(fromOnPicture, disc.centre));
+                    QVERIFY2(std::min(aim, 360 - aim) < 5, qPrintable(what + QStringLiteral(" does not point at its small body")));
+                    ++lines;
+                    continue;
+                }
+                // Well inside: a fifth of the radius, or ten pixels of the page for a large body.
+                QVERIFY2(box.contains(to) && fromCentre < disc.radius - std::min(disc.radius * 0.2, 150 / twipsPerPixel),
+                         qPrintable(what + QStringLiteral(" ends beside its body or on its rim")));
                 // The layout's disc is round; a flattened globe or one drawn smaller leaves sky
                 // inside it, so the end must also lie on the body in the picture itself.
                 int lit = 0;
@@ -912,6 +921,65 @@ private slots:
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     }
 
+    // The core shadow (umbra) is the darkest part of every eclipse line-up, darker than
+    // the half shadow (penumbra) around it: there the Sun is hidden whole. Measured inside
+    // the shadows where the generator drew them, clear of their edges and of the bodies.
+    void umbraIsDarkerThanPenumbra()
+    {
+        QStringList problems;
+        int rows = 0;
+        for (const QHash<QString, QString> &entry : catalogueLines(QStringLiteral("eclipsegeometry"))) {
+            const QString path = entry.value(QStringLiteral("path"));
+            const QImage image = QImage(distPath(path)).convertToFormat(QImage::Format_RGB32);
+            QVERIFY2(!image.isNull(), qPrintable("cannot read " + path));
+            for (const auto &[kind, row] : EclipseLayout::rows(entry.value(QStringLiteral("kind")), image.size())) {
+                const EclipseLayout::Bodies bodies = EclipseLayout::place(kind, row.size());
+                const EclipseLayout::Shadows shadows = kind == QLatin1String("lunar")
+                    ? EclipseLayout::earthShadows(bodies, row.size())
+                    : EclipseLayout::moonShadows(bodies, row.size());
+                const auto deepIn = [](const QPolygonF &polygon, QPointF at) {
+                    for (const QPointF &step : {QPointF(0, 0), QPointF(3, 0), QPointF(-3, 0), QPointF(0, 3), QPointF(0, -3)})
+                        if (!polygon.containsPoint(at + step, Qt::OddEvenFill))
+                            return false;
+                    return true;
+                };
+                const auto clearOfBodies = [&](QPointF at) {
+                    for (const EclipseLayout::Disc &disc : {bodies.moon, bodies.earth})
+                        if (QLineF(at, disc.centre).length() < disc.radius * 1.15 + 3)
+                            return false;
+                    return true;
+                };
+                QList<int> umbra, penumbra;
+                for (int y = 0; y < int(row.height()); ++y)
+                    for (int x = 0; x < int(row.width()); ++x) {
+                        const QPointF at(x + 0.5, y + 0.5);
+                        if (!clearOfBodies(at))
+                            continue;
+                        const QRgb px = image.pixel(x, int(row.top()) + y);
+                        const int level = std::max({qRed(px), qGreen(px), qBlue(px)});
+                        if (deepIn(shadows.umbra, at))
+                            umbra.append(level);
+                        else if (deepIn(shadows.penumbra, at) && !shadows.umbra.containsPoint(at, Qt::OddEvenFill)
+                                 && QLineF(at, shadows.umbra.at(1)).length() > 4)
+                            penumbra.append(level);
+                    }
+                ++rows;
+                if (umbra.size() < 40 || penumbra.size() < 40) {
+                    problems << QStringLiteral("%1 (%2): only %3 core and %4 half-shadow pixels to measure")
+                                    .arg(path, kind).arg(umbra.size()).arg(penumbra.size());
+                    continue;
+                }
+                std::sort(umbra.begin(), umbra.end());
+                std::sort(penumbra.begin(), penumbra.end());
+                const int core = umbra.at(umbra.size() / 2), half = penumbra.at(penumbra.size() / 2);
+                if (core > 40 || half < core + 40)
+                    problems << QStringLiteral("%1 (%2): core shadow %3, half shadow %4").arg(path, kind).arg(core).arg(half);
+            }
+        }
+        QVERIFY2(rows >= 4, "the solar, sizes and both line-ups are measured");
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+    }
+
     // Why the eclipsed Moon is red: a dark gap between the Sun and the Earth; the red light
     // starts in the lit rim of air, never on the Earth's dark disc, and reaches the Moon.
     void redLightBendsInTheEarthsAir()
@@ -1277,6 +1345,36 @@ private slots:
         QVERIFY(n > 20);
         const QColor mean(int(r / n), int(g / n), int(b / n));
         QVERIFY2(mean.hsvSaturation() < 50, qPrintable(QStringLiteral("Mercury is %1").arg(mean.name())));
+    }
+
+    // Neptune is the pale blue the eye would see, a little bluer than Uranus, on every
+    // picture of it and on its 3D globe's texture: not the deep blue of old processed photos.
+    void neptuneIsPaleBlue_data()
+    {
+        QTest::addColumn<QString>("path");
+        for (const QHash<QString, QString> &entry : catalogueLines(QStringLiteral("globe")))
+            if (entry.value(QStringLiteral("body")) == QLatin1String("neptune"))
+                QTest::newRow(qPrintable(entry.value(QStringLiteral("path")))) << entry.value(QStringLiteral("path"));
+        QTest::newRow("3D globe texture") << QStringLiteral("Beeld/neptunus-band.bmp");
+    }
+    void neptuneIsPaleBlue()
+    {
+        QFETCH(QString, path);
+        const QImage image = QImage(distPath(path)).convertToFormat(QImage::Format_RGB32);
+        QVERIFY2(!image.isNull(), qPrintable("cannot read " + path));
+        // The lit part of the planet: every pixel well above the black of space.
+        double r = 0, g = 0, b = 0;
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (const QRgb p = image.pixel(x, y); qBlue(p) > 90) {
+                    r += qRed(p), g += qGreen(p), b += qBlue(p);
+                    ++n;
+                }
+        QVERIFY(n > 1000);
+        const QColor mean(int(r / n), int(g / n), int(b / n));
+        QVERIFY2(mean.hsvSaturation() < 140 && mean.hsvHue() > 185 && mean.hsvHue() < 218,
+                 qPrintable(QStringLiteral("Neptune is %1").arg(mean.name())));
     }
 
     // No bright star shines right beside a body on its own picture: a point of light there

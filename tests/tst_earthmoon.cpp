@@ -18,11 +18,12 @@ class TestEarthMoon : public QObject
 {
     Q_OBJECT
 
-    // The Moon's place by the book: CInt with the processor's own round-half-to-even.
+    // The Moon's place, anticlockwise on the screen: CInt with the processor's own
+    // round-half-to-even, and up (a smaller top) for a growing sine.
     static QPoint expectedMoonPlace(qint64 angle)
     {
         const double radians = double(angle) * 0.017444444444444446;
-        return QPoint(int(std::nearbyint(4012 + 3600 * std::cos(radians))), int(std::nearbyint(3772 + 3600 * std::sin(radians))));
+        return QPoint(int(std::nearbyint(4012 + 3600 * std::cos(radians))), int(std::nearbyint(3772 - 3600 * std::sin(radians))));
     }
 
     static QVector3D axisOf(const QMatrix4x4 &m, int column) { return m.column(column).toVector3D(); }
@@ -54,7 +55,7 @@ private slots:
         MoonPath path(QRect(2400, 2160, 3900, 3900), QRect(3720, 9000, 675, 675));
         QCOMPARE(path.place(), QPoint(7612, 3772)); // angle 0: a = 3772, b = 4012
         path.step();
-        QCOMPARE(path.place(), QPoint(7607, 3960));
+        QCOMPARE(path.place(), QPoint(7607, 3584)); // 3772 - 188.3: up from three o'clock
         // One round of 120 steps ends short of its start: 6.28 radians, not 2 pi.
         MoonPath round = path;
         for (int i = 0; i < 120; ++i)
@@ -92,8 +93,8 @@ private slots:
         run.clock().advance(599);
         QCOMPARE(moonScreen->moonPlace(), QPoint(7560, 3960));
         run.clock().advance(1);
-        QCOMPARE(moonScreen->moonPlace(), QPoint(7607, 3960));
-        QCOMPARE(moon->pos(), Units::pixels(QPoint(7607, 3960)));
+        QCOMPARE(moonScreen->moonPlace(), QPoint(7607, 3584));
+        QCOMPARE(moon->pos(), Units::pixels(QPoint(7607, 3584)));
         run.clock().advance(600 * 29);
         QCOMPARE(moonScreen->moonPlace(), expectedMoonPlace(90));
 
@@ -106,7 +107,7 @@ private slots:
         QVERIFY(moonScreen);
         QCOMPARE(moonScreen->path().angle(), qint64(0));
         run.clock().advance(600);
-        QCOMPARE(moonScreen->moonPlace(), QPoint(7607, 3960));
+        QCOMPARE(moonScreen->moonPlace(), QPoint(7607, 3584));
         QVERIFY2(run.messages().all().isEmpty(), qPrintable(run.messageLog()));
     }
 
@@ -117,9 +118,9 @@ private slots:
         QTest::addColumn<int>("ticks");
         QTest::newRow("start") << 0;
         QTest::newRow("first tick") << 1;
-        QTest::newRow("a quarter round, below the Earth") << 30;
+        QTest::newRow("a quarter round, above the Earth") << 30;
         QTest::newRow("half round, left of the Earth") << 60;
-        QTest::newRow("three quarters, above the Earth") << 90;
+        QTest::newRow("three quarters, below the Earth") << 90;
         QTest::newRow("second round") << 157;
     }
     void moonKeepsOneFaceTowardsTheEarth()
@@ -159,6 +160,38 @@ private slots:
         const double between = qRadiansToDegrees(std::acos(QPointF::dotProduct(toMark, toEarth)
                                                            / std::hypot(toMark.x(), toMark.y()) / std::hypot(toEarth.x(), toEarth.y())));
         QVERIFY2(between < 5, qPrintable(QStringLiteral("the mark points %1 degrees away from the Earth").arg(between)));
+    }
+
+    // Seen from above the north pole, as the orbit is drawn, the Moon goes round the Earth
+    // anticlockwise: tick by tick, from each place to the next, the Earth stays on its left.
+    void moonGoesRoundAnticlockwise_data()
+    {
+        QTest::addColumn<int>("from"); // the tick the run of ticks starts at
+        QTest::newRow("from the start, up from three o'clock") << 0;
+        QTest::newRow("over the top") << 28;
+        QTest::newRow("past nine o'clock") << 58;
+        QTest::newRow("in the second round") << 118;
+    }
+    void moonGoesRoundAnticlockwise()
+    {
+        QFETCH(int, from);
+        TestRuntime run(QStringLiteral(KORVALINDE_DIST_DIR));
+        auto *screen = qobject_cast<MoonOrbitScreen *>(run.navigator().openFresh(QStringLiteral("frmRoteren3")));
+        QVERIFY(screen);
+        const QPointF earth = QRectF(screen->control(QStringLiteral("Aarde"))->geometry()).center();
+        run.clock().advance(600 * qMax(1, from));
+        QWidget *moon = screen->control(QStringLiteral("Maan"));
+        QPointF last = QRectF(moon->geometry()).center() - earth;
+        for (int tick = 0; tick < 4; ++tick) {
+            run.clock().advance(600);
+            const QPointF now = QRectF(moon->geometry()).center() - earth;
+            // The turn from the last place to this one, anticlockwise positive with y down.
+            const double turn = qRadiansToDegrees(std::atan2(last.y() * now.x() - last.x() * now.y(),
+                                                             QPointF::dotProduct(last, now)));
+            QVERIFY2(turn > 1 && turn < 6, qPrintable(QStringLiteral("tick %1: the Moon turned %2 degrees round the Earth")
+                                                          .arg(from + tick + 1).arg(turn)));
+            last = now;
+        }
     }
 
     void orbitButtonShowsAndHidesTheOrbit()

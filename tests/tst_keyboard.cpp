@@ -80,9 +80,9 @@ private slots:
         QCOMPARE(frame->target(), menu->control("txtNaam"));
         // From the bare screen, Tab visits every control in reading order.
         menu->area()->setFocus(Qt::OtherFocusReason);
-        const QStringList order = walk(menu, 9);
+        const QStringList order = walk(menu, 11);
         // The level's option buttons are one stop, as in every toolkit; the arrow keys choose within.
-        QCOMPARE(order, (QStringList{"img02", "lbl02", "img03", "lbl03", "img04", "lbl04", "lbl05", "txtNaam", "opt1"}));
+        QCOMPARE(order, (QStringList{"img02", "lbl02", "img03", "lbl03", "img04", "lbl04", "lbl05", "imgQuiz", "lblQuiz", "txtNaam", "opt1"}));
         QVERIFY2(frame->isVisible(), "with the keyboard in use the control with the focus is framed");
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("opt2"));
@@ -128,8 +128,8 @@ private slots:
         TestRuntime run(folder.path());
         Screen *topics = shown(run, "frmMars3");
         QVERIFY(topics);
-        QCOMPARE(walk(topics, 10), (QStringList{"lbl01", "lbl02", "lbl03", "lbl04", "lbl05", "lbl06", "lbl07", "imgMuziek",
-                                                "imgWoordenlijst", "imgVerder"}));
+        QCOMPARE(walk(topics, 11), (QStringList{"lbl01", "lbl02", "lbl03", "lbl04", "lbl05", "lbl06", "lbl07", "imgMuziek",
+                                                "imgWoordenlijst", "imgVerder", "cmdTest"}));
         // Reaching a topic with the keyboard points at it: the screen hears a pointer move over it.
         auto *second = topics->controlAs<PointerTarget>("lbl02");
         QSignalSpy pointed(second, &PointerTarget::pointerMoved);

@@ -354,7 +354,7 @@ private slots:
         QCOMPARE(run.messages().all().size(), 3);
         run.clock().advance(3300);
         QCOMPARE(run.messages().all().size(), 4); // the frames: once, not at every tick
-        QVERIFY(run.messages().all().last().text.contains(QLatin1String("roterenA0.gif")));
+        QVERIFY(run.messages().all().last().text.contains(QLatin1String("roterenMars0.gif")));
         QCOMPARE(orbit->controlAs<TextLabel>("lblDagen")->text(), QStringLiteral("1"));
     }
 };

@@ -76,6 +76,7 @@ private slots:
         QVERIFY2(!walk.menu->isVisible() && run.navigator().loadedScreens().contains(walk.menu), "the menu hides");
         QVERIFY(walk.click(QStringLiteral("lbl%1").arg(hotSpot, 2, 10, QLatin1Char('0')), "frm" + body + "1", Fresh));
         QVERIFY(walk.click("imgVerder", "frm" + body + "2", Fresh));
+        QVERIFY2(!run.front()->control("cmdTest")->isVisible(), "the secondary level takes the quiz on the topic menu");
         QVERIFY(walk.click("imgVerder2", menu, Fresh));
 
         for (int topic = 0; topic < chains.size(); ++topic) {
@@ -128,6 +129,33 @@ private slots:
         QVERIFY(walk.menu->controlAs<QRadioButton>("opt1")->isChecked());
     }
 
+    // "Test jezelf" on every body's last page of the child's level, and back to that page.
+    void quizOfEveryBody_data()
+    {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("quiz");
+        for (const char *body : {"Zon", "Mercurius", "Venus", "Aarde", "Mars", "Jupiter", "Saturnus", "Uranus", "Neptunus", "Pluto"}) {
+            QTest::addRow("%s primary", body) << 1 << "frm" + QString(body) + "2" << QStringLiteral("frmQuiz%1").arg(body);
+            QTest::addRow("%s secondary", body) << 2 << "frm" + QString(body) + "3" << QStringLiteral("frmQuiz%1").arg(body);
+        }
+        QTest::addRow("Maan secondary") << 2 << "frmMaan3" << "frmQuizMaan";
+    }
+    void quizOfEveryBody()
+    {
+        QFETCH(int, level);
+        QFETCH(QString, page);
+        QFETCH(QString, quiz);
+        TestRuntime run(m_programFolder.path());
+        Walk walk{run, run.navigator().showShared("frmMenu")};
+        walk.menu->clickControl(level == 1 ? "opt1" : "opt2");
+        walk.menu->hide();
+        Screen *from = run.navigator().openFresh(page);
+        QVERIFY2(from && from->control("cmdTest")->isVisible(), "the page offers the quiz");
+        QVERIFY(walk.click("cmdTest", quiz, Fresh));
+        QVERIFY(walk.click(level == 1 ? "imgVerder" : "imgVerder2", page, Fresh));
+    }
+
     void moonOrbitAndBack()
     {
         TestRuntime run(m_programFolder.path());
@@ -147,6 +175,7 @@ private slots:
         QTest::newRow("sky") << "img04" << QStringList{"frmKijken1", "frmKijken1b", "frmKijken2", "frmKijken3", "frmKijken4"};
         QTest::newRow("tonight's sky") << "lbl05" << QStringList{"frmKijken1b", "frmKijken2", "frmKijken3", "frmKijken4"};
         QTest::newRow("terms") << "imgInfo" << QStringList{"frmGebruik"};
+        QTest::newRow("quiz") << "imgQuiz" << QStringList{"frmQuiz"};
     }
     void sectionsReturnToTheMenu()
     {
@@ -186,7 +215,8 @@ private slots:
             run.navigator().close(screen);
             TestRuntime::settle();
         }
-        QCOMPARE(screens, 121 + 33 + 2);
+        // The pages, tonight's sky and the next eclipses, and the twelve quiz screens.
+        QCOMPARE(screens, 121 + 33 + 2 + 12);
     }
 };
 

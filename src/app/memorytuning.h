@@ -1,5 +1,7 @@
 #pragma once
 
+class Stage;
+
 // How the program keeps its memory short: what its allocator and Qt's caches hold.
 namespace MemoryTuning {
 
@@ -11,6 +13,11 @@ namespace MemoryTuning {
 // its default of 10 MB it filled up page by page over a long walk, holding pages long closed.
 // Call once, right after the application object exists.
 void apply();
+
+// Once a new page is in front, hands the heap's free memory that the closed page left back
+// to the system: the allocator otherwise keeps tens of megabytes of small freed blocks
+// (texts, layouts, controls) for a long walk. Runs after the change, not inside it.
+void releaseAfterPageChanges(Stage &stage);
 
 // The most Qt keeps of drawn pixmaps, in kilobytes.
 inline constexpr int PixmapCacheKilobytes = 1024;

@@ -1,5 +1,6 @@
 #include "runtime.h"
 
+#include "memorytuning.h"
 #include "screenregistry.h"
 #include "speech/pagereader.h"
 
@@ -16,6 +17,7 @@ Runtime::Runtime(std::unique_ptr<Clock> clock, std::unique_ptr<Messages> message
     m_navigator.setContext(m_context);
     m_reader = std::make_unique<PageReader>(m_context);
     m_context.reader = m_reader.get();
+    MemoryTuning::releaseAfterPageChanges(m_navigator.stage());
     if (QCoreApplication *application = QCoreApplication::instance())
         application->installEventFilter(&m_clickGuard);
 }

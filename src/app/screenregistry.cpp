@@ -15,6 +15,7 @@
 #include "home/introscreen.h"
 #include "home/menuscreen.h"
 #include "home/termsscreen.h"
+#include "quiz/quizscreen.h"
 #include "tonight/eclipselistscreen.h"
 #include "tonight/tonightscreen.h"
 
@@ -56,6 +57,7 @@ const std::vector<Entry> &entries()
         {"moonorbit", make<MoonOrbitScreen>()},
         {"orbit", make<OrbitScreen>()},
         {"page", make<Screen>()},
+        {"quiz", make<QuizScreen>()},
         {"splash", make<Screen>()},
         {"terms", make<TermsScreen>()},
         {"tonight", make<TonightScreen>()},

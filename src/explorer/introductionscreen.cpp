@@ -12,8 +12,11 @@ void IntroductionScreen::loadStep()
             button->setEnabled(true);
         }
     };
-    if (state.schoolLevel() == 1)
+    // At the primary level the introduction is the body's last page: its quiz starts here.
+    if (state.schoolLevel() == 1) {
         reveal(QStringLiteral("imgVerder"));
+        reveal(QStringLiteral("cmdTest"));
+    }
     if (state.schoolLevel() == 2)
         reveal(QStringLiteral("imgVerder2"));
 }

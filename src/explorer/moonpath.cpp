@@ -21,12 +21,14 @@ MoonPath::MoonPath(const QRect &earth, const QRect &pointer)
 QPoint MoonPath::place() const
 {
     const double radians = double(m_angle) * RadiansPerDegree;
-    const qint64 top = roundHalfEven(double(m_centreTop) + Radius * std::sin(radians));
+    // The screen's y grows downwards: going up is anticlockwise.
+    const qint64 top = roundHalfEven(double(m_centreTop) - Radius * std::sin(radians));
     const qint64 left = roundHalfEven(double(m_centreLeft) + Radius * std::cos(radians));
     return QPoint(int(left), int(top));
 }
 
 double MoonPath::turn() const
 {
-    return std::fmod(double(m_angle) * RadiansPerDegree * 180 / std::numbers::pi, 360.0);
+    const double gone = std::fmod(double(m_angle) * RadiansPerDegree * 180 / std::numbers::pi, 360.0);
+    return gone == 0 ? 0.0 : 360.0 - gone;
 }

@@ -211,6 +211,15 @@ void Screen::nameAfterTarget(const QString &name, QWidget *widget)
     }
 }
 
+void Screen::setReturnTo(Screen *screen, const QString &spokenName)
+{
+    m_returnTo = screen;
+    for (const LinkDefinition &link : m_definition.links)
+        if (link.event == LinkDefinition::Event::Click && link.order == LinkDefinition::Order::CloseFirst)
+            if (QWidget *widget = control(link.control))
+                widget->setAccessibleName(spokenName);
+}
+
 void Screen::makeClickable(const QString &name)
 {
     auto *target = controlAs<PointerTarget>(name);
@@ -529,6 +538,13 @@ void Screen::timerTicked(const QString &timer)
 bool Screen::followLinks(const QString &control, LinkDefinition::Event event)
 {
     const QList<const LinkDefinition *> links = m_definition.linksFrom(control, event);
+    if (m_returnTo && event == LinkDefinition::Event::Click && !links.isEmpty()
+        && links.first()->order == LinkDefinition::Order::CloseFirst) {
+        Screen *back = m_returnTo;
+        m_context.navigator.close(this);
+        m_context.navigator.show(back);
+        return true;
+    }
     for (const LinkDefinition *link : links)
         m_context.navigator.follow(this, *link);
     return !links.isEmpty();

@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <QImage>
+#include <QPointer>
 #include <QWidget>
 #include <optional>
 
@@ -57,6 +58,11 @@ public:
     // False for a double-click's time after the screen was shown: a press then is the
     // second half of a double-click meant for the screen before.
     bool takesClicks() const;
+
+    // Opened aside from another screen (the quiz's "Lees het na"): the page's ways onward
+    // (its links that close it) lead back to that screen, which is shown again as it was;
+    // screen readers call them by the spoken name given.
+    void setReturnTo(Screen *screen, const QString &spokenName);
 
     // Simulated input, as a click or a pointer move on a control would give it.
     void clickControl(const QString &name);
@@ -127,4 +133,5 @@ private:
     bool m_closed = false;
     int m_activeHandlers = 0;
     std::optional<qint64> m_shownAtMs; // on the run's clock
+    QPointer<Screen> m_returnTo;
 };

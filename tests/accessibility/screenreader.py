@@ -2,7 +2,7 @@
 
 The program runs at display scale 2 with Qt's accessibility on. The check goes, with the
 keys only, from the menu to the planets' chooser, to Mars, to a topic page and back, and
-for every page change asserts what a screen reader announces (the window's new name, the
+through a whole round of Mars's quiz; for every page change it asserts what a screen reader announces (the window's new name, the
 focus on the page's title line as a heading) and that Tab reaches every paragraph and every
 described picture of the page in reading order. It also checks a button's place in display
 pixels and that the school level is stored when chosen through the accessibility action.
@@ -318,6 +318,51 @@ def check_glossary(app):
     print("glossary checked", flush=True)
 
 
+def check_quiz(app):
+    """A whole quiz round by the keys alone, as a screen reader hears it: the question as a
+    heading, then the answers with their numbers, then what the choice brought, and at the
+    end the result."""
+    import re
+    if not change_page(app, "Test jezelf", "frmQuizMars"):
+        return
+    quiz = definition("frmQuizMars")["quiz"]
+    chosen = (tuple(quiz["praise"]), quiz["wrong"])
+    for number in range(1, 11):
+        question = focused(app)
+        if question is None or question.getRole() != pyatspi.ROLE_HEADING or not (question.name or "").endswith("?"):
+            fail(f"question {number}: the keyboard is not on a question read as a heading: "
+                 f"{question.getRoleName() if question else None} {question.name if question else None!r}")
+            return
+        answers = []
+        # The first two questions are heard in full; the others are only answered, to reach the end.
+        for _ in range(4 if number <= 2 else 0):
+            press(TAB)
+            current = focused(app)
+            name = simplified(current.name or "") if current is not None else ""
+            if not re.match(r"^\d\. ", name):
+                break
+            answers.append(name)
+        if number <= 2 and (not answers or [a.split(".")[0] for a in answers] != [str(i) for i in range(1, len(answers) + 1)]):
+            fail(f"question {number}: after the question come the numbered answers, not {answers}")
+            return
+        events.clear()
+        press(0x31)  # the key 1 chooses the first answer
+        said = [simplified(e[2]) for e in events if e[0].startswith("object:state-changed:focused") and e[3] == 1]
+        if not said or not (said[-1] in chosen[0] or said[-1].startswith(chosen[1])):
+            fail(f"question {number}: the key 1 did not announce what the choice brought: {said}")
+            return
+        if tab_to(app, "volgende", limit=8) is None:
+            return
+        press(RETURN)
+        pump(0.5)
+    result = focused(app)
+    text = simplified(result.name or "") if result is not None else ""
+    if not re.match(r"^Goed gedaan, vriendje! Je had \d+ van de 10 vragen juist\.$", text):
+        fail(f"the end of the round announced {text!r}, not the result")
+        return
+    print(f"quiz round by keys: {text!r}", flush=True)
+
+
 def check_extents(app):
     """The chrome row's glossary button lies where it is drawn, in display pixels."""
     win = frame(app)
@@ -424,6 +469,7 @@ def main():
         if not change_page(app, "TERUG : naar MARS", "frmMars3"):
             return 1
         check_glossary(app)
+        check_quiz(app)
         print("pages and extents checked", flush=True)
     finally:
         program.terminate()

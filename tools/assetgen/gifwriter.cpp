@@ -2,6 +2,10 @@
 
 #include <gif_lib.h>
 
+#include <QMutex>
+#include <QMutexLocker>
+
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -61,6 +65,20 @@ QByteArray GifWriter::encode(const QList<QImage> &frames, int delayCs, bool tran
         images.append(f.convertToFormat(QImage::Format_ARGB32));
     }
 
+    // giflib's quantizer keeps five bits of each colour, which shows smooth shading as rings.
+    // A fixed 4 x 4 ordered dither of one such step first spreads each ring's edge over
+    // the pixels: the shading looks smooth, and the pattern stays put from frame to frame.
+    static const int bayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
+    for (QImage &img : images)
+        for (int y = 0; y < size.height(); ++y) {
+            auto *line = reinterpret_cast<QRgb *>(img.scanLine(y));
+            for (int x = 0; x < size.width(); ++x) {
+                const int offset = bayer[y & 3][x & 3] / 2 - 4; // -4 to 3
+                const auto nudge = [offset](int v) { return std::clamp(v + offset, 0, 255); };
+                line[x] = qRgba(nudge(qRed(line[x])), nudge(qGreen(line[x])), nudge(qBlue(line[x])), qAlpha(line[x]));
+            }
+        }
+
     // One palette for all frames from every opaque pixel; index 255 is kept for transparency.
     std::vector<GifByteType> red, green, blue;
     const size_t total = size_t(size.width()) * size.height() * images.size();
@@ -88,6 +106,10 @@ QByteArray GifWriter::encode(const QList<QImage> &frames, int delayCs, bool tran
     GifColorType palette[256];
     std::memset(palette, 0, sizeof palette);
     std::vector<GifByteType> indices(red.size());
+    // giflib's quantizer sorts with a static variable of its own, so two pictures reduced at
+    // the same time spoil each other's palettes: one at a time.
+    static QMutex quantizing;
+    QMutexLocker lock(&quantizing);
     if (GifQuantizeBuffer(unsigned(red.size()), 1, &colours, red.data(), green.data(), blue.data(),
                           indices.data(), palette) != GIF_OK) {
         *error = QStringLiteral("could not reduce the colours");

@@ -24,6 +24,8 @@ QString ScreenAtlas::section(const QString &screen)
         return QStringLiteral("verduisteringen");
     if (screen.startsWith(QLatin1String("frmKijken")))
         return QStringLiteral("kijken");
+    if (screen.startsWith(QLatin1String("frmQuiz")))
+        return QStringLiteral("quiz");
     if (screen.startsWith(QLatin1String("frmRoteren")))
         return QStringLiteral("aarde");
     return QStringLiteral("algemeen");

@@ -106,6 +106,10 @@ Artifact group(const AssetRequest &request, AssetContext &ctx)
     image.fill(Qt::black);
     if (request.text(QStringLiteral("bg")) == QLatin1String("black"))
         image.fill(Qt::black);
+    else if (!items.isEmpty() && items.first().rings)
+        // No star among a ringed planet's rings and its nearest moons, where it reads as a moon.
+        ctx.stars().fill(image, Rng::hashName(request.path), 0.7, items.first().centre,
+                         items.first().radius * BodyTable::look(items.first().view.body).ringOuter * 1.35);
     else
         ctx.stars().fill(image, Rng::hashName(request.path), 0.7);
     QPainter p(&image);

@@ -49,8 +49,8 @@ QList<Layer> coloursOf(const QString &body)
                 {0.90, QColor(160, 175, 205), QColor(180, 190, 212)}, {1.0, QColor(235, 215, 165), QColor(240, 225, 180)}};
     if (body == QLatin1String("uranus") || body == QLatin1String("neptune"))
         return {{0.28, QColor(190, 150, 110), QColor(140, 110, 80)}, {0.76, QColor(70, 120, 190), QColor(60, 150, 200)},
-                {1.0, body == QLatin1String("uranus") ? QColor(150, 215, 225) : QColor(90, 140, 230),
-                 body == QLatin1String("uranus") ? QColor(175, 230, 235) : QColor(110, 160, 240)}};
+                {1.0, body == QLatin1String("uranus") ? QColor(150, 215, 225) : QColor(130, 180, 230),
+                 body == QLatin1String("uranus") ? QColor(175, 230, 235) : QColor(150, 195, 240)}};
     if (body == QLatin1String("pluto"))
         return {{0.55, QColor(175, 130, 95), QColor(140, 105, 80)}, {0.82, QColor(180, 200, 220), QColor(150, 175, 200)},
                 {1.0, QColor(225, 215, 200), QColor(205, 190, 170)}};
@@ -151,6 +151,11 @@ Artifact section(const AssetRequest &request, AssetContext &ctx)
     view.emissive = sun;
     view.lon = request.number(QStringLiteral("lon"));
     view.lat = request.number(QStringLiteral("lat"), 10);
+    if (body == QLatin1String("uranus")) { // blue-green, as on its own pictures
+        view.contrast = 1.6;
+        view.saturation = 1.5;
+        view.tint = QColor(208, 244, 255);
+    }
     QImage globe = ctx.globe(view, size, c, radius);
     {
         // Take the wedge out of the globe picture.

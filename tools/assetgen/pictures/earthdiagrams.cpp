@@ -294,7 +294,8 @@ Artifact tides(const AssetRequest &request, AssetContext &ctx)
     p.drawEllipse(earth, er * 1.35, er * 1.07);
     bodyAt(p, ctx, QStringLiteral("earth"), earth, er, 40, 200, -30, 20);
     bodyAt(p, ctx, QStringLiteral("moon"), moon, er * 0.27, 40, 200, 0, 0);
-    PainterKit::arrow(p, moon - QPointF(er * 0.4, 0), earth + QPointF(er * 1.45, 0), QColor(255, 220, 120), 2.5, 12);
+    // The Moon's pull on the water points towards the Moon: from the near bulge to the Moon.
+    PainterKit::arrow(p, earth + QPointF(er * 1.45, 0), moon - QPointF(er * 0.4, 0), QColor(255, 220, 120), 2.5, 12);
     p.end();
     return Artifact::picture(image);
 }

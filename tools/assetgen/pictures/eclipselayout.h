@@ -7,6 +7,7 @@
 #include <QList>
 #include <QPair>
 #include <QPointF>
+#include <QPolygonF>
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
@@ -41,6 +42,43 @@ inline Bodies place(const QString &kind, QSizeF band)
         bodies.earth = {QPointF(w * 0.87, h * 0.5), h * 0.2};
     }
     return bodies;
+}
+
+// The shadows a body casts in a line-up: the core shadow (umbra), where the Sun is hidden
+// whole, drawn darkest, inside the half shadow (penumbra), where part of it still shines.
+struct Shadows
+{
+    QPolygonF umbra;
+    QPolygonF penumbra;
+    QPointF tip; // where the core shadow lands on the Earth
+};
+
+// The Earth's shadows in a lunar line-up: the core narrows behind the Earth, the half
+// shadow widens; the Moon stands in the core.
+inline Shadows earthShadows(const Bodies &bodies, QSizeF band)
+{
+    const double w = band.width(), h = band.height(), r = bodies.earth.radius;
+    const QPointF top = bodies.earth.centre + QPointF(0, -r), bottom = bodies.earth.centre + QPointF(0, r);
+    Shadows shadows;
+    shadows.tip = QPointF(w, h * 0.5);
+    shadows.umbra << top << QPointF(w, h * 0.5 - r * 0.55) << QPointF(w, h * 0.5 + r * 0.55) << bottom;
+    shadows.penumbra << top << QPointF(w, h * 0.5 - r * 1.35) << QPointF(w, h * 0.5 + r * 1.35) << bottom;
+    return shadows;
+}
+
+// The Moon's shadows when it stands between the Sun and the Earth: the core narrows from
+// the Moon's edges to a point on the Earth's near side; the half shadow widens to the Earth.
+inline Shadows moonShadows(const Bodies &bodies, QSizeF band)
+{
+    const double h = band.height();
+    const QPointF moonTop = bodies.moon.centre + QPointF(0, -bodies.moon.radius);
+    const QPointF moonBottom = bodies.moon.centre + QPointF(0, bodies.moon.radius);
+    Shadows shadows;
+    shadows.tip = QPointF(bodies.earth.centre.x() - bodies.earth.radius * 0.98, h * 0.5);
+    shadows.umbra << moonTop << shadows.tip + QPointF(0, -1) << shadows.tip + QPointF(0, 1) << moonBottom;
+    shadows.penumbra << moonTop << QPointF(shadows.tip.x(), h * 0.5 - h * 0.18) << QPointF(shadows.tip.x(), h * 0.5 + h * 0.18)
+                     << moonBottom;
+    return shadows;
 }
 
 // The Sun in the frames of the eclipse seen from the ground: the Moon crosses it.

@@ -215,9 +215,14 @@ void drawGeometry(QPainter &p, QSize band, const QString &kind, AssetContext &ct
             const double y = h * 0.5 + i * earthR * 0.45 + (i > 0 ? earthR * 0.7 : -earthR * 0.7);
             PainterKit::arrow(p, QPointF(w * 0.2, y), QPointF(w * 0.97, y), QColor(255, 235, 160, 160), 1.5, 8);
         }
-        // The shadow in grey: drawn black it would vanish into the black of space.
-        cone(p, earthC + QPointF(0, -earthR), earthC + QPointF(0, earthR), QPointF(w, h * 0.5 - earthR * 0.55),
-             QPointF(w, h * 0.5 + earthR * 0.55), QColor(140, 140, 150, 120));
+        // The core shadow nearly black inside a grey half shadow, as in the solar line-up:
+        // the veil keeps the core from vanishing into the black of space.
+        const EclipseLayout::Shadows shadows = EclipseLayout::earthShadows(bodies, band);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(150, 150, 165, 120));
+        p.drawPolygon(shadows.penumbra);
+        p.setBrush(QColor(8, 8, 12));
+        p.drawPolygon(shadows.umbra);
         // The Earth lit from the Sun's side, its night side still faintly seen.
         place(p, ctx, QStringLiteral("earth"), earthC, earthR, 90, 180, 0.16);
         // The Moon off the middle of the core shadow, where it glows a copper red,
@@ -240,12 +245,16 @@ void drawGeometry(QPainter &p, QSize band, const QString &kind, AssetContext &ct
         // on the Earth; the half shadow widens behind the Moon.
         const QPointF sunTop = sunC + QPointF(0, -sunR), sunBottom = sunC + QPointF(0, sunR);
         const QPointF moonTop = moonC + QPointF(0, -moonR), moonBottom = moonC + QPointF(0, moonR);
-        const QPointF tip(earthC.x() - earthR * 0.98, h * 0.5);
-        // The shadows in grey, the core darker than the half shadow: drawn black they would
-        // vanish into the black of space.
-        cone(p, moonTop, moonBottom, QPointF(tip.x(), h * 0.5 - h * 0.18), QPointF(tip.x(), h * 0.5 + h * 0.18),
-             QColor(120, 120, 130, 70));
-        cone(p, moonTop, moonBottom, tip + QPointF(0, -1), tip + QPointF(0, 1), QColor(170, 170, 180, 170));
+        const EclipseLayout::Shadows shadows = EclipseLayout::moonShadows(bodies, band);
+        const QPointF tip = shadows.tip;
+        // The half shadow a grey veil that still lets some sunlight through, the core shadow
+        // nearly black inside it: the core is where the Sun is hidden whole. The veil keeps the
+        // core from vanishing into the black of space.
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(150, 150, 165, 120));
+        p.drawPolygon(shadows.penumbra);
+        p.setBrush(QColor(8, 8, 12));
+        p.drawPolygon(shadows.umbra);
         p.setPen(QPen(QColor(255, 230, 150, 170), 1.3, Qt::DashLine));
         p.drawLine(sunTop, moonTop);
         p.drawLine(sunBottom, moonBottom);
@@ -401,14 +410,12 @@ Artifact lunarEclipse(const AssetRequest &request, AssetContext &ctx)
             const double sunEdge = sunC.x() + std::sqrt(std::max(0.0, sunR * sunR - (y - sunC.y()) * (y - sunC.y())));
             const QPointF graze(earthC.x(), y);
             PainterKit::arrow(p, QPointF(sunEdge + 4, y), graze, sunlight, 3, 0.1);
-            // Bent along the rim until it heads for the Moon, then straight on, red.
+            // Bent a little in the air just past the top (or bottom) of the rim, then straight
+            // on, red, to the Moon: the air bends the light by a small angle, it does not lead
+            // it round the planet.
             const QPointF target = moonC + QPointF(-moonR * 1.02, side * moonR * 0.35);
-            double along = 0; // how far round the rim, radians from the top (or bottom)
-            QPointF leave = graze;
-            for (int i = 0; i < 6; ++i) {
-                along = std::atan2(-side * (target.y() - leave.y()), target.x() - leave.x());
-                leave = earthC + QPointF(std::sin(along), side * std::cos(along)) * air;
-            }
+            const double along = qDegreesToRadians(7.0); // how far round the rim it stays in the air
+            const QPointF leave = earthC + QPointF(std::sin(along), side * std::cos(along)) * air;
             QPainterPath bend(graze);
             bend.arcTo(QRectF(earthC - QPointF(air, air), QSizeF(2 * air, 2 * air)), side < 0 ? 90 : 270,
                        side * qRadiansToDegrees(along));
@@ -434,9 +441,10 @@ Artifact lunarEclipse(const AssetRequest &request, AssetContext &ctx)
         p.setBrush(QColor(6, 8, 10));
         p.drawPath(land);
     } else if (stage == QLatin1String("partial")) {
-        moonAt(QPointF(w / 2, h / 2), w * 0.36, QPointF(-2.3, -0.9));
+        moonAt(QPointF(w / 2, h / 2), std::min(w, h) * 0.36, QPointF(-2.3, -0.9));
     } else {
-        moonAt(QPointF(w / 2, h / 2), w * 0.36, QPointF(0.35, 0.25));
+        // The whole disc inside the picture, also in a wide one.
+        moonAt(QPointF(w / 2, h / 2), std::min(w, h) * 0.36, QPointF(0.35, 0.25));
     }
     p.end();
     return Artifact::picture(image);

@@ -77,7 +77,10 @@ Artifact nebula(const AssetRequest &request, AssetContext &ctx)
         v.body = stage == QLatin1String("saturn") ? QStringLiteral("saturn") : QStringLiteral("jupiter");
         v.phase = 50;
         v.tilt = qRadiansToDegrees(std::atan2(0.1, -1.0));
-        v.contrast = 1.2;
+        // Still hot and wrapped in the gas it pulls in: its bands faint and warm, not the
+        // crisp bands of today.
+        v.contrast = 0.7;
+        v.tint = QColor(255, 208, 165);
         const QPointF at = c + QPointF(w * 0.48 * 0.62 * 0.8, h * 0.1);
         // The young planet is still hot and pulls in gas: a warm glow around it. It has no
         // rings yet, they are much younger than the planet.
@@ -87,7 +90,15 @@ Artifact nebula(const AssetRequest &request, AssetContext &ctx)
         p.setPen(Qt::NoPen);
         p.setBrush(warmth);
         p.drawEllipse(at, h * 0.13, h * 0.13);
-        globeAt(p, ctx, v, at, h * 0.07);
+        globeAt(p, ctx, v, at, h * 0.055);
+        // Its own heat glows through the haze.
+        QRadialGradient glow(at, h * 0.056);
+        glow.setColorAt(0.0, QColor(255, 150, 80, 120));
+        glow.setColorAt(1.0, QColor(255, 120, 60, 40));
+        p.setCompositionMode(QPainter::CompositionMode_Screen);
+        p.setBrush(glow);
+        p.drawEllipse(at, h * 0.056, h * 0.056);
+        p.setCompositionMode(QPainter::CompositionMode_SourceOver);
     }
     p.end();
     return Artifact::picture(image);

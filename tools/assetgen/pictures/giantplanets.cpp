@@ -51,34 +51,45 @@ void globeAt(QPainter &p, AssetContext &ctx, const GlobeView &v, QPointF c, doub
                 ctx.globe(v, QSize(2 * half, 2 * half), local, r));
 }
 
+// A ring's near or far half round c, seen from a little above its plane: squash is how
+// flat the ellipse looks, turn how far its long axis is turned from the horizontal
+// (degrees, clockwise on the screen).
 void ringArcs(QPainter &p, QPointF c, const QList<double> &radii, double squash, const QColor &color, double width,
-              bool front)
+              bool front, double turn = 0)
 {
+    p.save();
+    p.translate(c);
+    p.rotate(turn);
     p.setBrush(Qt::NoBrush);
     for (double r : radii) {
         p.setPen(QPen(color, width));
         // The near half of a ring seen from a little above runs in front of the planet.
-        p.drawArc(QRectF(c.x() - r, c.y() - r * squash, 2 * r, 2 * r * squash), front ? 180 * 16 : 0, 180 * 16);
+        p.drawArc(QRectF(-r, -r * squash, 2 * r, 2 * r * squash), front ? 180 * 16 : 0, 180 * 16);
     }
+    p.restore();
 }
 
 // A giant's rings as drawn round its globe: radii in planet radii, how flat the ellipses
-// look from where we see them, and the latitude we see the planet from.
+// look from where we see them, the latitude we see the planet from, and how far the rings
+// are turned from lying flat (Uranus lies on its side, so its rings stand upright).
 struct RingSystem
 {
     QList<double> radii;
     double squash;
     double viewLat;
+    double turn = 0;
 };
 
 RingSystem ringsOf(const QString &body)
 {
     if (body == QLatin1String("jupiter"))
         return {{1.72, 1.78, 1.81}, 0.07, 0};
-    // Galle, Le Verrier, Lassell's outer edge and Adams.
+    // Galle, Le Verrier, Arago and Adams; Lassell is a faint sheet between Le Verrier and Arago.
     if (body == QLatin1String("neptune"))
-        return {{1.69, 2.15, 2.31, 2.54}, 0.3, -18};
-    return {{1.64, 1.66, 1.68, 1.76, 1.78, 1.80, 1.88, 1.97, 2.05}, 0.45, -60};
+        return {{1.69, 2.15, 2.32, 2.54}, 0.3, -18};
+    // Uranus's nine narrow main rings, from ring 6 at 1.64 radii to epsilon at 2.0, square to
+    // its axis, which lies 98 degrees from upright.
+    return {{1.64, 1.66, 1.68, 1.75, 1.77, 1.79, 1.86, 1.90, 1.94}, 0.45, -27, -98};
 }
 
 Artifact ringedPlanet(const AssetRequest &request, AssetContext &ctx)
@@ -98,22 +109,31 @@ Artifact ringedPlanet(const AssetRequest &request, AssetContext &ctx)
         radii << r * k;
     // Uranus's and Neptune's rings are narrow and dark as charcoal: the body table's grey,
     // hair-thin.
-    const int grey = int(70 + 130 * BodyTable::look(body).ringBrightness);
+    const int grey = int(40 + 170 * BodyTable::look(body).ringBrightness);
     // Neptune's are fainter still: from the Earth you hardly see them.
-    const QColor color = jupiter ? QColor(200, 170, 150, 110) : QColor(grey, grey, grey + 5, neptune ? 140 : 190);
-    ringArcs(p, c, radii, rings.squash, color, jupiter ? 2.5 : 1.0, false);
+    const QColor color = jupiter ? QColor(120, 104, 92, 150) : QColor(grey, grey, grey + 5, neptune ? 140 : 170);
+    ringArcs(p, c, radii, rings.squash, color, jupiter ? 2.5 : 1.0, false, rings.turn);
+    if (neptune)
+        ringArcs(p, c, {r * 2.235}, rings.squash, QColor(grey, grey, grey + 5, 45), r * 0.13, false);
+    const QColor epsilon(grey + 10, grey + 10, grey + 14, 220);
+    if (!jupiter && !neptune)
+        ringArcs(p, c, {r * 2.0}, rings.squash, epsilon, 1.6, false, rings.turn);
     GlobeView v = giant(body);
     v.lat = rings.viewLat;
+    v.rot = -rings.turn;
     globeAt(p, ctx, v, c, r);
-    ringArcs(p, c, radii, rings.squash, color, jupiter ? 2.5 : 1.0, true);
+    ringArcs(p, c, radii, rings.squash, color, jupiter ? 2.5 : 1.0, true, rings.turn);
     if (neptune) {
+        // Lassell, the fifth ring: a broad, faint sheet out to Arago.
+        const QColor sheet(grey, grey, grey + 5, 45);
+        ringArcs(p, c, {r * 2.235}, rings.squash, sheet, r * 0.13, true);
         // The outermost ring, Adams, is clumped into a few brighter arcs.
         const double outer = radii.constLast();
         p.setPen(QPen(QColor(grey + 45, grey + 45, grey + 50, 230), 2.0, Qt::SolidLine, Qt::RoundCap));
         for (int start : {206, 216, 224})
             p.drawArc(QRectF(c.x() - outer, c.y() - outer * rings.squash, 2 * outer, 2 * outer * rings.squash), start * 16, 6 * 16);
-    } else if (!jupiter) { // Uranus's widest, outermost ring: a little brighter
-        ringArcs(p, c, {r * 2.16}, rings.squash, QColor(grey + 25, grey + 25, grey + 30, 220), 1.8, true);
+    } else if (!jupiter) { // Uranus's widest, outermost ring, epsilon: a little wider
+        ringArcs(p, c, {r * 2.0}, rings.squash, epsilon, 1.6, true, rings.turn);
     }
     p.end();
     return Artifact::picture(image);

@@ -40,10 +40,17 @@ QImage enceladus(QSize size)
         const double n = Noise::fbm(x * 5, y * 5, z * 5, 61, 5);
         const double grooves = Noise::ridged(x * 3 + 0.3 * n, y * 3, z * 9, 62, 4);
         QRgb c = MP::shade(QColor(236, 240, 246), 0.97 + 0.06 * n - 0.08 * MP::smooth(0.75, 0.95, grooves));
-        // The blue "tiger stripes" around the south pole.
-        const double south = MP::smooth(-0.95, -1.25, lat);
-        const double stripes = std::pow(std::abs(std::sin(z * 40 + 4 * n)), 10.0);
-        return MP::blend(c, qRgb(120, 170, 210), south * stripes * 0.8);
+        // The four blue "tiger stripes" near the south pole: long, parallel cracks, a little
+        // wavy, across the polar region (x and y run across it, z along the axis).
+        if (lat > -0.9)
+            return c;
+        double stripe = 0;
+        for (const double k : {-1.5, -0.5, 0.5, 1.5}) {
+            const double across = std::abs(x + 0.02 * n - k * 0.1);
+            stripe = std::max(stripe, 1.0 - MP::smooth(0.008, 0.018, across));
+        }
+        const double along = 1.0 - MP::smooth(0.28, 0.34, std::abs(y));
+        return MP::blend(c, qRgb(110, 160, 205), stripe * along * 0.9);
     });
     Rng rng(7401);
     auto style = craters(120, 0.06, 0.2);
@@ -57,10 +64,11 @@ QImage mimas(QSize size)
     Rng rng(7501);
     auto style = craters(500, 0.07);
     CraterField::stamp(map, style, rng);
-    // Herschel: a third of the moon wide, with a central peak.
+    // Herschel: a third of the moon wide (sin 0.36 of its width seen face on), with a
+    // central peak.
     style.depth = 0.45;
     style.relief = 0.9;
-    CraterField::stampOne(map, -76, 0, 0.42, style);
+    CraterField::stampOne(map, -76, 0, 0.36, style);
     style.depth = -0.5;
     CraterField::stampOne(map, -76, 0, 0.05, style);
     return map;
@@ -73,7 +81,8 @@ QImage iapetus(QSize size)
         // The leading side is dark as soot, the trailing side bright ice.
         const double lead = std::cos(lon - M_PI / 2) * std::cos(lat) + 0.15 * n;
         const QRgb bright = MP::shade(QColor(220, 214, 200), 0.95 + 0.08 * n);
-        const QRgb dark = MP::shade(QColor(62, 44, 32), 0.9 + 0.2 * n);
+        // Dark brown, not black: in sunlight it reads as dark ground, not as night.
+        const QRgb dark = MP::shade(QColor(92, 66, 46), 0.9 + 0.2 * n);
         return MP::blend(bright, dark, MP::smooth(-0.05, 0.15, lead));
     });
     Rng rng(7601);
@@ -220,8 +229,25 @@ QImage miranda(QSize size)
     QImage map = MP::paint(size, [](double lon, double lat, double x, double y, double z) {
         const double n = Noise::fbm(x * 4, y * 4, z * 4, 91, 5);
         QRgb c = MP::shade(QColor(196, 196, 192), 0.95 + 0.1 * n);
-        // Three patchwork regions of parallel bright and dark bands (coronae).
-        for (const auto &centre : {std::array<double, 2>{-90, -30}, {40, -20}, {160, 10}}) {
+        // The region the page's picture faces: an angular patch of parallel grooves bent into
+        // a chevron, bounded on one side by a cliff.
+        {
+            const double lonc = qDegreesToRadians(-90.0), latc = qDegreesToRadians(-30.0);
+            const double u = std::remainder(lon - lonc, 2 * M_PI) * std::cos(latc), v = lat - latc;
+            const double box = std::max(std::abs(u) / 0.36, std::abs(v + 0.1 * u) / 0.3) + 0.12 * n;
+            if (box < 1.0) {
+                const double chevron = 0.9 * std::abs(u) + v;
+                const double bands = std::sin(chevron * 34 + 3.5 * n);
+                c = MP::blend(c, bands > 0 ? qRgb(226, 226, 222) : qRgb(120, 118, 112),
+                              (1 - MP::smooth(0.85, 1.0, box)) * 0.55 * std::abs(bands));
+            }
+            // The cliff along the patch's lower edge: a dark line with a bright rim above it.
+            const double cliff = std::abs(v + 0.1 * u + 0.3);
+            if (std::abs(u) < 0.36 && cliff < 0.03)
+                c = MP::blend(c, v + 0.1 * u + 0.3 > 0 ? qRgb(235, 235, 230) : qRgb(70, 70, 66), 1 - cliff / 0.03);
+        }
+        // Two more patchwork regions of bands (coronae), on the sides the pictures do not show.
+        for (const auto &centre : {std::array<double, 2>{40, -20}, {160, 10}}) {
             const double d = MP::distance(lon, lat, centre[0], centre[1]);
             if (d < 0.5) {
                 const double bands = std::sin(d * 30 + 6 * n + 2 * std::sin(lon * 3));

@@ -155,6 +155,12 @@ void Instruments::observatory(QPainter &p, const QRectF &box, bool open)
     p.restore();
 }
 
+QPointF Instruments::cardHand(QPointF feet, double height)
+{
+    const double u = height / 10.0;
+    return feet + QPointF(0.15 * u, -7.5 * u) + QPointF(2.4 * u, 2.6 * u);
+}
+
 void Instruments::child(QPainter &p, QPointF feet, double height, Pose pose, const QColor &color)
 {
     p.save();
@@ -164,7 +170,7 @@ void Instruments::child(QPainter &p, QPointF feet, double height, Pose pose, con
     const QColor trousers(40, 50, 90), skin(240, 200, 165), hair(90, 55, 30), shoes(30, 30, 30);
     const QPointF hip = feet + QPointF(0, -4.4 * u);
     const QPointF shoulder = feet + QPointF(0.15 * u, -7.5 * u);
-    const double lookUp = pose == Pose::Pointing ? 25 : 42;
+    const double lookUp = pose == Pose::Pointing ? 25 : (pose == Pose::HoldingCard ? -30 : 42);
     const double a = qDegreesToRadians(lookUp);
     const QPointF facing(std::cos(a), -std::sin(a));
     const QPointF head = shoulder + QPointF(0.25 * u, -1.25 * u);
@@ -223,6 +229,16 @@ void Instruments::child(QPainter &p, QPointF feet, double height, Pose pose, con
         p.setBrush(QColor(90, 140, 220));
         p.drawEllipse(QPointF(1.5 * u, 0), 0.2 * u, 0.5 * u);
         p.restore();
+        break;
+    }
+    case Pose::HoldingCard: {
+        // Both arms reach forward and down to the card's edge.
+        const QPointF hands = cardHand(feet, height);
+        p.drawLine(shoulder, hands);
+        p.drawLine(shoulder + QPointF(-0.3 * u, 0.2 * u), hands + QPointF(0, 0.3 * u));
+        p.setPen(Qt::NoPen);
+        p.setBrush(skin);
+        p.drawEllipse(hands, 0.38 * u, 0.38 * u);
         break;
     }
     case Pose::Glasses: {

@@ -20,7 +20,10 @@ public:
     // A white observatory building with its dome, the slit open towards the sky.
     static void observatory(QPainter &p, const QRectF &box, bool open = true);
 
-    enum class Pose { LookingUp, Binoculars, Glasses, Pointing };
-    // A child seen from the side, facing right, feet at the given point.
+    enum class Pose { LookingUp, Binoculars, Glasses, Pointing, HoldingCard };
+    // A child seen from the side, facing right, feet at the given point. HoldingCard looks
+    // down at the hands held out in front, where cardHand says.
     static void child(QPainter &p, QPointF feet, double height, Pose pose, const QColor &color = QColor(20, 24, 40));
+    // Where the hands of a figure of that height holding a card meet, from its feet.
+    static QPointF cardHand(QPointF feet, double height);
 };

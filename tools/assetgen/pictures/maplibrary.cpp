@@ -34,7 +34,8 @@ const QHash<QString, QString> &sources()
         {QStringLiteral("jupiter"), ou + QStringLiteral("jupiter.jpg")},
         {QStringLiteral("saturn"), ou + QStringLiteral("saturn.jpg")},
         {QStringLiteral("uranus"), ou + QStringLiteral("uranus.jpg")},
-        {QStringLiteral("neptune"), ou + QStringLiteral("neptune.jpg")},
+        // Neptune's map is recoloured to its true pale blue before use: see TextureSynth's "neptune".
+        {QStringLiteral("neptunevoyager"), ou + QStringLiteral("neptune.jpg")},
         {QStringLiteral("io"), ou + QStringLiteral("io.jpg")},
         {QStringLiteral("europa"), ou + QStringLiteral("europa.jpg")},
         {QStringLiteral("ganymede"), ou + QStringLiteral("ganymede.jpg")},

@@ -34,18 +34,22 @@ void PainterKit::prominences(QPainter &p, QPointF centre, double radius, int cou
     p.setBrush(Qt::NoBrush);
     for (int i = 0; i < count; ++i) {
         const double angle = rng.range(0, 2 * M_PI);
-        const double span = rng.range(0.04, 0.09);
-        const double height = radius * rng.range(0.07, 0.15);
-        const double thick = radius * rng.range(0.02, 0.035);
+        // An arch wider than it is high, its two feet well apart on the Sun's edge: a loop of
+        // glowing gas that rises from the limb and comes back down to it.
+        const double span = rng.range(0.09, 0.16);
+        const double height = radius * rng.range(0.07, 0.13);
+        const double thick = radius * rng.range(0.012, 0.02);
         const QPointF dir(std::cos(angle), -std::sin(angle));
         const QPointF side(-dir.y(), dir.x());
-        const QPointF foot1 = centre + dir * radius * 0.99 - side * radius * span;
-        const QPointF foot2 = centre + dir * radius * 0.99 + side * radius * span;
+        // The feet just inside the disc, which is drawn over them: the arch starts at the limb.
+        const QPointF foot1 = centre + dir * radius * 0.97 - side * radius * span;
+        const QPointF foot2 = centre + dir * radius * 0.97 + side * radius * span;
         QPainterPath arch(foot1);
-        arch.cubicTo(foot1 + dir * height * 1.35, foot2 + dir * height * 1.35, foot2);
+        arch.cubicTo(foot1 + dir * height * 1.4 + side * radius * span * 0.2, foot2 + dir * height * 1.4 - side * radius * span * 0.2,
+                     foot2);
         // A glowing arch of gas: soft puffs along the arch, brighter in their middle.
         p.setPen(Qt::NoPen);
-        const int puffs = 28;
+        const int puffs = 40;
         for (int k = 0; k <= puffs; ++k) {
             const QPointF at = arch.pointAtPercent(double(k) / puffs);
             const double r = thick * rng.range(1.0, 1.8);

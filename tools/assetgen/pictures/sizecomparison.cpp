@@ -1,6 +1,7 @@
 #include "sizecomparison.h"
 
 #include "bodytable.h"
+#include "plutoheart.h"
 
 #include "comparisonlayout.h"
 
@@ -14,6 +15,7 @@
 #include <QHash>
 #include <QPainter>
 #include <QRadialGradient>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -44,6 +46,13 @@ Artifact compare(const AssetRequest &request, AssetContext &ctx)
         v->emissive = v->body == QLatin1String("sun");
         v->lon = v->body == QLatin1String("earth") ? 10 : 0;
         v->lat = 10;
+        if (v->body == QLatin1String("uranus")) { // blue-green, as on its own pictures
+            v->contrast = 1.6;
+            v->saturation = 1.5;
+            v->tint = QColor(208, 244, 255);
+        }
+        if (v->body == QLatin1String("pluto")) // the side with its heart, as on its own pictures
+            v->lon = PlutoHeart::kLon;
     }
     const ComparisonLayout::Placement placement = ComparisonLayout::place(body, size);
     const ComparisonLayout::Disc bigDisc = earthSmaller ? placement.other : placement.earth;
@@ -67,6 +76,24 @@ Artifact compare(const AssetRequest &request, AssetContext &ctx)
     } else {
         // The Sun's edge lies far outside the picture: draw it through a picture-sized window.
         p.drawImage(0, 0, ctx.globe(big, size, bigC, bigR));
+    }
+    // No star just beside the small body, where it would read as a moon: each pixel there
+    // becomes the darkest of its neighbours.
+    {
+        const QImage sky = image.copy();
+        const double reach = smallR * 1.8 + 6;
+        for (int y = std::max(0, int(smallC.y() - reach)); y < std::min(image.height(), int(smallC.y() + reach) + 1); ++y)
+            for (int x = std::max(0, int(smallC.x() - reach)); x < std::min(image.width(), int(smallC.x() + reach) + 1); ++x) {
+                if (std::hypot(x + 0.5 - smallC.x(), y + 0.5 - smallC.y()) > reach)
+                    continue;
+                int r = 255, g = 255, b = 255;
+                for (int dy = -3; dy <= 3; ++dy)
+                    for (int dx = -3; dx <= 3; ++dx) {
+                        const QRgb px = sky.pixel(std::clamp(x + dx, 0, image.width() - 1), std::clamp(y + dy, 0, image.height() - 1));
+                        r = std::min(r, qRed(px)), g = std::min(g, qGreen(px)), b = std::min(b, qBlue(px));
+                    }
+                image.setPixel(x, y, qRgb(r, g, b));
+            }
     }
     const int half = int(std::ceil(smallR)) + 3;
     const QPointF local(smallC.x() - std::floor(smallC.x()) + half, smallC.y() - std::floor(smallC.y()) + half);

@@ -193,9 +193,13 @@ Artifact eveningSky(const AssetRequest &request, AssetContext &ctx)
     moon.body = QStringLiteral("moon");
     moon.phase = 118;
     moon.tilt = -60;
-    moon.ambient = 0.22; // earthshine lights the dark part faintly
+    moon.ambient = 0.14; // earthshine lights the dark part faintly
     const BodyPlaces::Body youngMoon = BodyPlaces::eveningMoon(size);
+    // The twilight glows in the air in front of the Moon: its light adds to the sky's, so the
+    // dark part shows as a faint grey against the sky, never darker than it.
+    p.setCompositionMode(QPainter::CompositionMode_Plus);
     globeAt(p, ctx, moon, youngMoon.centre, youngMoon.outer);
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
     // Roofs and trees against the glow.
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(10, 10, 16));

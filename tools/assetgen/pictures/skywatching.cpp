@@ -131,18 +131,27 @@ Artifact scene(const AssetRequest &request, AssetContext &ctx)
         p.drawEllipse(c, r, r);
         p.drawLine(c + QPointF(-r * 0.7, -r * 0.7), c + QPointF(r * 0.7, r * 0.7));
     } else if (kind == QLatin1String("projection")) {
-        // The telescope points at the Sun, its finder capped; the image falls on a white card
-        // behind the eyepiece.
+        // An adult lets the telescope throw the Sun on a white card and holds the card
+        // behind the eyepiece; the finder is capped, and nobody looks through the telescope.
         sunDisc(p, ctx, size, QPointF(w * 0.86, h * 0.14), w * 0.07);
         hills(p, size, 0.95, QColor(90, 150, 80), 2);
-        Instruments::telescope(p, QRectF(w * 0.25, h * 0.12, w * 0.6, h * 0.85), 28, QColor(235, 235, 240), true);
-        const QRectF card(w * 0.03, h * 0.42, w * 0.22, h * 0.3);
+        Instruments::telescope(p, QRectF(w * 0.36, h * 0.24, w * 0.52, h * 0.73), 28, QColor(235, 235, 240), true);
+        const QPointF feet(w * 0.09, h * 0.97);
+        const double tall = h * 0.8;
+        const QPointF hands = Instruments::cardHand(feet, tall);
+        const QRectF card(hands.x() - w * 0.01, hands.y() - h * 0.16, w * 0.17, h * 0.24);
+        const QPointF eyepiece(w * 0.385, h * 0.66);
+        Instruments::child(p, feet, tall, Pose::HoldingCard, QColor(60, 120, 80));
+        p.setPen(QPen(QColor(255, 230, 160, 160), 2, Qt::DashLine));
+        p.drawLine(eyepiece, card.center());
         p.setPen(QPen(QColor(120, 120, 120), 1.5));
         p.setBrush(QColor(250, 250, 245));
         p.drawRect(card);
-        p.setPen(QPen(QColor(255, 230, 160, 160), 2, Qt::DashLine));
-        p.drawLine(QPointF(w * 0.28, h * 0.6), card.center());
         sunDisc(p, ctx, size, card.center(), card.height() * 0.3, false);
+        // The hand in front of the card's edge.
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(240, 200, 165));
+        p.drawEllipse(hands, tall * 0.038, tall * 0.038);
     } else if (kind == QLatin1String("glasses")) {
         // Children looking at a partial eclipse through their eclipse glasses.
         EclipseArt::solarEclipse(p, ctx, size, QPointF(w * 0.86, h * 0.25), h * 0.14, QPointF(h * 0.1, -h * 0.04),

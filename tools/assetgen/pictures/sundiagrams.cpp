@@ -124,9 +124,19 @@ Artifact sunScale(const AssetRequest &request, AssetContext &ctx)
         p.setBrush(QColor(60, 120, 230));
         p.drawEllipse(at, er, er);
     }
-    // At this size the Earth is a dot a few pixels wide: a globe would show nothing more.
+    // At this size the Earth is a dot a few pixels wide: a globe would show nothing more. No
+    // star stands beside it, and a thin ring and a line from its name under the caption
+    // "aarde" single it out from the stars.
+    const QPointF earthAt(w * 0.86, h * 0.13);
+    const double mark = std::max(er * 3, h * 0.018);
+    p.setBrush(QColor(0, 0, 0));
+    p.drawEllipse(earthAt, mark * 2, mark * 2);
     p.setBrush(BodyTable::look(QStringLiteral("earth")).colour.lighter(130));
-    p.drawEllipse(QPointF(w * 0.86, h * 0.13), er, er);
+    p.drawEllipse(earthAt, er, er);
+    p.setPen(QPen(QColor(255, 255, 255, 220), std::max(1.0, h * 0.003)));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(earthAt, mark, mark);
+    p.drawLine(QPointF(earthAt.x(), h * 0.1), earthAt - QPointF(0, mark));
     p.end();
     return Artifact::picture(image);
 }

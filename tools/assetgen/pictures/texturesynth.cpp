@@ -1,6 +1,7 @@
 #include "texturesynth.h"
 
 #include "bodyplaces.h"
+#include "bodytable.h"
 
 #include "craterfield.h"
 #include "icymoonsynth.h"
@@ -168,8 +169,8 @@ QImage charon(QSize size)
 }
 
 // The features the labels of the close view of Mercury point at, stamped where that view
-// shows them: a smooth highland (the packaged map's craters there levelled to their mean
-// tone, a little lighter, with a trace of their texture) and two fresh craters.
+// shows them: a highland (the packaged map there levelled to a lighter tone and crowded
+// with small craters) and two fresh craters.
 // Where the close view's highland lies on the map: the random craters keep off it.
 QList<CraterField::Clearing> closeViewClearings()
 {
@@ -233,6 +234,18 @@ void closeViewFeatures(QImage &map)
                 line[x] = qRgb(std::min(255, int(qRed(line[x]) * f)), std::min(255, int(qGreen(line[x]) * f)),
                                std::min(255, int(qBlue(line[x]) * f)));
             }
+        }
+        // A highland is old ground, crowded with craters of every size, the lowlands smooth:
+        // the lighter patch is stamped full of them, rim to rim.
+        CraterField::Style crowded;
+        crowded.depth = 0.4;
+        crowded.relief = 0.85;
+        Rng rng(7802);
+        for (int i = 0; i < 34; ++i) {
+            const double a = rng.range(0, 2 * M_PI), d = angular * std::sqrt(rng.range(0, 1));
+            const double la = lat + qRadiansToDegrees(d * std::sin(a));
+            const double lo = lon + qRadiansToDegrees(d * std::cos(a)) / std::max(0.2, std::cos(lat0));
+            CraterField::stampOne(map, lo, la, angular * rng.range(0.07, 0.2), crowded);
         }
     }
 }
@@ -308,6 +321,29 @@ QImage earthLakes(QSize size, const QImage &source)
     return map.size() == size ? map : map.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
+// Neptune as the eye would see it: the packaged map keeps the deep blue of the old
+// processed photographs; the planet is a pale blue, a little bluer than Uranus. Its bands
+// and dark spots keep their brightness against the rest.
+QImage neptunePale(QSize size, const QImage &source)
+{
+    if (source.isNull())
+        return {};
+    QImage map = source.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_RGB32);
+    const auto level = [](QRgb p) { return 0.3 * qRed(p) + 0.59 * qGreen(p) + 0.11 * qBlue(p); };
+    double sum = 0;
+    for (int y = 0; y < map.height(); ++y)
+        for (int x = 0; x < map.width(); ++x)
+            sum += level(map.pixel(x, y));
+    const double mean = std::max(1.0, sum / (double(map.width()) * map.height()));
+    const QColor pale = BodyTable::look(QStringLiteral("neptune")).colour;
+    for (int y = 0; y < map.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(map.scanLine(y));
+        for (int x = 0; x < map.width(); ++x)
+            line[x] = MapPainter::shade(pale, std::pow(std::clamp(level(line[x]) / mean, 0.25, 1.4), 0.8));
+    }
+    return map;
+}
+
 } // namespace
 
 bool TextureSynth::knows(const QString &id)
@@ -319,7 +355,7 @@ QStringList TextureSynth::ids()
 {
     return QStringList{QStringLiteral("sun"), QStringLiteral("venussurface"), QStringLiteral("youngearth"),
                        QStringLiteral("pluto"), QStringLiteral("charon"), QStringLiteral("mercurygrey"),
-                       QStringLiteral("moon"), QStringLiteral("earth")}
+                       QStringLiteral("moon"), QStringLiteral("earth"), QStringLiteral("neptune")}
            + IcyMoonSynth::ids();
 }
 
@@ -331,6 +367,8 @@ QImage TextureSynth::make(const QString &id, QSize size, const Sources &sources)
         return moonFilled(size, sources(QStringLiteral("moonclementine")));
     if (id == QLatin1String("earth"))
         return earthLakes(size, sources(QStringLiteral("earthbluemarble")));
+    if (id == QLatin1String("neptune"))
+        return neptunePale(size, sources(QStringLiteral("neptunevoyager")));
     if (id == QLatin1String("sun"))
         return sun(size);
     if (id == QLatin1String("venussurface"))
