@@ -1,9 +1,11 @@
 // The program on desktops of its own making, each started by the test: a headless Wayland
 // compositor (weston) in the test's own runtime folder, and an X server with openbox that
-// keeps its frame to itself until a window is mapped (as KWin and i3 do) and has a panel.
+// keeps its frame to itself until a window is mapped (as KWin and i3 do) and has a panel, and
+// one where a panel comes or the window is made smaller after start.
 // Each desktop gets a child process of this test, which runs the program's start there and
 // says on standard error what was wrong; the test skips a desktop that is not installed.
 
+#include "base/messages.h"
 #include "base/units.h"
 #include "controls/picturebox.h"
 #include "explorer/lensview.h"
@@ -17,10 +19,12 @@
 #include <QDir>
 #include <QFile>
 #include <QLibraryInfo>
+#include <QMessageBox>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 #include <cstdio>
 #include <cstdlib>
@@ -34,6 +38,7 @@ constexpr int ScreenWidth = 1920;
 constexpr int ScreenHeight = 1080;
 constexpr int PanelHeight = 48;
 constexpr const char *ChildVariable = "KORVALINDE_DESKTOP_CHILD";
+constexpr const char *ShrinkVariable = "KORVALINDE_DESKTOP_SHRINK";
 
 // What a child found wrong, one line each; it exits 1 when there is any.
 QStringList g_faults;
@@ -109,6 +114,24 @@ int waylandChild(int argc, char **argv)
     };
     liesCentredInFront(run.front(), "the help");
     liesCentredInFront(run.navigator().showShared("frmIntro"), "the splash");
+
+    // A message box is a window of its own that belongs to the full-screen window, so that the
+    // compositor keeps it above and over it, also when no window of the program is active.
+    QApplication::setActiveWindow(nullptr);
+    bool looked = false;
+    QTimer::singleShot(0, &stage, [&stage, &looked] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !QTest::qWaitForWindowExposed(box, 10000))
+            fault(QStringLiteral("the message box does not show"));
+        else if (box->windowHandle()->transientParent() != stage.windowHandle())
+            fault(QStringLiteral("the message box does not belong to the full-screen window"));
+        looked = true;
+        if (box)
+            box->accept();
+    });
+    MessageBoxes().show(Messages::Icon::Information, QString(), QStringLiteral("Een bericht."));
+    if (!looked)
+        fault(QStringLiteral("the message box was not looked at"));
     return g_faults.isEmpty() ? 0 : 1;
 }
 
@@ -136,7 +159,12 @@ int fittedStartChild(int argc, char **argv)
 class X11
 {
 public:
-    X11() : m_connection(xcb_connect(nullptr, nullptr))
+    // On the display of the environment; the process's own without one.
+    explicit X11(const QProcessEnvironment &environment = {})
+        : m_connection(xcb_connect(environment.contains(QStringLiteral("DISPLAY"))
+                                       ? environment.value(QStringLiteral("DISPLAY")).toLocal8Bit().constData()
+                                       : nullptr,
+                                   nullptr))
     {
         if (!xcb_connection_has_error(m_connection))
             m_root = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data->root;
@@ -173,7 +201,7 @@ public:
         xcb_flush(m_connection);
     }
     // A panel along the bottom edge, which the manager leaves out of the work area.
-    void addPanel() const
+    xcb_window_t addPanel() const
     {
         const xcb_window_t panel = xcb_generate_id(m_connection);
         xcb_create_window(m_connection, XCB_COPY_FROM_PARENT, panel, m_root, 0, ScreenHeight - PanelHeight, ScreenWidth,
@@ -184,6 +212,31 @@ public:
         xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, panel, atom("_NET_WM_STRUT_PARTIAL"), XCB_ATOM_CARDINAL, 32, 12, strut);
         xcb_map_window(m_connection, panel);
         xcb_flush(m_connection);
+        return panel;
+    }
+    // Maps the window afresh, for a manager that missed it while it was starting.
+    void remap(xcb_window_t window) const
+    {
+        xcb_unmap_window(m_connection, window);
+        xcb_map_window(m_connection, window);
+        xcb_flush(m_connection);
+    }
+    // The window's size on the display.
+    QSize size(xcb_window_t window) const
+    {
+        std::unique_ptr<xcb_get_geometry_reply_t, decltype(&std::free)> geometry(
+            xcb_get_geometry_reply(m_connection, xcb_get_geometry(m_connection, window), nullptr), &std::free);
+        return geometry ? QSize(geometry->width, geometry->height) : QSize();
+    }
+    // Asks for the window to be made smaller, as a desktop's own tools can.
+    void shrink(xcb_window_t window, int by) const
+    {
+        const QSize now = size(window);
+        if (now.isEmpty())
+            return;
+        const uint32_t size[] = {uint32_t(now.width() - by), uint32_t(now.height() - by)};
+        xcb_configure_window(m_connection, window, XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT, size);
+        xcb_flush(m_connection);
     }
     QList<quint32> workArea() const { return values(m_root, "_NET_WORKAREA"); }
     bool managerRunning() const { return !values(m_root, "_NET_SUPPORTING_WM_CHECK").isEmpty() && !workArea().isEmpty(); }
@@ -192,6 +245,74 @@ private:
     xcb_connection_t *m_connection;
     xcb_window_t m_root = 0;
 };
+
+// The child that gets smaller after start (a panel that comes, or the desktop shrinks the
+// window): the scale follows at once, no page is ever painted cut, and the page in front stays.
+int refitChild(int argc, char **argv)
+{
+    DisplayScale::applyBeforeApplication();
+    const QByteArray how = qgetenv(ShrinkVariable);
+    return FittedStart::exec(argc, argv, [&how](QApplication &, const FittedStart::Fit &fit) -> std::optional<int> {
+        TestRuntime run(QStringLiteral(KORVALINDE_DIST_DIR));
+        Stage &stage = run.navigator().stage();
+        if (!fit(stage))
+            return std::nullopt;
+        run.navigator().showShared("frmMenu")->hide();
+        Screen *page = run.navigator().openFresh("frmMars3c");
+        if (!page || !QTest::qWaitForWindowExposed(&stage, 10000)) {
+            fault(QStringLiteral("the page does not show"));
+            return 1;
+        }
+        QTest::qWait(300);
+        const QSize design = Units::designArea().size();
+        struct CutPages : QObject
+        {
+            QSize design;
+            QList<QSize> seen;
+            bool eventFilter(QObject *watched, QEvent *event) override
+            {
+                const QSize size = static_cast<QWidget *>(watched)->size();
+                if (event->type() == QEvent::Paint && (size.width() < design.width() || size.height() < design.height()))
+                    seen << size;
+                return false;
+            }
+        } cut;
+        cut.design = design;
+        page->installEventFilter(&cut);
+        // A window of its own keeps its layout: it grows or shrinks on the display instead.
+        Screen *help = run.navigator().openFresh("frmHelp2");
+        if (!help || !help->isWindow() || !QTest::qWaitForWindowExposed(help, 10000)) {
+            fault(QStringLiteral("the help window does not show"));
+            return 1;
+        }
+        const QSize helpSize = help->size();
+        const qreal before = stage.devicePixelRatioF();
+        const int dpi = stage.logicalDpiY(); // the style's sizes (a radio button's circle) follow it
+        X11 x11;
+        if (how == "panel")
+            x11.addPanel();
+        else
+            x11.shrink(xcb_window_t(stage.winId()), 150);
+        if (!QTest::qWaitFor([&] { return stage.devicePixelRatioF() < before; }, 10000))
+            fault(QStringLiteral("the scale stays %1 in a window of %2 x %3").arg(before).arg(stage.width()).arg(stage.height()));
+        QTest::qWait(300);
+        pageFits(stage);
+        if (stage.front() != page || page->size() != stage.size())
+            fault(QStringLiteral("the page in front did not stay, covering the window"));
+        const QSize helpShown = (QSizeF(helpSize) * stage.devicePixelRatioF()).toSize();
+        QTest::qWaitFor([&] { return (x11.size(xcb_window_t(help->winId())) - helpShown).width() == 0; }, 5000);
+        const QSize shown = x11.size(xcb_window_t(help->winId()));
+        if (stage.logicalDpiY() != dpi)
+            fault(QStringLiteral("the logical DPI went from %1 to %2").arg(dpi).arg(stage.logicalDpiY()));
+        if (help->size() != helpSize || std::abs(shown.width() - helpShown.width()) > 1 || std::abs(shown.height() - helpShown.height()) > 1)
+            fault(QStringLiteral("the help window of %1 x %2 became %3 x %4, %5 x %6 on the display")
+                      .arg(helpSize.width()).arg(helpSize.height()).arg(help->width()).arg(help->height())
+                      .arg(shown.width()).arg(shown.height()));
+        for (const QSize &size : std::as_const(cut.seen))
+            fault(QStringLiteral("a cut page of %1 x %2 was painted").arg(size.width()).arg(size.height()));
+        return g_faults.isEmpty() ? 0 : 1;
+    });
+}
 
 // Starts a process and stops it again when the test is done with it.
 struct Started
@@ -267,10 +388,57 @@ private slots:
 
     void pageFitsWhenTheManagerTellsItsFrameOnlyAfterMapping()
     {
+        Started server;
+        Started manager;
+        QProcessEnvironment environment;
+        startOpenbox(server, manager, environment);
+        if (QTest::currentTestFailed() || environment.isEmpty())
+            return;
+        X11 x11(environment);
+        const QList<quint32> whole = x11.workArea();
+        const xcb_window_t panel = x11.addPanel();
+        if (!QTest::qWaitFor([&x11, &whole] { return x11.workArea() != whole; }, 5000))
+            x11.remap(panel);
+        QTRY_VERIFY2_WITH_TIMEOUT(x11.workArea() != whole, "the panel comes out of the work area", 20000);
+        x11.hideFrameRequest();
+
+        int exitCode = 0;
+        const QString report = runChild("fitted", environment, &exitCode);
+        QVERIFY2(exitCode == 0, qPrintable(report));
+    }
+
+    void pageRefitsWhenTheWindowShrinksAfterStart_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("a panel comes") << QStringLiteral("panel");
+        QTest::newRow("the desktop makes the window smaller") << QStringLiteral("window");
+    }
+
+    void pageRefitsWhenTheWindowShrinksAfterStart()
+    {
+        QFETCH(QString, how);
+        Started server;
+        Started manager;
+        QProcessEnvironment environment;
+        startOpenbox(server, manager, environment);
+        if (QTest::currentTestFailed() || environment.isEmpty())
+            return;
+        environment.insert(QString::fromLatin1(ShrinkVariable), how);
+        int exitCode = 0;
+        const QString report = runChild("refit", environment, &exitCode);
+        QVERIFY2(exitCode == 0, qPrintable(report));
+        // The change of scale leaves the terminal quiet.
+        QVERIFY2(!report.contains(QLatin1String("QHighDpiScaling")), qPrintable(report));
+    }
+
+private:
+    // An X server of the test's own with openbox on it; the environment of a program there
+    // (empty when the test skipped).
+    static void startOpenbox(Started &server, Started &manager, QProcessEnvironment &environment)
+    {
         if (QStandardPaths::findExecutable(QStringLiteral("openbox")).isEmpty()
             || QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty())
             QSKIP("openbox or Xvfb is not installed: no window manager to try the window under");
-        Started server;
         server.process.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
                                                       QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
                                                       QStringLiteral("%1x%2x24").arg(ScreenWidth).arg(ScreenHeight)});
@@ -278,30 +446,18 @@ private slots:
         while (!display.contains('\n') && server.process.waitForReadyRead(10000))
             display += server.process.readAllStandardOutput();
         QVERIFY2(!display.trimmed().isEmpty(), "Xvfb starts");
-        const QByteArray name = ":" + display.trimmed();
-        const QByteArray before = qgetenv("DISPLAY");
-        qputenv("DISPLAY", name);
-        X11 x11;
-        qputenv("DISPLAY", before);
+        QProcessEnvironment started = QProcessEnvironment::systemEnvironment();
+        started.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(":" + display.trimmed()));
+        X11 x11(started);
         QVERIFY(x11.connected());
-        Started manager;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(name));
-        manager.process.setProcessEnvironment(environment);
+        manager.process.setProcessEnvironment(started);
         manager.process.setStandardOutputFile(QProcess::nullDevice());
         manager.process.setStandardErrorFile(QProcess::nullDevice());
         manager.process.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
         QTRY_VERIFY2_WITH_TIMEOUT(x11.managerRunning(), "openbox starts", 20000);
-        const QList<quint32> whole = x11.workArea();
-        x11.addPanel();
-        QTRY_VERIFY2_WITH_TIMEOUT(x11.workArea() != whole, "the panel comes out of the work area", 20000);
-        x11.hideFrameRequest();
-
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        environment.remove(QStringLiteral("KORVALINDE_SCALE"));
-        int exitCode = 0;
-        const QString report = runChild("fitted", environment, &exitCode);
-        QVERIFY2(exitCode == 0, qPrintable(report));
+        started.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        started.remove(QStringLiteral("KORVALINDE_SCALE"));
+        environment = started;
     }
 };
 
@@ -310,7 +466,9 @@ int main(int argc, char *argv[])
     QGuiApplication::setAttribute(Qt::AA_Use96Dpi, true);
     const QByteArray child = qgetenv(ChildVariable);
     if (!child.isEmpty()) {
-        const int result = child == "wayland" ? waylandChild(argc, argv) : fittedStartChild(argc, argv);
+        const int result = child == "wayland" ? waylandChild(argc, argv)
+                           : child == "refit" ? refitChild(argc, argv)
+                                              : fittedStartChild(argc, argv);
         for (const QString &line : std::as_const(g_faults))
             std::fprintf(stderr, "%s\n", qPrintable(line));
         return result;

@@ -121,6 +121,32 @@ private slots:
         QVERIFY(std::floor(room.height() * current / *scale) >= design.height());
     }
 
+    // A window whose size changes while the program runs, in logical pixels at the current scale.
+    void followTheWindow_data()
+    {
+        QTest::addColumn<double>("current");
+        QTest::addColumn<QSize>("room");
+        QTest::addColumn<double>("followed"); // 0: the scale stays
+        QTest::newRow("the page fits") << 2.0 << QSize(960, 561) << 0.0;
+        QTest::newRow("a panel comes") << 2.0 << QSize(960, 516) << 1.836;
+        QTest::newRow("a few pixels more") << 1.836 << QSize(1045, 566) << 0.0;
+        QTest::newRow("the panel goes") << 1.836 << QSize(1045, 588) << 1.919;
+    }
+    void followTheWindow()
+    {
+        QFETCH(double, current);
+        QFETCH(QSize, room);
+        QFETCH(double, followed);
+        const QSize design = Units::designArea().size();
+        const std::optional<double> scale = DisplayScale::follow(current, room, design);
+        QCOMPARE(scale.value_or(0.0), followed);
+        if (scale) {
+            // At the new scale the window's display pixels hold the whole design area.
+            QVERIFY(std::floor(room.width() * current / *scale) >= design.width());
+            QVERIFY(std::floor(room.height() * current / *scale) >= design.height());
+        }
+    }
+
     void readingOrder_data()
     {
         QTest::addColumn<QList<QRect>>("boxes");

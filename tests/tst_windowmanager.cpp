@@ -6,6 +6,7 @@
 // ties it to the menu entry. A film played in a process of its own leaves the terminal quiet.
 // The test starts its own X server and openbox, and skips when openbox is not installed.
 
+#include "base/messages.h"
 #include "base/units.h"
 #include "eclipses/eclipsedemoscreen.h"
 #include "eclipses/videofilmplayer.h"
@@ -18,12 +19,14 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QMessageBox>
 #include <QProcess>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <QTimer>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -38,6 +41,8 @@ constexpr int ScreenHeight = 1080;
 // How long a change may take to reach the window manager and come back: generous, for a
 // loaded machine and a sanitizer build; a passing check does not wait for it.
 constexpr int Patience = 20000;
+// How far a dialog's centre may lie above its owner's: Qt leaves room for the frame's title bar.
+constexpr int TitleBarRoom = 40;
 // The largest icon docks and task switchers show.
 constexpr int DockIconSize = 128;
 
@@ -408,6 +413,46 @@ private slots:
         QVERIFY2(windowClass.size() >= 2, "the window has a class");
         QVERIFY2(!startupWMClass().isEmpty(), "the menu entry names the window class");
         QCOMPARE(QString::fromLatin1(windowClass.at(1)), startupWMClass());
+    }
+
+    // A box that opens while no window of the program is the active one (Wayland does not
+    // always tell, and the child may have clicked elsewhere) belongs to the full-screen window
+    // all the same: the manager keeps it above and places it centred over it.
+    void messageBoxLiesCentredOverTheFullScreenWindow()
+    {
+        Desktop desktop;
+        QVERIFY(desktop.connected());
+        TestRuntime run(m_programFolder.path());
+        run.navigator().showShared("frmMenu")->hide();
+        QVERIFY(run.navigator().openFresh("frmMars3c"));
+        Stage &stage = run.navigator().stage();
+        const xcb_window_t window = xcb_window_t(stage.winId());
+        QTRY_VERIFY2_WITH_TIMEOUT(fillsTheScreen(desktop, window), qPrintable(describe(desktop, window)), Patience);
+        QApplication::setActiveWindow(nullptr);
+
+        QString seen;
+        QTimer look;
+        QElapsedTimer waited;
+        waited.start();
+        connect(&look, &QTimer::timeout, this, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            const xcb_window_t own = xcb_window_t(box->winId());
+            const QList<quint32> owner = desktop.values(own, "WM_TRANSIENT_FOR");
+            const QPoint offset = desktop.framed(own).center() - desktop.client(window).center();
+            const bool placed = desktop.viewable(own) && !owner.isEmpty() && owner.first() == window
+                                && std::abs(offset.x()) <= 4 && std::abs(offset.y()) <= TitleBarRoom;
+            if (!placed && waited.elapsed() < Patience)
+                return;
+            seen = placed ? QString()
+                          : QStringLiteral("the box (%1) is transient for %2, not %3, and %4, %5 px from the window's centre")
+                                .arg(describe(desktop, own)).arg(owner.value(0)).arg(window).arg(offset.x()).arg(offset.y());
+            box->accept();
+        });
+        look.start(20);
+        MessageBoxes().show(Messages::Icon::Information, QString(), QStringLiteral("Een bericht."));
+        QVERIFY2(seen.isEmpty(), qPrintable(seen));
     }
 
     void filmPlaysWithoutWarningLines()

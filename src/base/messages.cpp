@@ -9,6 +9,7 @@
 #include <QScreen>
 
 namespace {
+QPointer<QWidget> s_owner;
 
 // The widest a message box may become on a screen of that width: the platform's box stops
 // there and would cut a wider text off, or break it inside its words.
@@ -45,13 +46,23 @@ void fitLines(QMessageBox &box, const QString &lines)
 
 } // namespace
 
+void MessageBoxes::setOwner(QWidget *window)
+{
+    s_owner = window;
+}
+
+QWidget *MessageBoxes::owner()
+{
+    return s_owner ? s_owner.data() : QApplication::activeWindow();
+}
+
 void MessageBoxes::show(Icon icon, const QString &title, const QString &text)
 {
     const QMessageBox::Icon boxIcon = icon == Icon::Information ? QMessageBox::Information
                                       : icon == Icon::Warning   ? QMessageBox::Warning
                                                                 : QMessageBox::Critical;
     const QString lines = QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    QMessageBox box(boxIcon, titleOrDefault(title), lines, QMessageBox::Ok, QApplication::activeWindow());
+    QMessageBox box(boxIcon, titleOrDefault(title), lines, QMessageBox::Ok, owner());
     fitLines(box, lines);
     // The keyboard goes back to where it was (the button that showed the box), not to
     // whichever control Qt picks when the window is active again.

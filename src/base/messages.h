@@ -22,10 +22,18 @@ public:
     }
 };
 
+class QWidget;
+
 class MessageBoxes : public Messages
 {
 public:
     void show(Icon icon, const QString &title, const QString &text) override;
+
+    // The window every box belongs to: the desktop places the box over it and keeps it above
+    // it. The program's full-screen window names itself here; without it a box belongs to
+    // the active window, which Wayland does not always tell.
+    static void setOwner(QWidget *window);
+    static QWidget *owner();
 };
 
 // Keeps every message instead of showing it.

@@ -5,6 +5,8 @@
 #include <functional>
 #include <optional>
 
+class QWindow;
+
 // The one scale of the whole program: the design area (the layouts' extent) is drawn as
 // large as the display the program starts on allows, through Qt's own high-DPI scaling,
 // so that text, drawn art and pictures are rendered at the display's resolution.
@@ -44,6 +46,18 @@ public:
     // The refit of the scale the program chose itself at start for the room its full-screen
     // window really got; nothing when it fits or the scale was chosen by the environment.
     static std::optional<double> refitted(QSize room, QSize design);
+
+    // The scale at which the design area fills a window that changed its size after start (in
+    // logical pixels at the current scale) as far as it can: smaller as soon as the page would
+    // be cut, larger once that gains more than a step; nothing when it stays.
+    static std::optional<double> follow(double current, QSize room, QSize design);
+    // The same for the scale the program chose itself; nothing when the environment chose it.
+    static std::optional<double> followed(QSize room, QSize design);
+
+    // Changes the scale of the running application at once. The fitted window keeps its size
+    // on the display and gets the logical size and the pixel ratio of the new scale before it
+    // paints; every other window keeps its logical size.
+    static void change(double scale, QWindow *fitted);
 
 private:
     static void putScale(double scale);

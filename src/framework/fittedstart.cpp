@@ -15,12 +15,14 @@ int FittedStart::exec(int &argc, char **argv, const Run &run)
         application.setQuitOnLastWindowClosed(false);
         const Fit fit = [refits](Stage &stage) {
             const QSize room = stage.showForRoom(Settles, WaitedFor);
-            if (refits >= MostRefits)
-                return true;
-            const std::optional<double> scale = DisplayScale::refitted(room, Units::designArea().size());
-            if (scale)
+            const std::optional<double> scale =
+                refits >= MostRefits ? std::nullopt : DisplayScale::refitted(room, Units::designArea().size());
+            if (scale) {
                 DisplayScale::apply(*scale);
-            return !scale;
+                return false;
+            }
+            stage.keepFitted();
+            return true;
         };
         if (const std::optional<int> result = run(application, fit))
             return *result;

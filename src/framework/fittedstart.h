@@ -13,6 +13,7 @@ class Stage;
 // its frame, a manager that does not tell its frame beforehand), which is known only once the
 // window is shown. The window shows black until then; where the estimate proves too large,
 // the application object starts afresh at the scale that fits, before any page is drawn.
+// After that the window keeps its page fitted to whatever size the desktop gives it later.
 class FittedStart
 {
 public:

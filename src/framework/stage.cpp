@@ -3,6 +3,9 @@
 #include "accessibility.h"
 #include "screen.h"
 #include "x11desktop.h"
+#include "base/messages.h"
+#include "base/units.h"
+#include "displayscale.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -38,6 +41,10 @@ Stage::Stage() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::Win
     setAttribute(Qt::WA_AlwaysShowToolTips);
     if (qApp)
         qApp->installNativeEventFilter(this);
+    // A panel that comes or goes later changes the work area, which the window fills again.
+    if (QScreen *display = QGuiApplication::primaryScreen())
+        connect(display, &QScreen::availableGeometryChanged, this, &Stage::fillWorkArea, Qt::QueuedConnection);
+    MessageBoxes::setOwner(this);
 }
 
 Stage::~Stage()
@@ -99,6 +106,13 @@ void Stage::adopt(QWidget *window)
     if (QWindow *own = window->windowHandle(); own && own->transientParent() != windowHandle())
         own->setTransientParent(windowHandle());
     carryProgramIcon(window);
+}
+
+void Stage::keepFitted()
+{
+    m_keepsFitted = true;
+    winId();
+    windowHandle()->installEventFilter(this);
 }
 
 QSize Stage::showForRoom(std::chrono::milliseconds settling, std::chrono::milliseconds limit)
@@ -273,6 +287,14 @@ void Stage::followFront()
 
 bool Stage::eventFilter(QObject *watched, QEvent *event)
 {
+    // The window's new size comes here before any widget sees it: where the scale changes,
+    // the window has been given its size at the new scale instead, and this one is dropped.
+    if (m_keepsFitted && event->type() == QEvent::Resize && watched == windowHandle())
+        if (const std::optional<double> scale =
+                DisplayScale::followed(static_cast<QResizeEvent *>(event)->size(), Units::designArea().size())) {
+            DisplayScale::change(*scale, windowHandle());
+            return true;
+        }
     if (event->type() == QEvent::Hide && watched->parent() == this) {
         followFront();
         // A page that was covered (by the glossary) gets the keyboard back where it left it:

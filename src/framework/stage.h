@@ -37,6 +37,11 @@ public:
     // Returns the size it got, in logical pixels.
     QSize showForRoom(std::chrono::milliseconds settling, std::chrono::milliseconds limit);
 
+    // From now on every change of the window's size (a panel that comes, another resolution)
+    // fits the scale to it again, where the program chose the scale itself: the page is never
+    // cut and fills as much of the window as it can, and every page stays as it was.
+    void keepFitted();
+
     // Makes a window of its own (the splash, the help) belong to this window: the desktop
     // keeps it above this one, places it over it and never lets it get lost behind it.
     void adopt(QWidget *window);
@@ -80,4 +85,5 @@ private:
     // not maximised by the child): a new frame or mapping places it again.
     bool m_fillsWorkArea = false;
     quint32 m_frameExtentsAtom = 0; // the X atom of the frame's extents, once known
+    bool m_keepsFitted = false;
 };
