@@ -17,22 +17,11 @@ import time
 import pyatspi
 from gi.repository import GLib
 
+from atspibus import application, pump, simplified
+
 DIST = os.path.abspath(sys.argv[1])
 SOURCE = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 SKIP = 77
-
-
-def pump(seconds):
-    end = time.monotonic() + seconds
-    context = GLib.MainContext.default()
-    while time.monotonic() < end:
-        while context.iteration(False):
-            pass
-        time.sleep(0.05)
-
-
-def simplified(text):
-    return " ".join(text.split())
 
 
 def spoken_lines(log):
@@ -48,13 +37,6 @@ def spoken_lines(log):
         if said:
             out.append(said.group(1))
     return out
-
-
-def application():
-    for app in pyatspi.Registry.getDesktop(0):
-        if app is not None and (app.name or "") == "Korvalinde":
-            return app
-    return None
 
 
 def find(root, name):

@@ -19,6 +19,8 @@ import time
 import pyatspi
 from gi.repository import GLib
 
+from atspibus import application, pump, simplified
+
 DIST = os.path.abspath(sys.argv[1])
 SOURCE = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 SCREENS = os.path.join(SOURCE, "content", "screens")
@@ -34,16 +36,6 @@ def fail(message):
     print("FAIL:", message, flush=True)
 
 
-def pump(seconds):
-    """Lets the bus deliver events for a while."""
-    end = time.monotonic() + seconds
-    context = GLib.MainContext.default()
-    while time.monotonic() < end:
-        while context.iteration(False):
-            pass
-        time.sleep(0.02)
-
-
 def on_event(event):
     try:
         source = event.source
@@ -52,14 +44,6 @@ def on_event(event):
             last_focus[0] = source
     except Exception:  # an object that is gone already
         pass
-
-
-def application():
-    desktop = pyatspi.Registry.getDesktop(0)
-    for app in desktop:
-        if app is not None and (app.name or "") == "Korvalinde":
-            return app
-    return None
 
 
 def frame(app):
@@ -126,10 +110,6 @@ def wait_for(condition, seconds, what):
 def definition(name):
     with open(os.path.join(SCREENS, name + ".json"), encoding="utf-8") as file:
         return json.load(file)
-
-
-def simplified(text):
-    return " ".join(text.split())
 
 
 def expected_texts(page):
