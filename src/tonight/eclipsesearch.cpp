@@ -19,7 +19,6 @@ constexpr double GeocentricSolarLimit = 1.6;
 // Smaller parts than this (a hundredth of the disc) no child would notice.
 constexpr double SmallestSeen = 0.01;
 constexpr double EarthRadiusKm = 6378.137;
-constexpr double MoonRadiusKm = 1737.4;
 constexpr double SunRadiusKm = 696000.0;
 constexpr double KmPerAu = 149597870.7;
 // The Earth's air makes its shadow look about 2 % larger than the solid Earth's.
@@ -27,7 +26,6 @@ constexpr double ShadowEnlargement = 1.02;
 // An eclipse lasts a few hours where it is seen: this window around new or full Moon holds it.
 constexpr double WindowDays = 0.2;
 constexpr double SampleDays = 10.0 / 1440.0;
-constexpr double HorizonRefraction = 34.0 / 60.0;
 
 using Vector = std::array<double, 3>;
 
@@ -67,7 +65,7 @@ double pastSyzygy(const SkyModel &model, double mjd, double target, double &moon
 
 bool aboveHorizon(const BodyPosition &body)
 {
-    return body.trueAltitude > -HorizonRefraction - body.semidiameter;
+    return body.trueAltitude > -SkyModel::HorizonRefraction - body.semidiameter;
 }
 
 } // namespace
@@ -111,7 +109,7 @@ EclipseSearch::Sample EclipseSearch::lunarAt(double mjd) const
     const SkyModel::Geocentric g = m_model.geocentricSunAndMoon(mjd);
     const double moonKm = norm(g.moon) * KmPerAu, sunKm = norm(g.sun) * KmPerAu;
     const double moonParallax = std::asin(EarthRadiusKm / moonKm), sunParallax = std::asin(EarthRadiusKm / sunKm);
-    const double sunRadius = std::asin(SunRadiusKm / sunKm), moonRadius = std::asin(MoonRadiusKm / moonKm);
+    const double sunRadius = std::asin(SunRadiusKm / sunKm), moonRadius = std::asin(SkyModel::MoonRadiusKm / moonKm);
     const double shadow = ShadowEnlargement * (moonParallax + sunParallax - sunRadius);
     const double d = angle(g.moon, {-g.sun[0], -g.sun[1], -g.sun[2]});
     Sample sample;

@@ -15,10 +15,9 @@ constexpr double PressureHpa = 1013.25;
 constexpr double TemperatureC = 10.0;
 constexpr double Humidity = 0.5;
 constexpr double WavelengthMicrons = 0.55;
-// Refraction at the horizon (34 arc minutes) and the Sun's radius (16), as almanacs take them.
-constexpr double HorizonRefraction = 34.0 / 60.0;
+// The Sun rises and sets with its upper edge at the horizon: the refraction there (34 arc
+// minutes) and its radius (16), as almanacs take them.
 constexpr double SunHorizon = -50.0 / 60.0;
-constexpr double MoonRadiusKm = 1737.4;
 constexpr double SunRadiusArcsecAt1Au = 959.63;
 // The frame (precession, nutation, aberration) moves slowly: one serves a day and a half.
 constexpr double FrameDays = 1.5;

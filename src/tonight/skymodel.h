@@ -17,6 +17,11 @@ class SkyModel
 public:
     enum class Problem { None, InvalidPlace, DateOutOfRange };
 
+    // The refraction at the horizon as almanacs take it, in degrees, and the Moon's radius:
+    // the model's rise and set and the eclipse search's "above the horizon" share them.
+    static constexpr double HorizonRefraction = 34.0 / 60.0;
+    static constexpr double MoonRadiusKm = 1737.4;
+
     explicit SkyModel(SkyPlace place);
     ~SkyModel();
     SkyModel(const SkyModel &) = delete;

@@ -16,6 +16,22 @@ def pump(seconds):
         time.sleep(0.02)
 
 
+def poll(condition, seconds, interval=0.2):
+    """Asks the condition until it gives something, for at most that many seconds; None then.
+    An object that goes away while it is read (a page closing, the window being built) shows
+    on the bus as an error or as a negative child count: that counts as nothing yet."""
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        try:
+            result = condition()
+        except (GLib.GError, ValueError):
+            result = None
+        if result:
+            return result
+        pump(interval)
+    return None
+
+
 def simplified(text):
     return " ".join(text.split())
 

@@ -12,12 +12,11 @@ import re
 import subprocess
 import sys
 import tempfile
-import time
 
 import pyatspi
 from gi.repository import GLib
 
-from atspibus import application, pump, simplified
+from atspibus import application, poll, pump, simplified
 
 DIST = os.path.abspath(sys.argv[1])
 SOURCE = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
@@ -55,16 +54,7 @@ def find(root, name):
 
 
 def wait_for(condition, seconds):
-    end = time.monotonic() + seconds
-    while time.monotonic() < end:
-        try:
-            result = condition()
-        except (GLib.GError, ValueError):
-            result = None
-        if result:
-            return result
-        pump(0.25)
-    return None
+    return poll(condition, seconds, 0.25)
 
 
 def main():

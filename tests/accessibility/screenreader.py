@@ -19,7 +19,7 @@ import time
 import pyatspi
 from gi.repository import GLib
 
-from atspibus import application, pump, simplified
+from atspibus import application, poll, pump, simplified
 
 DIST = os.path.abspath(sys.argv[1])
 SOURCE = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
@@ -92,19 +92,10 @@ TAB, RETURN = 0xFF09, 0xFF0D
 
 
 def wait_for(condition, seconds, what):
-    end = time.monotonic() + seconds
-    while time.monotonic() < end:
-        try:
-            result = condition()
-        # An object went away while it was being read (a page closing, the window being
-        # built): the bus reports it as an error or as a negative child count.
-        except (GLib.GError, ValueError):
-            result = None
-        if result:
-            return result
-        pump(0.2)
-    fail("timed out waiting for " + what)
-    return None
+    result = poll(condition, seconds)
+    if not result:
+        fail("timed out waiting for " + what)
+    return result
 
 
 def definition(name):
