@@ -28,6 +28,8 @@ int main(int argc, char *argv[])
         runtime.context().makeMusicPlayer = [&runtime] {
             return std::unique_ptr<MediaPlayer>(std::make_unique<FluidSynthPlayer>(runtime.clock()));
         };
+        // The desktop's language, before the first screen shows a text.
+        runtime.setLanguage(languageOfEnvironment(LocaleEnvironment::fromProcess()));
         runtime.start();
         // Pages are read aloud through the desktop's speech service, where there is one. Reaching
         // it takes seconds (it may have to start, and it lists its voices slowly): that happens

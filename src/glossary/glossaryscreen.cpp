@@ -58,7 +58,7 @@ void GlossaryScreen::readWordList()
     const ControlDefinition *definition = this->definition().control(WordsControl);
     const QString file = definition->json.value(QStringLiteral("file")).toString();
     const bool current = definition->json.value(QStringLiteral("root")).toString() == QLatin1String("current");
-    const QString path = current ? AssetPaths::underCurrent({file}) : m_context.paths.underProgram({file});
+    const QString path = current ? m_context.paths.inCurrent({file}) : m_context.paths.underProgram({file});
     const WordList list = WordList::read(path);
     words()->setEntries(list.words());
     meanings()->setEntries(list.meanings());

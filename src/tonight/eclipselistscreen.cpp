@@ -32,7 +32,7 @@ EclipseListScreen::EclipseListScreen(const ScreenDefinition &definition, ScreenC
 void EclipseListScreen::loadStep()
 {
     Screen::loadStep();
-    m_place = new PlaceChoice(m_context.navigator, PlaceList::builtIn(), controlAs<ListBox>(Places), [this] { showEclipses(); }, this);
+    m_place = new PlaceChoice(m_context.navigator, PlaceList::inLanguage(m_context.content), controlAs<ListBox>(Places), [this] { showEclipses(); }, this);
     showEclipses();
 }
 

@@ -1,5 +1,7 @@
 #include "placelist.h"
 
+#include "base/contentstore.h"
+
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -29,6 +31,15 @@ const PlaceList &PlaceList::builtIn()
         return fromJson(QJsonDocument::fromJson(file.readAll()).object());
     }();
     return list;
+}
+
+const PlaceList &PlaceList::inLanguage(const ContentStore &content)
+{
+    static std::map<Language, PlaceList> lists;
+    auto found = lists.find(content.language());
+    if (found == lists.end())
+        found = lists.emplace(content.language(), fromJson(content.places())).first;
+    return found->second;
 }
 
 QStringList PlaceList::names() const

@@ -39,7 +39,7 @@ TonightScreen::~TonightScreen() = default;
 void TonightScreen::loadStep()
 {
     Screen::loadStep();
-    m_place = new PlaceChoice(m_context.navigator, PlaceList::builtIn(), controlAs<ListBox>(Places), [this] {
+    m_place = new PlaceChoice(m_context.navigator, PlaceList::inLanguage(m_context.content), controlAs<ListBox>(Places), [this] {
         m_model.reset();
         showEvening(m_evening);
     }, this);
