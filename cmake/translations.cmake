@@ -47,17 +47,28 @@ function(korvalinde_compile_translations resource_target)
   endif()
 endfunction()
 
-# `pot` writes the translators' templates anew from the sources (cmake --build build --target pot).
-add_custom_target(pot)
+# `pot` writes the translators' templates anew (cmake --build build --target pot): the
+# content's extractor (tools/i18n) and every template made with the functions below.
 
-# A template made by a command of its own (the content's extractor): the command writes
-# po/templates/<part>.pot, or several parts at once.
+# A template made by a command of its own: the command writes po/templates/<part>.pot.
 function(korvalinde_pot name)
   cmake_parse_arguments(arg "" "" "COMMAND;DEPENDS" ${ARGN})
   add_custom_target(pot_${name} COMMAND ${arg_COMMAND} DEPENDS ${arg_DEPENDS}
                     WORKING_DIRECTORY ${CMAKE_SOURCE_DIR} VERBATIM)
-  add_dependencies(pot pot_${name})
+  set_property(GLOBAL APPEND PROPERTY KORVALINDE_POT_TARGETS pot_${name})
 endfunction()
+
+# Once every folder is read, `pot` makes them all.
+function(korvalinde_gather_pot)
+  if(NOT TARGET pot)
+    add_custom_target(pot)
+  endif()
+  get_property(templates GLOBAL PROPERTY KORVALINDE_POT_TARGETS)
+  if(templates)
+    add_dependencies(pot ${templates})
+  endif()
+endfunction()
+cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL korvalinde_gather_pot)
 
 # A template of the texts that C++ sources mark with tr() or QT_TRANSLATE_NOOP, read by lupdate:
 #   korvalinde_pot_from_sources(program SOURCES file-or-folder...)

@@ -104,7 +104,7 @@ QList<QuizQuestion> QuizQuestions::parse(const QByteArray &json, const QString &
     return questions;
 }
 
-QList<QuizQuestion> QuizQuestions::loadAll(const QString &folder)
+QList<QuizQuestion> QuizQuestions::loadAll(const QString &folder, const TextTranslation &translate)
 {
     QList<QuizQuestion> all;
     QSet<QString> ids;
@@ -114,7 +114,14 @@ QList<QuizQuestion> QuizQuestions::loadAll(const QString &folder)
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly))
             throw DefinitionError(name, QStringLiteral("(file)"), QStringLiteral("cannot be read"));
-        for (const QuizQuestion &question : parse(file.readAll(), name)) {
+        QByteArray json = file.readAll();
+        if (translate) {
+            // A broken file is reported by parse, in every language alike.
+            const QJsonDocument document = QJsonDocument::fromJson(json);
+            if (document.isObject())
+                json = QJsonDocument(DefinitionTexts::translatedQuiz(document.object(), translate)).toJson(QJsonDocument::Compact);
+        }
+        for (const QuizQuestion &question : parse(json, name)) {
             if (ids.contains(question.id))
                 throw DefinitionError(name, question.id, QStringLiteral("the id is used twice"));
             ids.insert(question.id);
