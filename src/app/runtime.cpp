@@ -12,12 +12,14 @@
 
 #include <QCoreApplication>
 
-Runtime::Runtime(std::unique_ptr<Clock> clock, std::unique_ptr<Messages> messages, AssetPaths paths, const QString &contentRoot)
+Runtime::Runtime(std::unique_ptr<Clock> clock, std::unique_ptr<Messages> messages, AssetPaths paths, const QString &contentRoot,
+                 const QString &translationsRoot)
     : m_clock(std::move(clock)),
       m_messages(std::move(messages)),
-      m_content(contentRoot),
+      m_content(contentRoot, translationsRoot),
       m_paths(std::move(paths)),
-      m_context{*m_clock, *m_messages, m_content, m_paths, m_navigator, nullptr}
+      m_context{*m_clock, *m_messages, m_content, m_paths, m_navigator, nullptr},
+      m_translations(translationsRoot)
 {
     m_context.makeScreen = &ScreenRegistry::create;
     m_context.switchLanguage = [this](Language language) { setLanguage(language); };

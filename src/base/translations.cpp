@@ -9,8 +9,9 @@ Translations::~Translations()
 
 void Translations::removeInstalled()
 {
-    for (const std::unique_ptr<QTranslator> &translator : m_installed)
-        QCoreApplication::removeTranslator(translator.get());
+    if (QCoreApplication::instance())
+        for (const std::unique_ptr<QTranslator> &translator : m_installed)
+            QCoreApplication::removeTranslator(translator.get());
     m_installed.clear();
 }
 

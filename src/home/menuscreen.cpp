@@ -313,7 +313,8 @@ void MenuScreen::languageChanged()
     if (QWidget *frame = control(TuneFrame); frame && frame->isVisible())
         if (const ControlDefinition *definition = this->definition().control(TuneFrame))
             frame->setAccessibleName(PageText::spokenForm(definition->json.value(QStringLiteral("text")).toString()));
-    describeChosenTune();
+    if (QWidget *ok = control(QStringLiteral("cmdMuziekKeuze")); ok && !ok->accessibleDescription().isEmpty())
+        describeChosenTune();
 }
 
 QString MenuScreen::shownCaption(const QString &caption) const

@@ -1,0 +1,131 @@
+#include "controls/framebox.h"
+#include "controls/textlabel.h"
+#include "framework/stage.h"
+#include "support/testmain.h"
+#include "support/testruntime.h"
+
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QRadioButton>
+
+Q_DECLARE_METATYPE(Language)
+
+// The menu's language buttons switch the whole program, every open screen with it, and keep
+// what the child chose; back in Dutch every text is the definitions' own again.
+class TestLanguageSwitch : public QObject
+{
+    Q_OBJECT
+
+    // What a child and a screen reader get of every loaded screen: texts, tool tips, names,
+    // descriptions, captions.
+    static QStringList everythingSaid(const TestRuntime &run)
+    {
+        QStringList said;
+        for (Screen *screen : run.runtime.navigator().loadedScreens()) {
+            said << screen->screenName() + " caption " + screen->windowTitle() << screen->screenName() + " name " + screen->accessibleName();
+            for (QWidget *widget : screen->findChildren<QWidget *>()) {
+                QString text;
+                if (auto *label = qobject_cast<TextLabel *>(widget))
+                    text = label->text();
+                else if (auto *button = qobject_cast<QAbstractButton *>(widget))
+                    text = button->text();
+                else if (auto *frame = qobject_cast<FrameBox *>(widget))
+                    text = frame->caption();
+                else if (auto *box = qobject_cast<QLineEdit *>(widget))
+                    text = box->text();
+                said << QStringList{screen->screenName(), widget->objectName(), text, widget->toolTip(), widget->accessibleName(),
+                                    widget->accessibleDescription()}
+                            .join(QLatin1Char('|'));
+            }
+        }
+        return said;
+    }
+
+    static QString labelText(Screen *screen, const QString &name) { return screen->controlAs<TextLabel>(name)->text(); }
+
+private slots:
+    void aSwitchReachesEveryOpenScreen()
+    {
+        TestRuntime run(QStringLiteral(KORVALINDE_DIST_DIR), QStringLiteral(KORVALINDE_TEST_TRANSLATIONS));
+        Screen *page = run.navigator().openFresh(QStringLiteral("frmVerduistering1"));
+        Screen *menu = run.navigator().showShared(QStringLiteral("frmMenu"));
+        // What the child chose before: a name, the level, and the caption has scrolled on.
+        menu->controlAs<QLineEdit>("txtNaam")->setText(QStringLiteral("Lotte"));
+        menu->clickControl(QStringLiteral("opt1"));
+        run.clock().advance(3 * 500);
+        const QStringList dutch = everythingSaid(run);
+
+        menu->controlAs<QAbstractButton>("cmdTaalFR")->click();
+        QCOMPARE(run.runtime.language(), Language::French);
+        QCOMPARE(labelText(menu, "lbl02"), QStringLiteral("Le Soleil et les planètes."));
+        QCOMPARE(labelText(menu, "Label4"), QStringLiteral("Je m'appelle :"));
+        QCOMPARE(menu->controlAs<QRadioButton>("opt1")->text(), QStringLiteral("Enseignement primaire"));
+        QCOMPARE(menu->windowTitle(), QStringLiteral("     KORVALINDE  -  MENU PRINCIPAL"));
+        QCOMPARE(run.navigator().stage().windowTitle(), menu->windowTitle());
+        // The page beneath, with its chrome row; a text without a translation stays Dutch.
+        QCOMPARE(page->windowTitle(), QStringLiteral("    KORVALINDE  -  ÉCLIPSES"));
+        QVERIFY2(page->accessibleName().contains(QStringLiteral("ÉCLIPSES")), qPrintable(page->accessibleName()));
+        QVERIFY(labelText(page, "lbl01").startsWith(QStringLiteral("On parle d'éclipse totale")));
+        QCOMPARE(labelText(page, "lblOnderschrift1"), QStringLiteral("(niet op schaal)"));
+        QCOMPARE(page->control("imgMuziek")->toolTip(), QStringLiteral("MUSIQUE : marche / arrêt"));
+        QCOMPARE(page->control("imgMuziek")->accessibleName(), QStringLiteral("MUSIQUE : marche / arrêt"));
+        // The run's state is kept; the town is the same town, by its French name.
+        QCOMPARE(menu->controlAs<QLineEdit>("txtNaam")->text(), QStringLiteral("Lotte"));
+        QCOMPARE(menu->controlAs<QLineEdit>("txtOnderwijs")->text(), QStringLiteral("1"));
+        QVERIFY(menu->controlAs<QRadioButton>("opt1")->isChecked());
+        QCOMPARE(menu->controlAs<QLineEdit>("txtPlaats")->text(), QStringLiteral("Bruxelles"));
+        // A screen opened now is French from the start.
+        Screen *fresh = run.navigator().openFresh(QStringLiteral("frmVerduistering1"));
+        QCOMPARE(fresh->windowTitle(), QStringLiteral("    KORVALINDE  -  ÉCLIPSES"));
+        run.navigator().close(fresh);
+        TestRuntime::settle();
+
+        run.navigator().show(menu);
+        menu->controlAs<QAbstractButton>("cmdTaalNL")->click();
+        QCOMPARE(run.runtime.language(), Language::Dutch);
+        const QStringList back = everythingSaid(run);
+        QStringList differences;
+        for (qsizetype i = 0; i < qMax(dutch.size(), back.size()); ++i)
+            if (dutch.value(i) != back.value(i))
+                differences << dutch.value(i) + "\n  became " + back.value(i);
+        QVERIFY2(differences.isEmpty(), qPrintable(differences.join(QLatin1Char('\n'))));
+        QVERIFY2(run.messages().all().isEmpty(), qPrintable(run.messageLog()));
+    }
+
+    // Each button says its language's code, is named in its own language, is reached with the
+    // keyboard, and the one of the language shown is pressed, also when it is pressed again.
+    void languageButtons_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<Language>("language");
+        QTest::newRow("Dutch") << "cmdTaalNL" << "NL" << "Nederlands" << Language::Dutch;
+        QTest::newRow("French") << "cmdTaalFR" << "FR" << "Français" << Language::French;
+        QTest::newRow("English") << "cmdTaalEN" << "EN" << "English" << Language::English;
+    }
+    void languageButtons()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, caption);
+        QFETCH(QString, name);
+        QFETCH(Language, language);
+        TestRuntime run(QStringLiteral(KORVALINDE_DIST_DIR), QStringLiteral(KORVALINDE_TEST_TRANSLATIONS));
+        Screen *menu = run.navigator().showShared(QStringLiteral("frmMenu"));
+        for (int pressed = 0; pressed < 2; ++pressed) {
+            menu->controlAs<QAbstractButton>(button)->click();
+            QCOMPARE(run.runtime.language(), language);
+            for (const QString &each : {"cmdTaalNL", "cmdTaalFR", "cmdTaalEN"}) {
+                auto *widget = menu->controlAs<QAbstractButton>(each);
+                QVERIFY2(widget->focusPolicy() & Qt::TabFocus, qPrintable(each));
+                QCOMPARE(widget->isChecked(), each == button);
+            }
+        }
+        auto *widget = menu->controlAs<QAbstractButton>(button);
+        QCOMPARE(widget->text(), caption);
+        QCOMPARE(widget->accessibleName(), name);
+    }
+};
+
+KORVALINDE_OFFSCREEN_TEST_MAIN(TestLanguageSwitch)
+#include "tst_languageswitch.moc"
