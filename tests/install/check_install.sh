@@ -58,7 +58,7 @@ for language in ('nl', 'fr'):
 PYTHON
 if command -v man > /dev/null; then
   for page in man/man1 man/nl/man1 man/fr/man1; do
-    warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$root/share/$page/korvalinde.1.gz" 2>&1 > /dev/null)
+    warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings=w -l "$root/share/$page/korvalinde.1.gz" 2>&1 > /dev/null)
     [[ -z "$warnings" ]] || fail "the manual page $page/korvalinde.1 has faults: $warnings"
   done
 else
