@@ -20,6 +20,8 @@
 
 namespace {
 
+const char *const NotCompiled = "the build compiles po/<language>/program.po with lconvert (qt6-l10n-tools)";
+
 // The translation of the program's own texts for a language, as the build compiles it
 // from po/<language>/program.po; for Dutch, the program's own language, there is none.
 class ProgramTranslation
@@ -148,7 +150,7 @@ private slots:
         QFETCH(QString, firstLine);
         QFETCH(QString, lastLine);
         const ProgramTranslation translation(language);
-        QVERIFY2(translation.ready(language), "the build compiles the program's translations");
+        QVERIFY2(translation.ready(language), NotCompiled);
         const RecordedMessages::Message message = messageOf(failure);
         QCOMPARE(message.title, title);
         const QStringList lines = message.text.split(QStringLiteral("\r\n"));
@@ -173,7 +175,7 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(QString, text);
         const ProgramTranslation translation(language);
-        QVERIFY(translation.ready(language));
+        QVERIFY2(translation.ready(language), NotCompiled);
         const QString path = m_current.filePath(QStringLiteral("intro.gif"));
         QFile::remove(path);
         if (!bytes.isEmpty()) {
@@ -209,7 +211,7 @@ private slots:
         QFETCH(QString, dayUnit);
         QFETCH(QString, yearUnit);
         const ProgramTranslation translation(language);
-        QVERIFY(translation.ready(language));
+        QVERIFY2(translation.ready(language), NotCompiled);
         QCOMPARE(OrbitCounter::plainText(45.55), number);
         // Three turns of 400 days: three years and 105 days.
         OrbitCounting counting;
