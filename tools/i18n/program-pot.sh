@@ -14,10 +14,17 @@ lconvert=${LCONVERT:-$(command -v lconvert || echo "$qt_bin/lconvert")}
 # The Qt translation source lies beside src/ while it is made, so that the template's
 # locations read src/<file>:<line>.
 ts=$(mktemp "$root/.program-pot.XXXXXX.ts")
-trap 'rm -f "$ts"' EXIT
+made="$output.made"
+trap 'rm -f "$ts" "$made"' EXIT
 rm -f "$ts" # lupdate reads a file that is there, and an empty one is no translation source
 (cd "$root" && "$lupdate" -silent -recursive -no-obsolete -locations absolute -source-language nl \
   -extensions cpp,h src -ts "$ts")
 mkdir -p "$(dirname "$output")"
-# lconvert writes the header "X-Qt-Contexts: true", with which msgctxt reads "CONTEXT|KEY".
-"$lconvert" -i "$ts" -of pot -o "$output"
+# lconvert writes the header "X-Qt-Contexts: true", with which msgctxt reads "CONTEXT|KEY";
+# the template names itself as the content's templates do.
+{
+  echo "# KORVALINDE: the texts of the program itself (messages, names for screen readers), to translate."
+  echo "# Made from src/ by the build target \`pot\`; translations go into po/LANGUAGE/program.po."
+  "$lconvert" -i "$ts" -of pot -o - | sed '0,/^msgstr ""$/s//msgstr ""\n"Project-Id-Version: korvalinde\\n"/'
+} > "$made"
+mv "$made" "$output"
