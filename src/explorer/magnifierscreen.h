@@ -31,6 +31,7 @@ protected:
     void pointerMoved(const QString &control, QPoint position) override;
     void timerTicked(const QString &timer) override;
     void help() override;
+    void languageChanged() override { m_help = HelpMessage(definition()); }
 
 private:
     void setShowing(bool showing);

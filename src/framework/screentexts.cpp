@@ -9,6 +9,7 @@
 #include "controls/pointertarget.h"
 #include "controls/textlabel.h"
 #include "pagetext.h"
+#include "readaloud.h"
 
 #include <QAbstractButton>
 #include <QEvent>
@@ -86,6 +87,12 @@ void Screen::applyLanguage()
     m_language = language;
     const HandlerScope scope(*this);
     applyTexts(*before);
+    // The read-aloud button says in the new language whether it can read.
+    if (m_context.reader)
+        for (const ControlDefinition &control : m_definition->controls)
+            if (field(control, "action") == QLatin1String("read"))
+                if (QWidget *button = m_controls.value(control.name))
+                    m_context.reader->prepareButton(button);
     reloadLocalisedPictures(*before, previous);
     setWindowTitle(shownCaption(m_definition->caption));
     setAccessibleName(PageText::spokenNameOf(*m_definition));

@@ -41,16 +41,32 @@ void GlossaryScreen::loadStep()
     Screen::loadStep();
     if (!words() || !meanings())
         return;
-    // Screen readers name the three parts a child works with.
-    words()->typingLine()->setAccessibleName(tr("Typ een woord"));
-    words()->list()->setAccessibleName(tr("Woordenlijst"));
-    if (QWidget *box = control(MeaningBox))
-        box->setAccessibleName(tr("Uitleg"));
+    nameParts();
     readWordList();
     connect(words(), &SimpleCombo::textChanged, this, [this] { typingChanged(); });
     connect(words(), &SimpleCombo::entryChosen, this, [this](int row) { wordChosen(row); });
     connect(words(), &SimpleCombo::returnPressed, this, [this] { lookUpTypedWord(); });
     words()->setFocus();
+}
+
+void GlossaryScreen::nameParts()
+{
+    // Screen readers name the three parts a child works with.
+    words()->typingLine()->setAccessibleName(tr("Typ een woord"));
+    words()->list()->setAccessibleName(tr("Woordenlijst"));
+    if (QWidget *box = control(MeaningBox))
+        box->setAccessibleName(tr("Uitleg"));
+}
+
+void GlossaryScreen::languageChanged()
+{
+    if (!words() || !meanings())
+        return;
+    // The language's own word list, from its start: a word of the other list means nothing here.
+    nameParts();
+    words()->typingLine()->clear();
+    typingChanged();
+    readWordList();
 }
 
 void GlossaryScreen::readWordList()
