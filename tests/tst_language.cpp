@@ -68,7 +68,7 @@ private slots:
         Translations translations(QStringLiteral(KORVALINDE_TEST_TRANSLATIONS));
         QVERIFY(translations.install(Language::Dutch).isEmpty());
         QCOMPARE(QCoreApplication::translate(context, dutch, "lbl02.text"), QString::fromUtf8(dutch));
-        QCOMPARE(translations.install(Language::French), QStringList{"screens"});
+        QCOMPARE(translations.install(Language::French), QStringList({"screens", "quiz"}));
         QCOMPARE(QCoreApplication::translate(context, dutch, "lbl02.text"), QStringLiteral("Le Soleil et les planètes."));
         // A language without catalogues (the fixture has no English) keeps the Dutch.
         QVERIFY(translations.install(Language::English).isEmpty());

@@ -1,6 +1,8 @@
 #include "controls/framebox.h"
 #include "controls/textlabel.h"
 #include "framework/stage.h"
+#include "quiz/quizround.h"
+#include "quiz/quizscreen.h"
 #include "support/testmain.h"
 #include "support/testruntime.h"
 
@@ -89,6 +91,37 @@ private slots:
             if (dutch.value(i) != back.value(i))
                 differences << dutch.value(i) + "\n  became " + back.value(i);
         QVERIFY2(differences.isEmpty(), qPrintable(differences.join(QLatin1Char('\n'))));
+        QVERIFY2(run.messages().all().isEmpty(), qPrintable(run.messageLog()));
+    }
+
+    // A quiz goes on where it was, in the new language: the same question, answered as it was,
+    // with the same score; tonight's sky tells the same hour in the new language.
+    void screensWithTextsOfTheirOwnFollow()
+    {
+        TestRuntime run(QStringLiteral(KORVALINDE_DIST_DIR), QStringLiteral(KORVALINDE_TEST_TRANSLATIONS));
+        auto *quiz = qobject_cast<QuizScreen *>(run.navigator().openFresh(QStringLiteral("frmQuizMars")));
+        QVERIFY(quiz);
+        const QString id = quiz->round().question().id;
+        const QString dutchQuestion = labelText(quiz, "lblVraag");
+        quiz->controlAs<QAbstractButton>("cmdAntwoord1")->click();
+        const int score = quiz->round().score();
+        const QString answerStyle = quiz->control("cmdAntwoord1")->styleSheet();
+
+        run.runtime.setLanguage(Language::French);
+        QCOMPARE(quiz->round().question().id, id);
+        QCOMPARE(quiz->round().score(), score);
+        QCOMPARE(labelText(quiz, "lblVoortgang"), QStringLiteral("Question 1 sur 10"));
+        QCOMPARE(labelText(quiz, "lblVraag"), "[fr] " + dutchQuestion);
+        QVERIFY2(quiz->round().answered() && !quiz->control("lblUitleg")->isHidden(), "the answer stays given");
+        QCOMPARE(quiz->control("cmdAntwoord1")->styleSheet(), answerStyle);
+        run.navigator().close(quiz);
+        TestRuntime::settle();
+
+        Screen *sky = run.navigator().openFresh(QStringLiteral("frmKijken1b"));
+        QVERIFY2(labelText(sky, "lblUur").startsWith(QStringLiteral("Le dessin montre le ciel à ")), qPrintable(labelText(sky, "lblUur")));
+        const QString hour = labelText(sky, "lblUur").mid(QStringLiteral("Le dessin montre le ciel à ").size());
+        run.runtime.setLanguage(Language::Dutch);
+        QCOMPARE(labelText(sky, "lblUur"), QStringLiteral("De tekening toont de hemel om ") + hour);
         QVERIFY2(run.messages().all().isEmpty(), qPrintable(run.messageLog()));
     }
 
