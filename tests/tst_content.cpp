@@ -3,6 +3,7 @@
 #include "support/testruntime.h"
 
 #include <QFile>
+#include <QSet>
 #include <QRegularExpression>
 #include <QTextLayout>
 #include <QTemporaryDir>
@@ -35,9 +36,49 @@ static QList<QStringList> table(const QString &name)
     return rows;
 }
 
+Q_DECLARE_METATYPE(Language)
+
+// The languages of the screens in this build: Dutch, and every language whose translation of
+// the screens is compiled in.
+static QList<Language> screenLanguages()
+{
+    QList<Language> languages;
+    for (Language language : allLanguages())
+        if (language == Language::Dutch || QFile::exists(QStringLiteral(":/i18n/%1/screens.qm").arg(languageCode(language))))
+            languages << language;
+    return languages;
+}
+
+// One row per language of the screens, in a column "language".
+static void languageRows(bool withDutch = true)
+{
+    QTest::addColumn<Language>("language");
+    for (Language language : screenLanguages())
+        if (withDutch || language != Language::Dutch)
+            QTest::newRow(qPrintable(languageCode(language))) << language;
+}
+
+// The sentences of a text.
+static QStringList sentencesOf(const QString &text)
+{
+    static const QRegularExpression end(QStringLiteral("(?<=[.!?])\\s+"));
+    return text.split(end, Qt::SkipEmptyParts);
+}
+
 class TestContent : public QObject
 {
     Q_OBJECT
+
+    // The run in a language for as long as it lives, then back in Dutch.
+    class InLanguage
+    {
+    public:
+        InLanguage(Runtime &runtime, Language language) : m_runtime(runtime) { m_runtime.setLanguage(language); }
+        ~InLanguage() { m_runtime.setLanguage(Language::Dutch); }
+
+    private:
+        Runtime &m_runtime;
+    };
 
     QTemporaryDir m_programFolder; // the texts are what counts here, not the pictures
     std::unique_ptr<TestRuntime> m_run;
@@ -93,8 +134,13 @@ private slots:
         close(opened);
     }
 
+    // Every paragraph fits its box in every language; a longer translation is written
+    // shorter, never set smaller.
+    void paragraphsFitTheirBoxes_data() { languageRows(); }
     void paragraphsFitTheirBoxes()
     {
+        QFETCH(Language, language);
+        const InLanguage inLanguage(m_run->runtime, language);
         QStringList problems;
         for (const QString &name : m_run->runtime.content().screenNames()) {
             Screen *screen = open(name);
@@ -113,8 +159,11 @@ private slots:
 
     // A paragraph a child reads on the screen runs to seven lines at most; a longer text is
     // shortened or split over two labels.
+    void paragraphsRunSevenLinesAtMost_data() { languageRows(); }
     void paragraphsRunSevenLinesAtMost()
     {
+        QFETCH(Language, language);
+        const InLanguage inLanguage(m_run->runtime, language);
         QStringList problems;
         for (const QString &name : m_run->runtime.content().screenNames()) {
             Screen *screen = open(name);
@@ -204,6 +253,48 @@ private slots:
             QVERIFY2(wording.isValid(), qPrintable(pattern));
             QVERIFY2(says(wording), qPrintable(name + " says " + pattern));
         }
+    }
+
+    // In every language one warning against looking at the Sun, word for word the same,
+    // stands on every page of the table, and it is no longer the Dutch one.
+    void sunWarningInEveryLanguage_data()
+    {
+        languageRows(false);
+        if (screenLanguages().size() == 1)
+            QTest::newRow("no translation") << Language::Dutch;
+    }
+    void sunWarningInEveryLanguage()
+    {
+        QFETCH(Language, language);
+        if (language == Language::Dutch)
+            QSKIP("no translation of the screens is compiled in (po/<language>/screens.po)");
+        const InLanguage inLanguage(m_run->runtime, language);
+        QMap<QString, QStringList> sentencesOnPage;
+        for (const QStringList &row : table("sun-warnings.tsv")) {
+            if (row[0] != "page")
+                continue;
+            Screen *screen = open(row[1]);
+            QVERIFY2(screen, qPrintable(m_run->messageLog()));
+            for (TextLabel *label : screen->findChildren<TextLabel *>())
+                if (!label->isHidden())
+                    sentencesOnPage[row[1]] << sentencesOf(label->text());
+            close(screen);
+        }
+        // The warning is the sentence that the most pages share.
+        QHash<QString, int> pages;
+        for (const QStringList &sentences : std::as_const(sentencesOnPage))
+            for (const QString &sentence : QSet<QString>(sentences.cbegin(), sentences.cend()))
+                ++pages[sentence];
+        QString warning;
+        for (auto it = pages.cbegin(); it != pages.cend(); ++it)
+            if (it.value() > pages.value(warning))
+                warning = it.key();
+        QVERIFY2(warning != SunWarning, "the warning is still the Dutch one");
+        QStringList missing;
+        for (auto it = sentencesOnPage.cbegin(); it != sentencesOnPage.cend(); ++it)
+            if (!it.value().contains(warning))
+                missing << it.key();
+        QVERIFY2(missing.isEmpty(), qPrintable("\"" + warning + "\" is missing on " + missing.join(", ")));
     }
 
     // A page or entry that speaks of eclipse glasses or a solar filter is one that warns; the
