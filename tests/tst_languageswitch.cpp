@@ -1,5 +1,6 @@
 #include "controls/framebox.h"
 #include "controls/textlabel.h"
+#include "app/qttranslations.h"
 #include "framework/stage.h"
 #include "quiz/quizround.h"
 #include "quiz/quizscreen.h"
@@ -123,6 +124,27 @@ private slots:
         run.runtime.setLanguage(Language::Dutch);
         QCOMPARE(labelText(sky, "lblUur"), QStringLiteral("De tekening toont de hemel om ") + hour);
         QVERIFY2(run.messages().all().isEmpty(), qPrintable(run.messageLog()));
+    }
+
+    // Qt's own texts (the message boxes' buttons) follow the language, back to Dutch too.
+    void qtsOwnTextsFollow_data()
+    {
+        QTest::addColumn<Language>("language");
+        QTest::addColumn<QString>("cancel");
+        QTest::newRow("French") << Language::French << "Annuler";
+        QTest::newRow("English") << Language::English << "Cancel";
+        QTest::newRow("Dutch") << Language::Dutch << "Annuleren";
+    }
+    void qtsOwnTextsFollow()
+    {
+        QFETCH(Language, language);
+        QFETCH(QString, cancel);
+        if (!QtTranslations::install())
+            QSKIP("Qt's translations are not installed (qt6-translations-l10n)");
+        TestRuntime run(QStringLiteral(KORVALINDE_DIST_DIR), QStringLiteral(KORVALINDE_TEST_TRANSLATIONS));
+        run.runtime.setLanguage(language == Language::Dutch ? Language::French : language);
+        run.runtime.setLanguage(language);
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), cancel);
     }
 
     // Each button says its language's code, is named in its own language, is reached with the
