@@ -1,4 +1,5 @@
 #include "controls/framebox.h"
+#include "controls/picturebox.h"
 #include "controls/textlabel.h"
 #include "app/qttranslations.h"
 #include "framework/stage.h"
@@ -8,6 +9,9 @@
 #include "support/testruntime.h"
 
 #include <QAbstractButton>
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QLineEdit>
 #include <QRadioButton>
 
@@ -124,6 +128,38 @@ private slots:
         run.runtime.setLanguage(Language::Dutch);
         QCOMPARE(labelText(sky, "lblUur"), QStringLiteral("De tekening toont de hemel om ") + hour);
         QVERIFY2(run.messages().all().isEmpty(), qPrintable(run.messageLog()));
+    }
+
+    // A picture with words has a version of its own in the language, which an open page
+    // shows after the switch; the pictures without one stay as they are.
+    void picturesOfTheLanguage()
+    {
+        QTemporaryDir folder;
+        QDir program(folder.path());
+        const auto picture = [&](const QString &path, QColor colour) {
+            program.mkpath(QFileInfo(program.filePath(path)).path());
+            QImage image(40, 30, QImage::Format_RGB32);
+            image.fill(colour);
+            QVERIFY(image.save(program.filePath(path), "JPG"));
+        };
+        picture("Beeld5/eclips1.jpg", Qt::blue);
+        picture("fr/Beeld5/eclips1.jpg", Qt::red);
+        picture("Beeld5/eclips2.jpg", Qt::green);
+        TestRuntime run(folder.path(), QStringLiteral(KORVALINDE_TEST_TRANSLATIONS));
+        Screen *page = run.navigator().openFresh(QStringLiteral("frmVerduistering1"));
+        const auto colourOf = [page](const QString &control) {
+            const QImage shown = page->controlAs<PictureBox>(control)->picture();
+            return shown.pixelColor(shown.width() / 2, shown.height() / 2);
+        };
+        const auto near = [](QColor a, QColor b) {
+            return qAbs(a.red() - b.red()) < 40 && qAbs(a.green() - b.green()) < 40 && qAbs(a.blue() - b.blue()) < 40;
+        };
+        QVERIFY(near(colourOf("imgPlaneet"), Qt::blue));
+        run.runtime.setLanguage(Language::French);
+        QVERIFY2(near(colourOf("imgPlaneet"), Qt::red), qPrintable(colourOf("imgPlaneet").name()));
+        QVERIFY(near(colourOf("imgPlaneet2"), Qt::green));
+        run.runtime.setLanguage(Language::English);
+        QVERIFY2(near(colourOf("imgPlaneet"), Qt::blue), qPrintable(colourOf("imgPlaneet").name()));
     }
 
     // Qt's own texts (the message boxes' buttons) follow the language, back to Dutch too.
