@@ -96,7 +96,11 @@ void Screen::applyLanguage()
     reloadLocalisedPictures(*before, previous);
     setWindowTitle(shownCaption(m_definition->caption));
     setAccessibleName(PageText::spokenNameOf(*m_definition));
-    languageChanged();
+    try {
+        languageChanged();
+    } catch (const DefinitionError &) {
+        // A translation that a kind cannot use leaves that kind's own texts as they were.
+    }
     if (m_returnTo)
         setReturnTo(m_returnTo, m_returnName);
     updateFocusOrder();
