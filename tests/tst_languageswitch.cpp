@@ -69,6 +69,7 @@ private slots:
         QCOMPARE(menu->controlAs<QRadioButton>("opt1")->text(), QStringLiteral("Enseignement primaire"));
         QCOMPARE(menu->windowTitle(), QStringLiteral("     KORVALINDE  -  MENU PRINCIPAL"));
         QCOMPARE(run.navigator().stage().windowTitle(), menu->windowTitle());
+        QCOMPARE(run.navigator().stage().accessibleName(), menu->pageName());
         // The page beneath, with its chrome row; a text without a translation stays Dutch.
         QCOMPARE(page->windowTitle(), QStringLiteral("    KORVALINDE  -  ÉCLIPSES"));
         QVERIFY2(page->accessibleName().contains(QStringLiteral("ÉCLIPSES")), qPrintable(page->accessibleName()));

@@ -9,7 +9,9 @@
 #include "controls/pointertarget.h"
 #include "controls/textlabel.h"
 #include "pagetext.h"
+#include "navigator.h"
 #include "readaloud.h"
+#include "stage.h"
 
 #include <QAbstractButton>
 #include <QEvent>
@@ -104,6 +106,9 @@ void Screen::applyLanguage()
     if (m_returnTo)
         setReturnTo(m_returnTo, m_returnName);
     updateFocusOrder();
+    Stage &stage = m_context.navigator.stage();
+    if (stage.front() == this)
+        stage.followFront();
 }
 
 void Screen::applyTexts(const ScreenDefinition &before)
