@@ -1,8 +1,13 @@
+#include "base/units.h"
+#include "controls/commandbutton.h"
 #include "controls/textlabel.h"
 #include "support/testmain.h"
 #include "support/testruntime.h"
 
 #include <QFile>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QSet>
 #include <QRegularExpression>
 #include <QTextLayout>
@@ -81,6 +86,19 @@ class TestContent : public QObject
     };
 
     QTemporaryDir m_programFolder; // the texts are what counts here, not the pictures
+    ContentStore m_dutch;          // the definitions as written, whatever the run's language
+
+    // The lines a text takes in a label like this one, at the width of its box.
+    static int linesOf(const TextLabel &like, const QString &text, const QRect &twips)
+    {
+        TextLabel label;
+        label.setTextFont(like.font());
+        label.setWordWrap(true);
+        label.setHalo(like.halo());
+        label.setGeometry(Units::pixels(twips));
+        label.setText(text);
+        return qRound(double(label.requiredHeight()) / label.fontMetrics().lineSpacing());
+    }
     std::unique_ptr<TestRuntime> m_run;
 
     Screen *open(const QString &name)
@@ -151,6 +169,32 @@ private slots:
                     problems << QStringLiteral("%1.%2 needs %3 px, has %4").arg(name, label->objectName()).arg(label->requiredHeight()).arg(label->height());
                 else if (!wraps && label->requiredWidth() > label->width() + 1)
                     problems << QStringLiteral("%1.%2 is %3 px wide, has %4").arg(name, label->objectName()).arg(label->requiredWidth()).arg(label->width());
+                // A label sized to its text takes no more lines than the Dutch text does.
+                if (const ControlDefinition *dutch = m_dutch.screen(name).control(label->objectName());
+                    dutch && language != Language::Dutch && m_dutch.textStyle(*dutch).value("autosize").toBool()) {
+                    const int lines = linesOf(*label, label->text(), dutch->rect);
+                    const int dutchLines = linesOf(*label, dutch->json.value("text").toString(), dutch->rect);
+                    if (lines > dutchLines)
+                        problems << QStringLiteral("%1.%2 runs %3 lines, the Dutch %4").arg(name, label->objectName()).arg(lines).arg(dutchLines);
+                }
+            }
+            // Buttons and option buttons show their whole text, in the room their style gives it.
+            for (QRadioButton *option : screen->findChildren<QRadioButton *>()) {
+                QStyleOptionButton style;
+                style.initFrom(option);
+                const int room = option->style()->subElementRect(QStyle::SE_RadioButtonContents, &style, option).width();
+                const int needs = option->fontMetrics().horizontalAdvance(option->text().remove(QLatin1Char('&')));
+                if (needs > room + 1)
+                    problems << QStringLiteral("%1.%2 is %3 px wide, has %4").arg(name, option->objectName()).arg(needs).arg(room);
+            }
+            for (CommandButton *button : screen->findChildren<CommandButton *>()) {
+                QStyleOptionButton style;
+                style.initFrom(button);
+                const QRect room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &style, button).adjusted(2, 0, -2, 0);
+                const int needs = button->fontMetrics().boundingRect(room, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, button->text()).height();
+                // The lines may reach into the button's padding, not past its edges.
+                if (needs > button->height())
+                    problems << QStringLiteral("%1.%2 needs %3 px, has %4").arg(name, button->objectName()).arg(needs).arg(button->height());
             }
             close(screen);
         }
