@@ -11,6 +11,7 @@
 
 class ClockTimer;
 class Screen;
+struct SpeechLanguage;
 struct ScreenContext;
 
 // Reads a page aloud, sentence by sentence: the title line, then every paragraph in reading
@@ -30,6 +31,11 @@ public:
     // The engine to speak through; none: nothing can be read.
     void setEngine(std::unique_ptr<SpeechEngine> engine);
     SpeechEngine *engine() const { return m_engine.get(); }
+    // Reads from now on in the language ("nl", "fr", "en"; Dutch at first): a reading in
+    // progress stops, the next one speaks in the language's voice and follows its sentences
+    // and its spoken words.
+    void setLanguage(const QString &language);
+    QString language() const;
     // Why nothing can be read, in Dutch; empty when reading works.
     QString unavailableReason() const;
     // True when nothing can be read now but a press looks for the lost service again.
@@ -89,6 +95,7 @@ private:
     Screen *frontPageOf(QObject *widget) const;
 
     ScreenContext &m_context;
+    const SpeechLanguage *m_language;
     std::unique_ptr<SpeechEngine> m_engine;
     QList<Part> m_parts;
     int m_index = -1;

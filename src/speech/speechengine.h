@@ -29,6 +29,9 @@ public:
     virtual void reconnect() { emit reconnected(); }
     // The reader heard nothing back from the service: it counts as lost from now on.
     virtual void serviceSilent() {}
+    // Speaks from now on in the voice of the language ("nl", "fr", "en"); a sentence being
+    // spoken stops. An engine with one voice only keeps it.
+    virtual void setLanguage(const QString &language) { Q_UNUSED(language) }
 
 signals:
     void sentenceFinished();
