@@ -26,8 +26,7 @@ const SpeechLanguage &SpeechLanguage::dutch()
             // The number of a numbered title is read with the title as one phrase ("4 Atmosfeer"),
             // not as a sentence of its own.
             rule("^(\\d{1,2})\\.\\s+(?=\\S)", "\\1 "),
-            // "5 000", "120 536": digit groups of one number, written with (non-breaking) spaces.
-            rule("(?<![\\d.,])([1-9]\\d{0,2})[ \\x{00A0}\\x{202F}](?=\\d{3}(?!\\d))", "\\1"),
+            digitGroups(),
             rule("±\\s*", "ongeveer "),
             rule("≈\\s*", "ongeveer "),
             rule("(\\d)\\s*[x×](?=\\s|$)", "\\1 keer"),

@@ -29,7 +29,7 @@ const SpeechLanguage &SpeechLanguage::english()
         english.singular = &unitInSingular;
         english.rules = {
             rule("^(\\d{1,2})\\.\\s+(?=\\S)", "\\1 "),
-            rule("(?<![\\d.,])([1-9]\\d{0,2})[ \\x{00A0}\\x{202F}](?=\\d{3}(?!\\d))", "\\1"),
+            digitGroups(),
             rule("±\\s*", "about "),
             rule("≈\\s*", "about "),
             rule("(\\d)\\s*[x×](?=\\s|$)", "\\1 times"),

@@ -103,7 +103,7 @@ const SpeechLanguage &SpeechLanguage::french()
         french.singular = &unitInSingular;
         french.rules = {
             rule("^(\\d{1,2})\\.\\s+(?=\\S)", "\\1 "),
-            rule("(?<![\\d.,])([1-9]\\d{0,2})[ \\x{00A0}\\x{202F}](?=\\d{3}(?!\\d))", "\\1"),
+            digitGroups(),
             // Ordinals: the voice reads "2e" as "deux e", "XXe" as letters.
             rule("(?<![\\w.,])1(?:er|ᵉʳ)(?=\\W|$)", "premier"),
             rule("(?<![\\w.,])1(?:re|ère|ʳᵉ)(s?)(?=\\W|$)", "première\\1"),

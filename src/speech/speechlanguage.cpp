@@ -84,3 +84,12 @@ SpeechLanguage::Rule SpeechLanguage::computed(const char *pattern, std::function
     return Rule{QRegularExpression(QString::fromUtf8(pattern), QRegularExpression::UseUnicodePropertiesOption), {}, {},
                 std::move(compute)};
 }
+
+SpeechLanguage::Rule SpeechLanguage::digitGroups()
+{
+    return computed("(?<![\\d.,])[1-9]\\d{0,2}(?:[ \\x{00A0}\\x{202F}]\\d{3})+(?!\\d)", [](const QRegularExpressionMatch &match) {
+        QString number = match.captured(0);
+        number.removeIf([](QChar c) { return c.isSpace(); });
+        return number;
+    });
+}

@@ -57,4 +57,7 @@ struct SpeechLanguage
     // A rule of the table, the pattern read as Unicode.
     static Rule rule(const char *pattern, const char *words, const char *singular = nullptr);
     static Rule computed(const char *pattern, std::function<QString(const QRegularExpressionMatch &)> compute);
+    // "5 000", "1 000 000": the digit groups of one number, written with (non-breaking) spaces,
+    // joined so that the voice reads one number; "02 269 12 80" stays.
+    static Rule digitGroups();
 };
