@@ -250,6 +250,35 @@ private slots:
         QCOMPARE(QtSpeechEngine::dutchLocale(offered), chosen);
     }
 
+    void choosesTheVoiceOfTheLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QList<QLocale>>("offered");
+        QTest::addColumn<QLocale>("chosen");
+        const QLocale belgianFrench(QLocale::French, QLocale::Belgium);
+        const QLocale french(QLocale::French, QLocale::France);
+        const QLocale swiss(QLocale::French, QLocale::Switzerland);
+        const QLocale british(QLocale::English, QLocale::UnitedKingdom);
+        const QLocale american(QLocale::English, QLocale::UnitedStates);
+        const QLocale dutch(QLocale::Dutch, QLocale::Netherlands);
+        // The service's locales as Debian 12's espeak-ng offers them, in its order.
+        const QList<QLocale> debian{american, british, swiss, french, belgianFrench, dutch};
+        QTest::newRow("Belgian French") << "fr" << debian << belgianFrench;
+        QTest::newRow("then French of France") << "fr" << QList<QLocale>{swiss, french} << french;
+        QTest::newRow("then any French") << "fr" << QList<QLocale>{dutch, swiss} << swiss;
+        QTest::newRow("no French") << "fr" << QList<QLocale>{dutch, british} << QLocale(QLocale::C);
+        QTest::newRow("British English") << "en" << debian << british;
+        QTest::newRow("then any English") << "en" << QList<QLocale>{american} << american;
+        QTest::newRow("Dutch") << "nl" << debian << dutch;
+    }
+    void choosesTheVoiceOfTheLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QList<QLocale>, offered);
+        QFETCH(QLocale, chosen);
+        QCOMPARE(QtSpeechEngine::localeFor(language, offered), chosen);
+    }
+
     void keepsTheUsersOwnRate_data()
     {
         QTest::addColumn<QByteArray>("configuration");
