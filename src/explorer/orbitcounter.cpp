@@ -1,5 +1,6 @@
 #include "orbitcounter.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <cmath>
 
@@ -7,9 +8,11 @@ namespace {
 constexpr int FramesPerTurn = 9;
 constexpr double DaysPerYear = 365;
 constexpr int HoursPerDay = 24;
-const QString Day = QStringLiteral("dag");
-const QString Days = QStringLiteral("dagen");
-const QString Years = QStringLiteral("jaren");
+
+// The units in the program's language at the moment they are written.
+QString day() { return QCoreApplication::translate("OrbitCounter", "dag"); }
+QString days() { return QCoreApplication::translate("OrbitCounter", "dagen"); }
+QString years() { return QCoreApplication::translate("OrbitCounter", "jaren"); }
 } // namespace
 
 OrbitCounter::OrbitCounter(const OrbitCounting &counting, OrbitCaptions captions)
@@ -36,9 +39,11 @@ double OrbitCounter::atStepPrecision(double days) const
 
 QString OrbitCounter::plainText(double value)
 {
-    QLocale dutch(QLocale::Dutch, QLocale::Belgium);
-    dutch.setNumberOptions(QLocale::OmitGroupSeparator);
-    return dutch.toString(value, 'g', 15);
+    //: The locale whose way of writing a number (decimal comma or point) the day counters
+    //: follow: fr_BE, en_GB.
+    QLocale locale(QCoreApplication::translate("OrbitCounter", "nl_BE"));
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale.toString(value, 'g', 15);
 }
 
 QString OrbitCounter::rounded(double value)
@@ -121,12 +126,12 @@ void OrbitCounter::rollYearOver()
     m_captions.days = dayCount() > 0 ? plainText(dayCount()) : QStringLiteral("0");
     m_captions.years = QString::number(m_years);
     if (m_years > 1)
-        m_captions.yearUnit = Years;
+        m_captions.yearUnit = years();
 }
 
 void OrbitCounter::writeDayUnit()
 {
     // The unit follows the number as it is shown ("1" of a rounded 1,18 is "1 dag"), written
     // after the year rollover, so that a count that rolls over to 1 reads "1 dag" too.
-    m_captions.dayUnit = m_captions.days == QLatin1String("1") ? Day : Days;
+    m_captions.dayUnit = m_captions.days == QLatin1String("1") ? day() : days();
 }
