@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextToSpeech>
+#include <QTranslator>
 #include <QtEndian>
 #include <cmath>
 #include <csignal>
@@ -59,6 +60,17 @@ double rms(const QList<qint16> &samples, qsizetype from, qsizetype count)
         sum += double(samples.at(i)) * samples.at(i);
     return count > 0 ? std::sqrt(sum / count) : 0;
 }
+
+// Translates every text into itself, marked with its context.
+class MarkingTranslator : public QTranslator
+{
+public:
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        return QStringLiteral("[%1] %2").arg(QString::fromLatin1(context), QString::fromUtf8(source));
+    }
+    bool isEmpty() const override { return false; }
+};
 
 } // namespace
 
@@ -281,6 +293,23 @@ private slots:
                  "the service reports the first sentence spoken");
         QVERIFY2(reader.isReading() && reader.currentIndex() == 1, "the reading goes on with the next sentence");
         reader.stop();
+    }
+
+    // Why nothing can be read is translated when it is shown: the program's language may change
+    // while the service is lost.
+    void reasonFollowsTheProgramsTranslation()
+    {
+        if (!m_skip.isEmpty())
+            QSKIP(qPrintable(QStringLiteral("no speech service for this test: ") + m_skip));
+        const std::unique_ptr<QtSpeechEngine> engine = connected();
+        QVERIFY(engine);
+        engine->serviceSilent();
+        QCOMPARE(engine->unavailableReason(), QStringLiteral("de spraakdienst antwoordt niet"));
+        MarkingTranslator translator;
+        QCoreApplication::installTranslator(&translator);
+        const QString translated = engine->unavailableReason();
+        QCoreApplication::removeTranslator(&translator);
+        QCOMPARE(translated, QStringLiteral("[QtSpeechEngine] de spraakdienst antwoordt niet"));
     }
 
     // The voice reads a little slower than the service's normal speed, unless the user has set

@@ -35,12 +35,12 @@ QtSpeechEngine::Connection QtSpeechEngine::open(const SpeechLanguage &language)
     Connection connection;
     connection.language = &language;
     if (!QTextToSpeech::availableEngines().contains(SpeechDispatcher)) {
-        connection.reason = tr("er is geen spraakdienst op deze computer");
+        connection.reason = QT_TR_NOOP("er is geen spraakdienst op deze computer");
         return connection;
     }
     QTextToSpeech *speech = connection.speech = new QTextToSpeech(SpeechDispatcher);
     if (speech->state() == QTextToSpeech::Error) {
-        connection.reason = tr("de spraakdienst start niet");
+        connection.reason = QT_TR_NOOP("de spraakdienst start niet");
         return connection;
     }
     connection.voiceReason = useVoice(speech, language);
@@ -51,7 +51,7 @@ QtSpeechEngine::Connection QtSpeechEngine::open(const SpeechLanguage &language)
     return connection;
 }
 
-QString QtSpeechEngine::useVoice(QTextToSpeech *speech, const SpeechLanguage &language)
+const char *QtSpeechEngine::useVoice(QTextToSpeech *speech, const SpeechLanguage &language)
 {
     // Chosen by the program's language, not the desktop's: the service's own choice follows
     // the desktop, and under the C locale it is the first voice of its whole list.
@@ -65,16 +65,23 @@ QString QtSpeechEngine::useVoice(QTextToSpeech *speech, const SpeechLanguage &la
         speech->setVoice(*named);
     else if (!voices.isEmpty())
         speech->setVoice(voices.first());
-    return {};
+    return nullptr;
 }
 
-QString QtSpeechEngine::noVoice(const SpeechLanguage &language)
+const char *QtSpeechEngine::noVoice(const SpeechLanguage &language)
 {
     if (&language == &SpeechLanguage::french())
-        return tr("er is geen Franse stem op deze computer");
+        return QT_TR_NOOP("er is geen Franse stem op deze computer");
     if (&language == &SpeechLanguage::english())
-        return tr("er is geen Engelse stem op deze computer");
-    return tr("er is geen Nederlandse stem op deze computer");
+        return QT_TR_NOOP("er is geen Engelse stem op deze computer");
+    return QT_TR_NOOP("er is geen Nederlandse stem op deze computer");
+}
+
+QString QtSpeechEngine::unavailableReason() const
+{
+    if (m_reason)
+        return tr(m_reason);
+    return m_voiceReason ? tr(m_voiceReason) : QString();
 }
 
 QtSpeechEngine::QtSpeechEngine(QObject *parent) : QtSpeechEngine(SpeechLanguage::dutch().code, parent) {}
@@ -135,7 +142,7 @@ void QtSpeechEngine::reconnect()
 void QtSpeechEngine::serviceSilent()
 {
     stop();
-    fail(tr("de spraakdienst antwoordt niet"));
+    fail(QT_TR_NOOP("de spraakdienst antwoordt niet"));
 }
 
 void QtSpeechEngine::adopt(Connection connection)
@@ -144,15 +151,15 @@ void QtSpeechEngine::adopt(Connection connection)
     m_reason = connection.reason;
     m_voiceReason = connection.voiceReason;
     m_awaitingEnd = false;
-    m_wasReached = m_wasReached || m_reason.isEmpty();
+    m_wasReached = m_wasReached || !m_reason;
     if (m_speech)
         m_speech->setParent(this);
-    if (m_speech && m_reason.isEmpty())
+    if (m_speech && !m_reason)
         connect(m_speech, &QTextToSpeech::stateChanged, this, [this](QTextToSpeech::State state) { stateChanged(state); });
     // The language may have changed while the connection was being made.
     if (!m_language)
         m_language = connection.language;
-    else if (m_language != connection.language && m_speech && m_reason.isEmpty())
+    else if (m_language != connection.language && m_speech && !m_reason)
         m_voiceReason = useVoice(m_speech, *m_language);
 }
 
@@ -164,7 +171,7 @@ void QtSpeechEngine::setLanguage(const QString &code)
     stop();
     m_language = &language;
     // A service that is lost takes the language when it is reached again.
-    if (m_speech && m_reason.isEmpty())
+    if (m_speech && !m_reason)
         m_voiceReason = useVoice(m_speech, language);
 }
 
@@ -216,7 +223,7 @@ void QtSpeechEngine::stop()
 {
     // The service reports the cut-off sentence as ended as well; that end is no finish.
     m_awaitingEnd = false;
-    if (m_speech && m_reason.isEmpty())
+    if (m_speech && !m_reason)
         m_speech->stop();
 }
 
@@ -239,13 +246,13 @@ void QtSpeechEngine::stateChanged(int state)
         }
     } else if (state == QTextToSpeech::Error) {
         const bool wasSpeaking = m_awaitingEnd;
-        fail(tr("de spraakdienst werkt niet meer"));
+        fail(QT_TR_NOOP("de spraakdienst werkt niet meer"));
         if (wasSpeaking)
             emit failed();
     }
 }
 
-void QtSpeechEngine::fail(const QString &reason)
+void QtSpeechEngine::fail(const char *reason)
 {
     m_reason = reason;
     m_awaitingEnd = false;

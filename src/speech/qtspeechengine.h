@@ -32,8 +32,9 @@ public:
     void speak(const QString &sentence) override;
     void stop() override;
     State state() const override;
-    QString unavailableReason() const override { return m_reason.isEmpty() ? m_voiceReason : m_reason; }
-    bool canReconnect() const override { return m_wasReached && !m_reason.isEmpty(); }
+    // In the language of the program's translation at the time it is asked.
+    QString unavailableReason() const override;
+    bool canReconnect() const override { return m_wasReached && m_reason; }
     // Connects again on a thread of its own, as at the start.
     void reconnect() override;
     void serviceSilent() override;
@@ -60,25 +61,27 @@ private:
     struct Connection
     {
         QTextToSpeech *speech = nullptr;
-        QString reason; // why the service cannot be used
+        // Why the service cannot be used, and why the language cannot be spoken: Dutch texts
+        // that are translated when they are shown, so that they follow a change of language.
+        const char *reason = nullptr;
         const SpeechLanguage *language = nullptr;
-        QString voiceReason; // why the language cannot be spoken
+        const char *voiceReason = nullptr;
     };
     static Connection open(const SpeechLanguage &language);
     // Opens a connection on a thread of its own and hands it over on context's thread.
     static void openInBackground(QObject *context, const SpeechLanguage &language, std::function<void(Connection)> ready);
     // Sets the service to the language's locale and voice; why it cannot be, if it cannot.
-    static QString useVoice(QTextToSpeech *speech, const SpeechLanguage &language);
-    static QString noVoice(const SpeechLanguage &language);
+    static const char *useVoice(QTextToSpeech *speech, const SpeechLanguage &language);
+    static const char *noVoice(const SpeechLanguage &language);
     explicit QtSpeechEngine(Connection connection);
     void adopt(Connection connection);
-    void fail(const QString &reason);
+    void fail(const char *reason);
     void stateChanged(int state);
 
     QTextToSpeech *m_speech = nullptr;
     const SpeechLanguage *m_language = nullptr;
-    QString m_reason;
-    QString m_voiceReason;
+    const char *m_reason = nullptr;
+    const char *m_voiceReason = nullptr;
     bool m_awaitingEnd = false;
     bool m_heardSpeaking = false;
     bool m_wasReached = false; // the service was reached once, and may be reached again
