@@ -75,6 +75,24 @@ private slots:
         QVERIFY2(described > 0, qPrintable(QStringLiteral("a picture is announced with \"%1\"").arg(picture)));
     }
 
+    void sameLanguageReadsOn()
+    {
+        QTemporaryDir folder;
+        TestRuntime run(folder.path());
+        auto fake = std::make_unique<FakeSpeechEngine>();
+        FakeSpeechEngine *engine = fake.get();
+        run.runtime.setSpeechEngine(std::move(fake));
+        Screen *page = run.navigator().openFresh(QStringLiteral("frmMars3d"));
+        QVERIFY(page);
+        PageReader &reader = run.runtime.reader();
+        reader.toggle(*page);
+        const int stops = engine->stops;
+        reader.setLanguage(QStringLiteral("nl"));
+        QVERIFY2(reader.isReading(), "Dutch again: the reading goes on");
+        QCOMPARE(engine->stops, stops);
+        QCOMPARE(litSentences(*page).size(), 1);
+    }
+
     // A language without a voice on this computer leaves the button disabled, saying why; the
     // next language with one brings it back.
     void languageWithoutAVoiceDisablesTheButton()

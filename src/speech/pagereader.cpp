@@ -47,6 +47,9 @@ void PageReader::setEngine(std::unique_ptr<SpeechEngine> engine)
 
 void PageReader::setLanguage(const QString &language)
 {
+    // The button of the language already chosen changes nothing.
+    if (&SpeechLanguage::of(language) == m_language)
+        return;
     stop();
     m_waiting = nullptr;
     m_language = &SpeechLanguage::of(language);

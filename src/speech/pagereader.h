@@ -33,7 +33,7 @@ public:
     SpeechEngine *engine() const { return m_engine.get(); }
     // Reads from now on in the language ("nl", "fr", "en"; Dutch at first): a reading in
     // progress stops, the next one speaks in the language's voice and follows its sentences
-    // and its spoken words.
+    // and its spoken words. The language already set changes nothing.
     void setLanguage(const QString &language);
     QString language() const;
     // Why nothing can be read, in Dutch; empty when reading works.
