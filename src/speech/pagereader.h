@@ -11,8 +11,8 @@
 
 class ClockTimer;
 class Screen;
-struct SpeechLanguage;
 struct ScreenContext;
+struct SpeechLanguage;
 
 // Reads a page aloud, sentence by sentence: the title line, then every paragraph in reading
 // order, then the descriptions of the pictures. The sentence being read is lit up in its
@@ -36,7 +36,7 @@ public:
     // and its spoken words. The language already set changes nothing.
     void setLanguage(const QString &language);
     QString language() const;
-    // Why nothing can be read, in Dutch; empty when reading works.
+    // Why nothing can be read, in the program's language; empty when reading works.
     QString unavailableReason() const;
     // True when nothing can be read now but a press looks for the lost service again.
     bool canRetry() const { return m_engine && m_engine->canReconnect(); }
