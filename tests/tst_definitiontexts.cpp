@@ -43,15 +43,15 @@ class TestDefinitionTexts : public QObject
     Q_OBJECT
 
 private slots:
-    // Every text is found under its screen and control; names, files, colours, links, styles
-    // and strings without a letter are not.
+    // Every text is found under its screen and control, a number with a separator too; names,
+    // files, colours, links, styles and bare numbers are not.
     void screenTextsAreFoundByScreenAndControl()
     {
         const QStringList keys = keysOf(DefinitionTexts::ofScreen(screenFixture()));
         const QStringList expected{"frmProef|caption", "frmProef|help.title", "frmProef|help.lines.0",
                                    "frmProef|help.lines.2", "frmProef|hotspots.lbl01.name", "frmProef|words.locale",
                                    "frmProef|words.compass.0", "frmProef|words.compass.1", "frmProef|words.heights.0.0",
-                                   "frmProef|lbl01.text", "frmProef|imgPlaneet.description", "frmProef|imgKnop.tooltip",
+                                   "frmProef|lbl01.text", "frmProef|lblDiameter.text", "frmProef|imgPlaneet.description", "frmProef|imgKnop.tooltip",
                                    "frmProef|imgKnop.spokenName", "frmProef|imgKnop.message.title",
                                    "frmProef|imgKnop.message.lines.0"};
         QCOMPARE(QSet<QString>(keys.begin(), keys.end()), QSet<QString>(expected.begin(), expected.end()));

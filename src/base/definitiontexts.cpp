@@ -3,6 +3,7 @@
 #include "units.h"
 
 #include <QJsonArray>
+#include <QRegularExpression>
 
 namespace {
 
@@ -64,9 +65,12 @@ bool matches(const QStringList &pattern, qsizetype p, const QStringList &path, q
     return matches(pattern, p + 1, path, i + 1);
 }
 
-bool hasLetter(const QString &text)
+// A text has a word to translate, or a number written with a decimal or thousands separator,
+// which languages write differently ("99,8 %" is "99.8%" in English); a bare "687" is none.
+bool isText(const QString &text)
 {
-    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); });
+    static const QRegularExpression separatedNumber(QStringLiteral("\\d[\\s,.]\\d"));
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); }) || text.contains(separatedNumber);
 }
 
 QString itemName(const QJsonValue &item, qsizetype index)
@@ -111,7 +115,7 @@ public:
             }
             return array;
         }
-        if (!value.isString() || !hasLetter(value.toString()) || !isTextPlace())
+        if (!value.isString() || !isText(value.toString()) || !isTextPlace())
             return value;
         QStringList keyParts = m_path;
         if (keyParts.size() > 1 && m_places.listHeads.contains(keyParts.first()))
