@@ -3,14 +3,15 @@
 #include "assetcontext.h"
 #include "assetwriter.h"
 #include "catalogue.h"
-#include "pictures/bodytable.h"
+#include "captionwriter.h"
+#include "labelrecord.h"
 #include "pictures/globerenderer.h"
-#include "pictures/painterkit.h"
 #include "pictures/maplibrary.h"
 #include "recipebook.h"
 #include "stampfile.h"
 #include "pictures/starfield.h"
 #include "pictures/xplanetrunner.h"
+#include "translations.h"
 
 #include "assetgen_sourcehash.h"
 
@@ -18,46 +19,83 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMap>
 #include <QMutex>
-#include <QPainter>
-#include <QPainterPath>
 #include <QThreadPool>
 #include <cstdio>
 
 namespace {
 
-// Writes the captions and marks the body table lists for this file on every frame: white
-// letters ringed with black, so that they read over space, the Sun or a planet alike.
-void writeCaptions(const QString &path, Artifact &artifact)
+// What one file came to: the Dutch, then each language with words of its own.
+struct Outcome {
+    QString error;
+    QStringList notes;
+    bool words = false;
+    QMap<QString, LabelRecord::Version> versions;
+};
+
+QString problemWithRoom(const AssetContext &context, const Artifact &artifact)
 {
-    const QList<BodyTable::Caption> captions = BodyTable::captionsOf(path);
-    for (QImage &frame : artifact.frames) {
-        if (captions.isEmpty() || frame.isNull())
-            return;
-        if (frame.format() != QImage::Format_ARGB32_Premultiplied && frame.format() != QImage::Format_ARGB32
-            && frame.format() != QImage::Format_RGB32)
-            frame = frame.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        QPainter p(&frame);
-        p.setRenderHint(QPainter::Antialiasing);
-        for (const BodyTable::Caption &caption : captions) {
-            const double pixels = caption.height * frame.height();
-            const QFont font = PainterKit::font(pixels, true);
-            const QFontMetricsF metrics(font);
-            const QStringList lines = caption.text.split(QLatin1Char('\n'));
-            QPainterPath path;
-            for (int i = 0; i < lines.size(); ++i) {
-                const double y = caption.at.y() * frame.height() + (i - (lines.size() - 1) / 2.0) * pixels * 1.15;
-                const double x = caption.at.x() * frame.width() - metrics.horizontalAdvance(lines[i]) / 2;
-                path.addText(QPointF(x, y + (metrics.ascent() - metrics.descent()) / 2), font, lines[i]);
-            }
-            p.setPen(QPen(QColor(0, 0, 0), std::max(2.0, pixels * 0.14), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-            p.setBrush(Qt::NoBrush);
-            p.drawPath(path);
-            p.setPen(Qt::NoPen);
-            p.setBrush(QColor(255, 255, 255));
-            p.drawPath(path);
+    const QSize picture = artifact.frames.isEmpty() ? QSize() : artifact.frames.first().size();
+    return context.roomProblem(picture);
+}
+
+bool sameFile(const Artifact &a, const Artifact &b)
+{
+    return a.frames == b.frames && a.bytes == b.bytes;
+}
+
+// Makes one file in Dutch and, where it has words, in every language.
+Outcome make(const AssetRequest &request, const RecipeBook::Recipe &recipe, const Translations &translations,
+             GlobeRenderer &globes, StarField &stars, MapLibrary &maps, const QString &distDir)
+{
+    Outcome outcome;
+    AssetContext dutch(globes, stars, maps);
+    Artifact artifact = recipe(request, dutch);
+    const bool recipeWords = dutch.hasWords();
+    const Artifact bare = artifact; // before the captions, for the other languages
+    if (artifact.error.isEmpty())
+        CaptionWriter::write(request.path, artifact, dutch);
+    outcome.error = artifact.error.isEmpty() ? dutch.error() : artifact.error;
+    if (outcome.error.isEmpty())
+        outcome.error = problemWithRoom(dutch, artifact);
+    if (outcome.error.isEmpty())
+        AssetWriter::write(distDir + QLatin1Char('/') + request.path, artifact, &outcome.error);
+    outcome.notes = artifact.notes;
+    outcome.words = dutch.hasWords();
+    if (!outcome.error.isEmpty())
+        return outcome;
+    QStringList failed;
+    for (const Translations::Language &language : translations.languages()) {
+        const QString overlay = distDir + QLatin1Char('/') + language.code + QLatin1Char('/') + request.path;
+        if (!outcome.words) {
+            QFile::remove(overlay);
+            continue;
         }
+        AssetContext own(globes, stars, maps, &language);
+        Artifact translated = recipeWords ? recipe(request, own) : bare;
+        if (translated.error.isEmpty())
+            CaptionWriter::write(request.path, translated, own);
+        QString why = translated.error.isEmpty() ? own.error() : translated.error;
+        if (why.isEmpty())
+            why = problemWithRoom(own, translated);
+        for (const QString &note : std::as_const(translated.notes))
+            outcome.notes.append(language.code + QStringLiteral(": ") + note);
+        LabelRecord::Version version;
+        version.own = !sameFile(translated, artifact);
+        version.labels = own.labels();
+        if (why.isEmpty() && version.own)
+            AssetWriter::write(overlay, translated, &why);
+        else if (why.isEmpty())
+            QFile::remove(overlay);
+        if (!why.isEmpty())
+            failed.append(language.code + QStringLiteral(": ") + why);
+        else
+            outcome.versions.insert(language.code, version);
     }
+    // Every language is tried, so that one build names every label that does not fit.
+    outcome.error = failed.join(QStringLiteral("; "));
+    return outcome;
 }
 
 } // namespace
@@ -85,10 +123,33 @@ int Generator::run(const Options &options)
             return 1;
         }
     }
+    Translations translations;
+    if (!options.translations.isEmpty() && !translations.load(options.translations, &error)) {
+        std::fprintf(stderr, "assetgen: %s\n", qPrintable(error));
+        return 1;
+    }
+    // A file with words changes with the languages too: its stamp then holds this print.
+    QCryptographicHash languagePrint(QCryptographicHash::Sha1);
+    for (const Translations::Language &language : translations.languages())
+        languagePrint.addData(language.fingerprint);
+    const QByteArray languages = languagePrint.result();
     QDir().mkpath(options.distDir);
     QDir().mkpath(options.workDir);
     StampFile stamp(options.distDir + QStringLiteral("/.assetgen-stamp"));
     stamp.load();
+    LabelRecord record(options.distDir + QStringLiteral("/.assetgen-labels.json"));
+    record.load();
+    const auto withWords = [&](const QString &print) {
+        return QString::fromLatin1(QCryptographicHash::hash(print.toLatin1() + languages, QCryptographicHash::Sha1).toHex());
+    };
+    // Every language version the record says was written is still there.
+    const auto versionsThere = [&](const QString &path) {
+        const QMap<QString, LabelRecord::Version> versions = record.files().value(path);
+        for (auto v = versions.cbegin(); v != versions.cend(); ++v)
+            if (v.value().own && !QFile::exists(options.distDir + QLatin1Char('/') + v.key() + QLatin1Char('/') + path))
+                return false;
+        return true;
+    };
 
     QList<AssetRequest> todo;
     QHash<QString, QString> prints;
@@ -110,8 +171,10 @@ int Generator::run(const Options &options)
             wanted = wanted || request.path.startsWith(prefix);
         if (!wanted)
             continue;
-        const bool current = stamp.fingerprint(request.path) == print
-                             && QFile::exists(options.distDir + QLatin1Char('/') + request.path);
+        const QString made = stamp.fingerprint(request.path);
+        const bool current = (made == print || made == withWords(print))
+                             && QFile::exists(options.distDir + QLatin1Char('/') + request.path)
+                             && versionsThere(request.path);
         if (options.force || !options.only.isEmpty() || !current)
             todo.append(request);
     }
@@ -134,26 +197,27 @@ int Generator::run(const Options &options)
     QThreadPool pool;
     for (const AssetRequest &request : std::as_const(todo)) {
         pool.start([&, request] {
-            AssetContext context(globes, stars, maps);
-            Artifact artifact = (*book.find(request.recipe))(request, context);
-            if (artifact.error.isEmpty())
-                writeCaptions(request.path, artifact);
-            QString why = artifact.error.isEmpty() ? context.error() : artifact.error;
-            if (why.isEmpty())
-                AssetWriter::write(options.distDir + QLatin1Char('/') + request.path, artifact, &why);
+            const Outcome outcome = make(request, *book.find(request.recipe), translations, globes, stars, maps,
+                                         options.distDir);
             QMutexLocker lock(&mutex);
             ++done;
-            if (!why.isEmpty()) {
+            for (const QString &note : outcome.notes)
+                std::fprintf(stderr, "assetgen: %s: %s\n", qPrintable(request.path), qPrintable(note));
+            record.remove(request.path);
+            if (!outcome.error.isEmpty()) {
                 ++failures;
                 stamp.remove(request.path);
-                std::fprintf(stderr, "assetgen: %s: %s\n", qPrintable(request.path), qPrintable(why));
-            } else {
-                stamp.set(request.path, prints.value(request.path));
+                std::fprintf(stderr, "assetgen: %s: %s\n", qPrintable(request.path), qPrintable(outcome.error));
+                return;
             }
+            const QString print = prints.value(request.path);
+            stamp.set(request.path, outcome.words ? withWords(print) : print);
+            for (auto v = outcome.versions.cbegin(); v != outcome.versions.cend(); ++v)
+                record.set(request.path, v.key(), v.value());
         });
     }
     pool.waitForDone();
-    if (!stamp.save()) {
+    if (!stamp.save() || !record.save()) {
         std::fprintf(stderr, "assetgen: cannot write the stamp file in %s\n", qPrintable(options.distDir));
         ++failures;
     }

@@ -1,13 +1,18 @@
 #include "glossarywords.h"
 
+#include "assetcontext.h"
 #include "assetrequest.h"
 #include "recipebook.h"
+#include "translations.h"
 
 #include "glossary/windows1252.h"
 
+#include <QCollator>
 #include <QFile>
+#include <QHash>
 #include <QSet>
 #include <QStringList>
+#include <QTranslator>
 #include <algorithm>
 
 namespace {
@@ -15,7 +20,7 @@ namespace {
 struct Entry {
     QString word;
     QString meaning;
-    QString key;
+    QString line() const { return word + QLatin1Char('|') + meaning; }
 };
 
 // "Éris" sorts with "eris", "zeeën" with "zeeen", "Apollo" with "apollo".
@@ -28,14 +33,74 @@ QString sortKey(const QString &word)
     return key;
 }
 
-Artifact wordList(const AssetRequest &request, AssetContext &)
+// What is wrong with a line of the list, or empty: one "|" between a word and a meaning,
+// neither with blanks around it, and nothing that Windows-1252 lacks.
+QString problemWith(const QString &line, Entry *entry)
+{
+    const QStringList fields = line.split(QLatin1Char('|'));
+    if (fields.size() != 2)
+        return QStringLiteral("needs exactly one \"|\" between word and meaning");
+    *entry = {fields[0], fields[1]};
+    if (entry->word.trimmed().isEmpty() || entry->meaning.trimmed().isEmpty())
+        return QStringLiteral("needs a word and a meaning");
+    if (entry->word != entry->word.trimmed() || entry->meaning != entry->meaning.trimmed())
+        return QStringLiteral("has blanks around its word or meaning");
+    bool encodable = false;
+    Windows1252::encode(line, &encodable);
+    if (!encodable)
+        return QStringLiteral("has a character that Windows-1252 lacks");
+    return {};
+}
+
+// The source's entries in Dutch alphabetical order; empty with *error set on a bad line.
+QList<Entry> dutchEntries(const QString &sourceText, QString *error)
+{
+    QList<Entry> entries;
+    QSet<QString> words;
+    const QStringList lines = sourceText.split(QLatin1Char('\n'));
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString line = lines[i].endsWith(QLatin1Char('\r')) ? lines[i].chopped(1) : lines[i];
+        if (line.isEmpty())
+            continue;
+        Entry entry;
+        QString why = problemWith(line, &entry);
+        if (why.isEmpty() && words.contains(entry.word.toLower()))
+            why = QStringLiteral("repeats the word \"%1\"").arg(entry.word);
+        if (!why.isEmpty()) {
+            *error = QStringLiteral("line %1: %2").arg(i + 1).arg(why);
+            return {};
+        }
+        words.insert(entry.word.toLower());
+        entries.append(entry);
+    }
+    if (entries.isEmpty())
+        *error = QStringLiteral("holds no entries");
+    std::sort(entries.begin(), entries.end(), [](const Entry &a, const Entry &b) {
+        const QString ka = sortKey(a.word), kb = sortKey(b.word);
+        return ka != kb ? ka < kb : a.word < b.word;
+    });
+    return entries;
+}
+
+QByteArray bytesOf(const QList<Entry> &entries)
+{
+    QByteArray bytes;
+    for (const Entry &entry : entries)
+        bytes += Windows1252::encode(entry.line()) + "\r\n";
+    return bytes;
+}
+
+Artifact wordList(const AssetRequest &request, AssetContext &ctx)
 {
     QFile source(request.sourceFile());
     if (!source.open(QIODevice::ReadOnly | QIODevice::Text))
         return Artifact::failure(QStringLiteral("cannot read the source %1").arg(request.sourceFile()));
+    const QString text = QString::fromUtf8(source.readAll());
     QString error;
     Artifact a;
-    a.bytes = GlossaryWords::build(QString::fromUtf8(source.readAll()), &error);
+    const QTranslator *catalogue = ctx.wordList();
+    a.bytes = catalogue ? GlossaryWords::build(text, *catalogue, ctx.locale(), &error, &a.notes)
+                        : GlossaryWords::build(text, &error);
     if (a.bytes.isEmpty())
         return Artifact::failure(QStringLiteral("%1: %2").arg(request.text(QStringLiteral("source")), error));
     return a;
@@ -45,46 +110,40 @@ Artifact wordList(const AssetRequest &request, AssetContext &)
 
 QByteArray GlossaryWords::build(const QString &sourceText, QString *error)
 {
+    return bytesOf(dutchEntries(sourceText, error));
+}
+
+QByteArray GlossaryWords::build(const QString &sourceText, const QTranslator &catalogue, const QLocale &locale,
+                                QString *error, QStringList *notes)
+{
+    if (catalogue.isEmpty())
+        return build(sourceText, error);
     QList<Entry> entries;
-    QSet<QString> words;
-    const QStringList lines = sourceText.split(QLatin1Char('\n'));
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        const QString line = lines[i].endsWith(QLatin1Char('\r')) ? lines[i].chopped(1) : lines[i];
-        if (line.isEmpty())
+    QHash<QString, QString> taken; // the word in lower case -> the Dutch word it came from
+    for (const Entry &dutch : dutchEntries(sourceText, error)) {
+        const QString line = Translations::lookUp(&catalogue, QStringLiteral("wordlist"), dutch.line(), dutch.word);
+        Entry entry;
+        const QString why = problemWith(line, &entry);
+        if (!why.isEmpty()) {
+            *error = QStringLiteral("the translation of \"%1\" %2").arg(dutch.word, why);
+            return {};
+        }
+        const QString key = entry.word.toLower();
+        if (taken.contains(key)) {
+            notes->append(QStringLiteral("\"%1\" translates both \"%2\" and \"%3\": the list keeps the entry of \"%2\"")
+                              .arg(entry.word, taken.value(key), dutch.word));
             continue;
-        const auto fail = [&](const QString &why) {
-            *error = QStringLiteral("line %1: %2").arg(i + 1).arg(why);
-            return QByteArray();
-        };
-        const QStringList fields = line.split(QLatin1Char('|'));
-        if (fields.size() != 2)
-            return fail(QStringLiteral("needs exactly one \"|\" between word and meaning"));
-        const QString &word = fields[0];
-        const QString &meaning = fields[1];
-        if (word.trimmed().isEmpty() || meaning.trimmed().isEmpty())
-            return fail(QStringLiteral("needs a word and a meaning"));
-        if (word != word.trimmed() || meaning != meaning.trimmed())
-            return fail(QStringLiteral("has blanks around its word or meaning"));
-        if (words.contains(word.toLower()))
-            return fail(QStringLiteral("repeats the word \"%1\"").arg(word));
-        bool encodable = false;
-        Windows1252::encode(line, &encodable);
-        if (!encodable)
-            return fail(QStringLiteral("has a character that Windows-1252 lacks"));
-        words.insert(word.toLower());
-        entries.append({word, meaning, sortKey(word)});
+        }
+        taken.insert(key, dutch.word);
+        entries.append(entry);
     }
-    if (entries.isEmpty()) {
-        *error = QStringLiteral("holds no entries");
-        return {};
-    }
-    std::sort(entries.begin(), entries.end(), [](const Entry &a, const Entry &b) {
-        return a.key != b.key ? a.key < b.key : a.word < b.word;
+    QCollator collator(locale);
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::stable_sort(entries.begin(), entries.end(), [&](const Entry &a, const Entry &b) {
+        const int order = collator.compare(a.word, b.word);
+        return order != 0 ? order < 0 : a.word < b.word;
     });
-    QByteArray bytes;
-    for (const Entry &entry : std::as_const(entries))
-        bytes += Windows1252::encode(QString(entry.word + QLatin1Char('|') + entry.meaning)) + "\r\n";
-    return bytes;
+    return bytesOf(entries);
 }
 
 void GlossaryWords::addTo(RecipeBook &book)

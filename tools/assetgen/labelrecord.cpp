@@ -1,0 +1,50 @@
+#include "labelrecord.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
+
+void LabelRecord::load()
+{
+    m_files.clear();
+    QFile file(m_fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    const QJsonObject files = QJsonDocument::fromJson(file.readAll()).object();
+    for (auto f = files.begin(); f != files.end(); ++f) {
+        const QJsonObject languages = f.value().toObject();
+        for (auto l = languages.begin(); l != languages.end(); ++l) {
+            const QJsonObject entry = l.value().toObject();
+            Version version;
+            version.own = entry.value(QStringLiteral("own")).toBool();
+            for (const QJsonValue label : entry.value(QStringLiteral("labels")).toArray()) {
+                const QJsonObject o = label.toObject();
+                version.labels.append({o.value(QStringLiteral("context")).toString(), o.value(QStringLiteral("dutch")).toString(),
+                                       o.value(QStringLiteral("written")).toString()});
+            }
+            m_files[f.key()][l.key()] = version;
+        }
+    }
+}
+
+bool LabelRecord::save() const
+{
+    QJsonObject files;
+    for (auto f = m_files.cbegin(); f != m_files.cend(); ++f) {
+        QJsonObject languages;
+        for (auto l = f.value().cbegin(); l != f.value().cend(); ++l) {
+            QJsonArray labels;
+            for (const AssetContext::Label &label : l.value().labels)
+                labels.append(QJsonObject{{QStringLiteral("context"), label.context},
+                                          {QStringLiteral("dutch"), label.dutch},
+                                          {QStringLiteral("written"), label.written}});
+            languages.insert(l.key(), QJsonObject{{QStringLiteral("own"), l.value().own}, {QStringLiteral("labels"), labels}});
+        }
+        files.insert(f.key(), languages);
+    }
+    const QByteArray text = QJsonDocument(files).toJson(QJsonDocument::Indented);
+    QSaveFile file(m_fileName);
+    return file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && file.commit();
+}
