@@ -69,12 +69,14 @@ QString AssetContext::translate(const char *context, const char *dutch, const ch
 QString AssetContext::translated(const QString &context, const QString &dutch, const QString &key)
 {
     m_hasWords = true;
-    const QString written = m_language ? Translations::lookUp(m_language->pictures.get(), context, dutch, key) : dutch;
+    bool found = false;
+    const QString written = m_language ? Translations::lookUp(m_language->pictures.get(), context, dutch, key, &found)
+                                       : dutch;
     const bool known = std::any_of(m_labels.cbegin(), m_labels.cend(), [&](const Label &l) {
         return l.context == context && l.dutch == dutch && l.written == written;
     });
     if (!known)
-        m_labels.append({context, dutch, written});
+        m_labels.append({context, dutch, written, found});
     return written;
 }
 

@@ -27,11 +27,13 @@ class StarField;
 class AssetContext
 {
 public:
-    // A label as written: in which context its Dutch was looked up, and what came out.
+    // A label as written: in which context its Dutch was looked up, what came out, and
+    // whether the language's catalogue had it (else the Dutch was written).
     struct Label {
         QString context;
         QString dutch;
         QString written;
+        bool translated = false;
     };
     // Where a label was drawn, and the room it must keep to (the whole picture when empty).
     // A label shown alone (a film's captions, one after the other) meets no other.
@@ -83,6 +85,7 @@ public:
     // True once the file has asked for anything in its language.
     bool hasWords() const { return m_hasWords; }
     const QList<Label> &labels() const { return m_labels; }
+    const QList<Placement> &placements() const { return m_placements; }
     // A label that runs off the picture (when its size is given) or out of its room, or
     // into another label: what is wrong, or empty.
     QString roomProblem(QSize picture) const;

@@ -84,6 +84,9 @@ Outcome make(const AssetRequest &request, const RecipeBook::Recipe &recipe, cons
         LabelRecord::Version version;
         version.own = !sameFile(translated, artifact);
         version.labels = own.labels();
+        for (const AssetContext *context : {&dutch, &own})
+            for (const AssetContext::Placement &placement : context->placements())
+                version.areas.append(placement.box);
         if (why.isEmpty() && version.own)
             AssetWriter::write(overlay, translated, &why);
         else if (why.isEmpty())

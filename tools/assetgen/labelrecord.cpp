@@ -22,7 +22,12 @@ void LabelRecord::load()
             for (const QJsonValue label : entry.value(QStringLiteral("labels")).toArray()) {
                 const QJsonObject o = label.toObject();
                 version.labels.append({o.value(QStringLiteral("context")).toString(), o.value(QStringLiteral("dutch")).toString(),
-                                       o.value(QStringLiteral("written")).toString()});
+                                       o.value(QStringLiteral("written")).toString(),
+                                       o.value(QStringLiteral("translated")).toBool()});
+            }
+            for (const QJsonValue area : entry.value(QStringLiteral("areas")).toArray()) {
+                const QJsonArray a = area.toArray();
+                version.areas.append(QRectF(a.at(0).toDouble(), a.at(1).toDouble(), a.at(2).toDouble(), a.at(3).toDouble()));
             }
             m_files[f.key()][l.key()] = version;
         }
@@ -39,8 +44,15 @@ bool LabelRecord::save() const
             for (const AssetContext::Label &label : l.value().labels)
                 labels.append(QJsonObject{{QStringLiteral("context"), label.context},
                                           {QStringLiteral("dutch"), label.dutch},
-                                          {QStringLiteral("written"), label.written}});
-            languages.insert(l.key(), QJsonObject{{QStringLiteral("own"), l.value().own}, {QStringLiteral("labels"), labels}});
+                                          {QStringLiteral("written"), label.written},
+                                          {QStringLiteral("translated"), label.translated}});
+            QJsonArray areas;
+            for (const QRectF &area : l.value().areas)
+                areas.append(QJsonArray{qRound(area.x() * 10) / 10.0, qRound(area.y() * 10) / 10.0,
+                                        qRound(area.width() * 10) / 10.0, qRound(area.height() * 10) / 10.0});
+            languages.insert(l.key(), QJsonObject{{QStringLiteral("own"), l.value().own},
+                                                  {QStringLiteral("labels"), labels},
+                                                  {QStringLiteral("areas"), areas}});
         }
         files.insert(f.key(), languages);
     }

@@ -53,11 +53,13 @@ bool Translations::load(const QString &folder, QString *error)
 }
 
 QString Translations::lookUp(const QTranslator *catalogue, const QString &context, const QString &dutch,
-                             const QString &key)
+                             const QString &key, bool *found)
 {
-    if (!catalogue || catalogue->isEmpty())
-        return dutch;
-    const QString found = catalogue->translate(context.toUtf8().constData(), dutch.toUtf8().constData(),
-                                               key.isEmpty() ? nullptr : key.toUtf8().constData());
-    return found.isEmpty() ? dutch : found;
+    const QString translation = catalogue && !catalogue->isEmpty()
+                                    ? catalogue->translate(context.toUtf8().constData(), dutch.toUtf8().constData(),
+                                                           key.isEmpty() ? nullptr : key.toUtf8().constData())
+                                    : QString();
+    if (found)
+        *found = !translation.isEmpty();
+    return translation.isEmpty() ? dutch : translation;
 }

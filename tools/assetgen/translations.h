@@ -17,7 +17,8 @@ class Translations
 public:
     struct Language {
         QString code;     // "fr": also the name of its overlay folder in the program's folder
-        QLocale locale;   // the word list's order: the catalogues' own language, else the code's
+        QLocale locale;   // the word list's order: the catalogues' own language (X-Language
+                          // of the PO header, which Qt keeps), else the code's
         std::shared_ptr<const QTranslator> pictures;
         std::shared_ptr<const QTranslator> wordList;
         QByteArray fingerprint; // changes with either catalogue
@@ -28,9 +29,10 @@ public:
     bool load(const QString &folder, QString *error);
     const QList<Language> &languages() const { return m_languages; }
 
-    // Looks a text up in a catalogue; the Dutch itself where it has no translation.
+    // Looks a text up in a catalogue; the Dutch itself where it has no translation (then
+    // *found, when given, is false).
     static QString lookUp(const QTranslator *catalogue, const QString &context, const QString &dutch,
-                          const QString &key = {});
+                          const QString &key = {}, bool *found = nullptr);
 
 private:
     QList<Language> m_languages;
