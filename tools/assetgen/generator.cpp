@@ -3,7 +3,7 @@
 #include "assetcontext.h"
 #include "assetwriter.h"
 #include "catalogue.h"
-#include "captionwriter.h"
+#include "filemaker.h"
 #include "labelrecord.h"
 #include "pictures/globerenderer.h"
 #include "pictures/maplibrary.h"
@@ -22,84 +22,19 @@
 #include <QMap>
 #include <QMutex>
 #include <QThreadPool>
+#include <memory>
 #include <cstdio>
 
 namespace {
 
-// What one file came to: the Dutch, then each language with words of its own.
-struct Outcome {
-    QString error;
+// A file whose languages are being made: what they came to so far.
+struct Pending {
+    QMutex mutex;
+    int left = 0;
+    QStringList errors;
     QStringList notes;
-    bool words = false;
     QMap<QString, LabelRecord::Version> versions;
 };
-
-QString problemWithRoom(const AssetContext &context, const Artifact &artifact)
-{
-    const QSize picture = artifact.frames.isEmpty() ? QSize() : artifact.frames.first().size();
-    return context.roomProblem(picture);
-}
-
-bool sameFile(const Artifact &a, const Artifact &b)
-{
-    return a.frames == b.frames && a.bytes == b.bytes;
-}
-
-// Makes one file in Dutch and, where it has words, in every language.
-Outcome make(const AssetRequest &request, const RecipeBook::Recipe &recipe, const Translations &translations,
-             GlobeRenderer &globes, StarField &stars, MapLibrary &maps, const QString &distDir)
-{
-    Outcome outcome;
-    AssetContext dutch(globes, stars, maps);
-    Artifact artifact = recipe(request, dutch);
-    const bool recipeWords = dutch.hasWords();
-    const Artifact bare = artifact; // before the captions, for the other languages
-    if (artifact.error.isEmpty())
-        CaptionWriter::write(request.path, artifact, dutch);
-    outcome.error = artifact.error.isEmpty() ? dutch.error() : artifact.error;
-    if (outcome.error.isEmpty())
-        outcome.error = problemWithRoom(dutch, artifact);
-    if (outcome.error.isEmpty())
-        AssetWriter::write(distDir + QLatin1Char('/') + request.path, artifact, &outcome.error);
-    outcome.notes = artifact.notes;
-    outcome.words = dutch.hasWords();
-    if (!outcome.error.isEmpty())
-        return outcome;
-    QStringList failed;
-    for (const Translations::Language &language : translations.languages()) {
-        const QString overlay = distDir + QLatin1Char('/') + language.code + QLatin1Char('/') + request.path;
-        if (!outcome.words) {
-            QFile::remove(overlay);
-            continue;
-        }
-        AssetContext own(globes, stars, maps, &language);
-        Artifact translated = recipeWords ? recipe(request, own) : bare;
-        if (translated.error.isEmpty())
-            CaptionWriter::write(request.path, translated, own);
-        QString why = translated.error.isEmpty() ? own.error() : translated.error;
-        if (why.isEmpty())
-            why = problemWithRoom(own, translated);
-        for (const QString &note : std::as_const(translated.notes))
-            outcome.notes.append(language.code + QStringLiteral(": ") + note);
-        LabelRecord::Version version;
-        version.own = !sameFile(translated, artifact);
-        version.labels = own.labels();
-        for (const AssetContext *context : {&dutch, &own})
-            for (const AssetContext::Placement &placement : context->placements())
-                version.areas.append(placement.box);
-        if (why.isEmpty() && version.own)
-            AssetWriter::write(overlay, translated, &why);
-        else if (why.isEmpty())
-            QFile::remove(overlay);
-        if (!why.isEmpty())
-            failed.append(language.code + QStringLiteral(": ") + why);
-        else
-            outcome.versions.insert(language.code, version);
-    }
-    // Every language is tried, so that one build names every label that does not fit.
-    outcome.error = failed.join(QStringLiteral("; "));
-    return outcome;
-}
 
 } // namespace
 
@@ -197,26 +132,66 @@ int Generator::run(const Options &options)
     });
     QMutex mutex;
     int failures = 0, done = 0;
+    // Records what a file came to, once its Dutch and all its languages are made.
+    const auto finish = [&](const AssetRequest &request, const QString &error, QStringList notes, bool words,
+                            const QMap<QString, LabelRecord::Version> &versions) {
+        QMutexLocker lock(&mutex);
+        ++done;
+        notes.sort();
+        for (const QString &note : std::as_const(notes))
+            std::fprintf(stderr, "assetgen: %s: %s\n", qPrintable(request.path), qPrintable(note));
+        record.remove(request.path);
+        if (!error.isEmpty()) {
+            ++failures;
+            stamp.remove(request.path);
+            std::fprintf(stderr, "assetgen: %s: %s\n", qPrintable(request.path), qPrintable(error));
+            return;
+        }
+        const QString print = prints.value(request.path);
+        stamp.set(request.path, words ? withWords(print) : print);
+        for (auto v = versions.cbegin(); v != versions.cend(); ++v)
+            record.set(request.path, v.key(), v.value());
+    };
     QThreadPool pool;
     for (const AssetRequest &request : std::as_const(todo)) {
         pool.start([&, request] {
-            const Outcome outcome = make(request, *book.find(request.recipe), translations, globes, stars, maps,
-                                         options.distDir);
-            QMutexLocker lock(&mutex);
-            ++done;
-            for (const QString &note : outcome.notes)
-                std::fprintf(stderr, "assetgen: %s: %s\n", qPrintable(request.path), qPrintable(note));
-            record.remove(request.path);
-            if (!outcome.error.isEmpty()) {
-                ++failures;
-                stamp.remove(request.path);
-                std::fprintf(stderr, "assetgen: %s: %s\n", qPrintable(request.path), qPrintable(outcome.error));
+            auto maker = std::make_shared<FileMaker>(request, *book.find(request.recipe), globes, stars, maps,
+                                                     options.distDir);
+            const QString error = maker->makeDutch();
+            if (!error.isEmpty() || !maker->hasWords() || translations.languages().isEmpty()) {
+                if (error.isEmpty())
+                    for (const Translations::Language &language : translations.languages())
+                        maker->removeLanguage(language.code);
+                finish(request, error, maker->notes(), maker->hasWords(), {});
                 return;
             }
-            const QString print = prints.value(request.path);
-            stamp.set(request.path, outcome.words ? withWords(print) : print);
-            for (auto v = outcome.versions.cbegin(); v != outcome.versions.cend(); ++v)
-                record.set(request.path, v.key(), v.value());
+            // The languages of a file are made side by side, before the files still waiting.
+            auto pending = std::make_shared<Pending>();
+            pending->left = int(translations.languages().size());
+            pending->notes = maker->notes();
+            for (const Translations::Language &language : translations.languages()) {
+                const Translations::Language *own = &language;
+                pool.start(
+                    [&, request, maker, pending, own] {
+                        LabelRecord::Version version;
+                        QStringList notes;
+                        const QString why = maker->makeLanguage(*own, &version, &notes);
+                        QMutexLocker lock(&pending->mutex);
+                        for (const QString &note : std::as_const(notes))
+                            pending->notes.append(own->code + QStringLiteral(": ") + note);
+                        if (why.isEmpty())
+                            pending->versions.insert(own->code, version);
+                        else
+                            pending->errors.append(own->code + QStringLiteral(": ") + why);
+                        if (--pending->left > 0)
+                            return;
+                        // Every language is tried, so that one build names every label that does not fit.
+                        pending->errors.sort();
+                        finish(request, pending->errors.join(QStringLiteral("; ")), pending->notes, true,
+                               pending->versions);
+                    },
+                    request.integer(QStringLiteral("weight"), 1) + 1);
+            }
         });
     }
     pool.waitForDone();
