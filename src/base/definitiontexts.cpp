@@ -3,6 +3,7 @@
 #include "units.h"
 
 #include <QJsonArray>
+#include <QRegularExpression>
 
 namespace {
 
@@ -64,9 +65,13 @@ bool matches(const QStringList &pattern, qsizetype p, const QStringList &path, q
     return matches(pattern, p + 1, path, i + 1);
 }
 
-bool hasLetter(const QString &text)
+// A text has a word to translate, or a number written with a decimal or thousands separator
+// or a minus sign, which languages write differently ("99,8 %" is "99.8%" in English, "-230"
+// is "moins 230" in French); a bare "687" is none.
+bool isText(const QString &text)
 {
-    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); });
+    static const QRegularExpression separatedNumber(QStringLiteral("\\d[\\s,.]\\d|^[-\\x{2212}]\\s?\\d"));
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); }) || text.contains(separatedNumber);
 }
 
 QString itemName(const QJsonValue &item, qsizetype index)
@@ -111,7 +116,7 @@ public:
             }
             return array;
         }
-        if (!value.isString() || !hasLetter(value.toString()) || !isTextPlace())
+        if (!value.isString() || !isText(value.toString()) || !isTextPlace())
             return value;
         QStringList keyParts = m_path;
         if (keyParts.size() > 1 && m_places.listHeads.contains(keyParts.first()))

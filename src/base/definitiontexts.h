@@ -21,7 +21,8 @@ using TextTranslation = std::function<QString(const TranslatableText &)>;
 
 // Which strings of the content are texts, with their context and key: the one place that
 // decides it, for the extractor that writes the translators' templates and for the program
-// that translates the content when it reads it. Strings without a letter are no texts.
+// that translates the content when it reads it. A string without a letter is a text only
+// when it holds a number with a separator, which languages write differently.
 namespace DefinitionTexts {
 
 // A screen definition (content/screens): its caption, the texts, tool tips, spoken names,

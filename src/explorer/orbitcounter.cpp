@@ -12,6 +12,7 @@ constexpr int HoursPerDay = 24;
 // The units in the program's language at the moment they are written.
 QString day() { return QCoreApplication::translate("OrbitCounter", "dag"); }
 QString days() { return QCoreApplication::translate("OrbitCounter", "dagen"); }
+QString year() { return QCoreApplication::translate("OrbitCounter", "jaar"); }
 QString years() { return QCoreApplication::translate("OrbitCounter", "jaren"); }
 } // namespace
 
@@ -125,8 +126,8 @@ void OrbitCounter::rollYearOver()
     // one that is a whole year, or a little less (-0,4 of a rounded 364,6), reads 0.
     m_captions.days = dayCount() > 0 ? plainText(dayCount()) : QStringLiteral("0");
     m_captions.years = QString::number(m_years);
-    if (m_years > 1)
-        m_captions.yearUnit = years();
+    // The screen's own unit stands beside 0; English says "1 year", "2 years".
+    m_captions.yearUnit = m_years == 1 ? year() : years();
 }
 
 void OrbitCounter::writeDayUnit()

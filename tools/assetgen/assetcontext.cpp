@@ -1,8 +1,12 @@
 #include "assetcontext.h"
 
 #include "pictures/globerenderer.h"
+#include "pictures/painterkit.h"
 #include "rng.h"
 #include "pictures/starfield.h"
+
+#include <QTranslator>
+#include <algorithm>
 
 namespace {
 
@@ -55,4 +59,80 @@ QImage AssetContext::saturn(QSize canvas, QPointF centre, double radius, double 
         return blank(canvas);
     }
     return image;
+}
+
+QString AssetContext::translate(const char *context, const char *dutch, const char *key)
+{
+    return translated(QString::fromUtf8(context), QString::fromUtf8(dutch), QString::fromUtf8(key));
+}
+
+QString AssetContext::translated(const QString &context, const QString &dutch, const QString &key)
+{
+    m_hasWords = true;
+    bool found = false;
+    const QString written = m_language ? Translations::lookUp(m_language->pictures.get(), context, dutch, key, &found)
+                                       : dutch;
+    const bool known = std::any_of(m_labels.cbegin(), m_labels.cend(), [&](const Label &l) {
+        return l.context == context && l.dutch == dutch && l.written == written;
+    });
+    if (!known)
+        m_labels.append({context, dutch, written, found});
+    return written;
+}
+
+void AssetContext::label(QPainter &p, const QString &text, QPointF at, double pixelSize, const QColor &color,
+                         bool bold, Qt::Alignment align, const QRectF &room)
+{
+    placed(text, PainterKit::text(p, text, at, pixelSize, color, bold, align), room);
+}
+
+void AssetContext::placed(const QString &text, const QRectF &box, const QRectF &room, bool alone)
+{
+    for (const Placement &known : std::as_const(m_placements))
+        if (known.text == text && known.box == box && known.room == room)
+            return;
+    m_placements.append({text, box, room, alone});
+}
+
+const QTranslator *AssetContext::wordList()
+{
+    m_hasWords = true;
+    return m_language ? m_language->wordList.get() : nullptr;
+}
+
+QLocale AssetContext::locale() const
+{
+    return m_language ? m_language->locale : QLocale(QLocale::Dutch, QLocale::Belgium);
+}
+
+QString AssetContext::roomProblem(QSize picture) const
+{
+    // Half a pixel of anti-aliasing at an edge is no overflow.
+    const auto within = [](const QRectF &box, const QRectF &room) {
+        return room.adjusted(-0.5, -0.5, 0.5, 0.5).contains(box);
+    };
+    const auto shown = [](const QString &text) { return QString(text).replace(QLatin1Char('\n'), QLatin1Char(' ')); };
+    for (qsizetype i = 0; i < m_placements.size(); ++i) {
+        const Placement &a = m_placements[i];
+        if (picture.isValid() && !within(a.box, QRectF(QPointF(0, 0), QSizeF(picture))))
+            return QStringLiteral("\"%1\" runs off the picture (%2,%3 to %4,%5 on %6 x %7 px)")
+                .arg(shown(a.text))
+                .arg(a.box.left(), 0, 'f', 0)
+                .arg(a.box.top(), 0, 'f', 0)
+                .arg(a.box.right(), 0, 'f', 0)
+                .arg(a.box.bottom(), 0, 'f', 0)
+                .arg(picture.width())
+                .arg(picture.height());
+        if (!a.room.isEmpty() && !within(a.box, a.room))
+            return QStringLiteral("\"%1\" runs out of its room (%2 x %3 px in %4 x %5 px)")
+                .arg(shown(a.text))
+                .arg(a.box.width(), 0, 'f', 0)
+                .arg(a.box.height(), 0, 'f', 0)
+                .arg(a.room.width(), 0, 'f', 0)
+                .arg(a.room.height(), 0, 'f', 0);
+        for (qsizetype j = 0; j < i && !a.alone; ++j)
+            if (!m_placements[j].alone && m_placements[j].box.adjusted(1, 1, -1, -1).intersects(a.box.adjusted(1, 1, -1, -1)))
+                return QStringLiteral("\"%1\" runs into \"%2\"").arg(shown(a.text), shown(m_placements[j].text));
+    }
+    return {};
 }
