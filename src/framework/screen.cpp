@@ -203,7 +203,10 @@ void Screen::nameAfterTarget(const QString &name, QWidget *widget)
     // "TERUG : naar het HOOFDMENU" on a button that leads to a topic menu: the tool tip stays
     // as given, but a screen reader hears where the button really leads.
     const QString tooltip = widget->toolTip();
-    const qsizetype towards = tooltip.indexOf(QLatin1String(" : naar "));
+    //: How a tool tip says where a button leads, from before the colon to the destination,
+    //: blanks included, exactly as the screens' tool tips write it ("TERUG : naar het HOOFDMENU").
+    const QString leadsTo = tr(" : naar ");
+    const qsizetype towards = tooltip.indexOf(leadsTo);
     const QList<const LinkDefinition *> links = m_definition.linksFrom(name, LinkDefinition::Event::Click);
     if (towards < 0 || links.size() != 1)
         return;
@@ -212,7 +215,7 @@ void Screen::nameAfterTarget(const QString &name, QWidget *widget)
         if (target.kind == QLatin1String("menu"))
             return; // "naar het HOOFDMENU" is right
         const QString subject = PageText::subjectOf(target.caption);
-        widget->setAccessibleName(tooltip.left(towards) + QStringLiteral(" : naar ") + (subject.isEmpty() ? PageText::nameOf(target) : subject));
+        widget->setAccessibleName(tooltip.left(towards) + leadsTo + (subject.isEmpty() ? PageText::nameOf(target) : subject));
     } catch (const DefinitionError &) {
         // The link reports its broken target when it is followed.
     }
