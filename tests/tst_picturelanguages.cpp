@@ -125,6 +125,13 @@ private slots:
                     problems << QStringLiteral("%1: \"%2\" is still Dutch").arg(f.key(), dutch);
             }
             const QString overlay = distPath(language + QLatin1Char('/') + f.key());
+            if (version.value(QStringLiteral("labels")).toArray().isEmpty()) {
+                // A file without labels (the word list): its own version, if any, is not the Dutch.
+                QFile mine(overlay), dutch(distPath(f.key()));
+                if (mine.open(QIODevice::ReadOnly) && dutch.open(QIODevice::ReadOnly) && mine.readAll() == dutch.readAll())
+                    problems << f.key() + QStringLiteral(" has a version of its own like the Dutch");
+                continue;
+            }
             if (changed != QFile::exists(overlay)) {
                 problems << f.key() + (changed ? QStringLiteral(" has no version of its own")
                                                : QStringLiteral(" has a version of its own like the Dutch"));
