@@ -98,10 +98,10 @@ private slots:
     void picturesWithWordsPerLanguage_data()
     {
         QTest::addColumn<QString>("language");
-        for (const QString &language : pictureLanguages())
-            QTest::newRow(qPrintable(language)) << language;
         if (pictureLanguages().isEmpty())
             QSKIP("no language translates the pictures");
+        for (const QString &language : pictureLanguages())
+            QTest::newRow(qPrintable(language)) << language;
     }
     // Every picture with words has its language's version where the language changes a
     // word, and only there; every label with letters comes from the language's catalogue.
@@ -158,8 +158,8 @@ private slots:
                 if (f.value()[language][QStringLiteral("own")].toBool() && !f.key().endsWith(QLatin1String(".mpeg"))
                     && !f.key().endsWith(QLatin1String(".txt")))
                     QTest::newRow(qPrintable(language + QLatin1Char(' ') + f.key())) << language << f.key();
-        if (QTest::currentDataTag() == nullptr && files.isEmpty())
-            QSKIP("the generator recorded no pictures with words");
+        if (files.isEmpty())
+            QSKIP("the generator recorded no pictures with words (see everyLabelIsInTheTemplate)");
     }
     // The drawing itself is the Dutch one: bodies, parts and lines stand where they stand
     // in Dutch (so the page's connector lines still end on their part), and the picture
