@@ -2,7 +2,10 @@
 // recorded them in the program's folder (.assetgen-labels.json): every label it writes is
 // in the template the translators work from, every language has its own version of each
 // picture whose words it changes and none of the others, no label is left in Dutch, and
-// nothing but the words differs from the Dutch picture.
+// nothing but the words differs from the Dutch picture. The generator's own check that a
+// label keeps to its room comes first.
+
+#include "labelroom.h"
 
 #include <QDir>
 #include <QFile>
@@ -69,11 +72,57 @@ QSet<QString> templateEntries()
 
 } // namespace
 
+Q_DECLARE_METATYPE(LabelRoom::Placement)
+
 class TestPictureLanguages : public QObject
 {
     Q_OBJECT
 
 private slots:
+    void labelsKeepToTheirRoom_data()
+    {
+        QTest::addColumn<QList<LabelRoom::Placement>>("labels");
+        QTest::addColumn<QSize>("picture");
+        QTest::addColumn<QString>("problem"); // the start of the message, or empty
+        const QSize picture(200, 100);
+        const LabelRoom::Placement moon{QStringLiteral("Lune"), QRectF(20, 20, 60, 20)};
+        QTest::newRow("inside") << QList<LabelRoom::Placement>{moon} << picture << QString();
+        QTest::newRow("half a pixel over the edge")
+            << QList<LabelRoom::Placement>{{QStringLiteral("Soleil"), QRectF(-0.4, 0, 80, 20)}} << picture << QString();
+        QTest::newRow("off the left edge")
+            << QList<LabelRoom::Placement>{{QStringLiteral("moitié nord"), QRectF(-4, 10, 100, 40)}} << picture
+            << QStringLiteral("\"moitié nord\" runs off the picture");
+        QTest::newRow("off the bottom")
+            << QList<LabelRoom::Placement>{{QStringLiteral("chaud"), QRectF(150, 85, 40, 20)}} << picture
+            << QStringLiteral("\"chaud\" runs off");
+        QTest::newRow("out of its room")
+            << QList<LabelRoom::Placement>{{QStringLiteral("lumière du Soleil"), QRectF(30, 5, 120, 20), QRectF(40, 0, 100, 30)}}
+            << picture << QStringLiteral("\"lumière du Soleil\" runs out of its room");
+        QTest::newRow("into another label")
+            << QList<LabelRoom::Placement>{moon, {QStringLiteral("Terre"), QRectF(75, 30, 60, 20)}} << picture
+            << QStringLiteral("\"Terre\" runs into \"Lune\"");
+        QTest::newRow("touching another label")
+            << QList<LabelRoom::Placement>{moon, {QStringLiteral("Terre"), QRectF(79, 20, 60, 20)}} << picture << QString();
+        QTest::newRow("captions shown one after the other")
+            << QList<LabelRoom::Placement>{{QStringLiteral("Pleine lune"), QRectF(10, 70, 180, 25), QRectF(5, 65, 190, 30), true},
+                                           {QStringLiteral("La Lune quitte"), QRectF(20, 70, 160, 25), QRectF(5, 65, 190, 30), true}}
+            << picture << QString();
+        QTest::newRow("a film caption that wraps past its box")
+            << QList<LabelRoom::Placement>{{QStringLiteral("Éclipse totale"), QRectF(10, 60, 180, 40), QRectF(5, 65, 190, 30), true}}
+            << QSize() << QStringLiteral("\"Éclipse totale\" runs out of its room");
+    }
+    void labelsKeepToTheirRoom()
+    {
+        QFETCH(QList<LabelRoom::Placement>, labels);
+        QFETCH(QSize, picture);
+        QFETCH(QString, problem);
+        LabelRoom room;
+        for (const LabelRoom::Placement &label : labels)
+            room.place(label);
+        const QString found = room.problem(picture);
+        QVERIFY2(problem.isEmpty() ? found.isEmpty() : found.startsWith(problem), qPrintable(found));
+    }
+
     // A label the generator writes but lupdate did not find (or the template was not made
     // anew) could never be translated.
     void everyLabelIsInTheTemplate()
