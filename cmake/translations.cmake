@@ -1,8 +1,9 @@
 # The translations: every po/<language>/<part>.po becomes <language>/<part>.qm under
 # KORVALINDE_QM_DIR. A translator adds a language with its PO files alone. The parts that the
 # program looks up while it runs (screens, quiz, program) are compiled into it as
-# :/i18n/<language>/<part>.qm; the asset generator reads the others (pictures, wordlist)
-# from KORVALINDE_QM_DIR at build time, after the target `translations`.
+# :/i18n/<language>/<part>.qm; the others (pictures, wordlist) are there for what reads them
+# at build time (the asset generator, the tests), after the target `translations`. Each
+# compiled file's line in the build says how complete it is ("fr: screens 2210 of 2291 texts (96%)").
 set(KORVALINDE_QM_DIR ${CMAKE_BINARY_DIR}/i18n)
 set(KORVALINDE_PO_DIR ${CMAKE_SOURCE_DIR}/po)
 set(KORVALINDE_POT_DIR ${KORVALINDE_PO_DIR}/templates)
