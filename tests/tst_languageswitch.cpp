@@ -67,6 +67,12 @@ private slots:
         QCOMPARE(labelText(menu, "lbl02"), QStringLiteral("Le Soleil et les planètes."));
         QCOMPARE(labelText(menu, "Label4"), QStringLiteral("Je m'appelle :"));
         QCOMPARE(menu->controlAs<QRadioButton>("opt1")->text(), QStringLiteral("Enseignement primaire"));
+        // A label sized to its text takes the size the new text gives it in its box, as when
+        // the page is built in that language: not wrapped within the old text's width.
+        auto *tonight = menu->controlAs<TextLabel>("lbl05");
+        QCOMPARE(tonight->text(), QStringLiteral("Que vois-tu dans le ciel ?"));
+        QVERIFY2(tonight->height() < 2 * tonight->fontMetrics().lineSpacing(), "one line");
+        QVERIFY2(tonight->width() >= tonight->requiredWidth(), qPrintable(QString::number(tonight->width())));
         QCOMPARE(menu->windowTitle(), QStringLiteral("     KORVALINDE  -  MENU PRINCIPAL"));
         QCOMPARE(run.navigator().stage().windowTitle(), menu->windowTitle());
         QCOMPARE(run.navigator().stage().accessibleName(), menu->pageName());

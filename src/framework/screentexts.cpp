@@ -5,6 +5,7 @@
 
 #include "base/assetpath.h"
 #include "base/contentstore.h"
+#include "base/units.h"
 #include "controls/framebox.h"
 #include "controls/pointertarget.h"
 #include "controls/textlabel.h"
@@ -50,10 +51,15 @@ std::optional<QString> shownText(QWidget *widget)
     return std::nullopt;
 }
 
-void showText(QWidget *widget, const QString &text)
+void showText(QWidget *widget, const ControlDefinition &control, const QString &text)
 {
-    if (auto *label = qobject_cast<TextLabel *>(widget))
+    if (auto *label = qobject_cast<TextLabel *>(widget)) {
+        // A label sized to its text is sized again from its box, as when it was built: from
+        // the size the old text gave it, a longer text would wrap early.
+        if (label->autoSize())
+            label->setGeometry(Units::pixels(control.rect));
         label->setText(text);
+    }
     else if (auto *button = qobject_cast<QAbstractButton *>(widget))
         button->setText(text);
     else if (auto *frame = qobject_cast<FrameBox *>(widget))
@@ -122,7 +128,7 @@ void Screen::applyTexts(const ScreenDefinition &before)
         // to redo; one it left as the definition gave it follows the language.
         const QString text = field(control, "text");
         if (const std::optional<QString> shown = shownText(widget); shown && text != field(*old, "text") && *shown == field(*old, "text"))
-            showText(widget, text);
+            showText(widget, control, text);
         if (const QString tip = field(control, "tooltip"); tip != field(*old, "tooltip") && widget->toolTip() == field(*old, "tooltip"))
             widget->setToolTip(tip);
         const QString description = field(control, "description");
