@@ -10,6 +10,7 @@
 
 #include <QAbstractButton>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QLineEdit>
@@ -46,6 +47,27 @@ class TestLanguageSwitch : public QObject
             }
         }
         return said;
+    }
+
+    // The same of one screen, its labels' places included, by control.
+    static QStringList said(Screen *screen)
+    {
+        QStringList lines;
+        lines << "caption " + screen->windowTitle() << "name " + screen->accessibleName();
+        for (QWidget *widget : screen->findChildren<QWidget *>()) {
+            if (widget->objectName().isEmpty())
+                continue;
+            QString text;
+            if (auto *label = qobject_cast<TextLabel *>(widget))
+                text = label->text() + QStringLiteral(" at %1,%2 %3x%4").arg(label->x()).arg(label->y()).arg(label->width()).arg(label->height());
+            else if (auto *button = qobject_cast<QAbstractButton *>(widget))
+                text = button->text();
+            else if (auto *frame = qobject_cast<FrameBox *>(widget))
+                text = frame->caption();
+            lines << QStringList{widget->objectName(), text, widget->toolTip(), widget->accessibleName(), widget->accessibleDescription()}
+                         .join(QLatin1Char('|'));
+        }
+        return lines;
     }
 
     static QString labelText(Screen *screen, const QString &name) { return screen->controlAs<TextLabel>(name)->text(); }
@@ -188,6 +210,50 @@ private slots:
         run.runtime.setLanguage(language == Language::Dutch ? Language::French : language);
         run.runtime.setLanguage(language);
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), cancel);
+    }
+
+    // Every screen, open when the language changes, reads as it does when it is opened in
+    // that language, with the translations the program has.
+    void everyScreenFollowsAsIfOpenedInTheLanguage_data()
+    {
+        QTest::addColumn<Language>("language");
+        bool any = false;
+        for (Language language : allLanguages())
+            if (QFile::exists(QStringLiteral(":/i18n/%1/screens.qm").arg(languageCode(language)))) {
+                QTest::newRow(qPrintable(languageCode(language))) << language;
+                any = true;
+            }
+        if (!any)
+            QTest::newRow("no translation") << Language::Dutch;
+    }
+    void everyScreenFollowsAsIfOpenedInTheLanguage()
+    {
+        QFETCH(Language, language);
+        if (language == Language::Dutch)
+            QSKIP("no translation of the screens is compiled in (po/<language>/screens.po)");
+        TestRuntime run(QStringLiteral(KORVALINDE_DIST_DIR));
+        run.navigator().showShared(QStringLiteral("frmMenu"))->hide();
+        QStringList differences;
+        for (const QString &name : run.runtime.content().screenNames()) {
+            // The quiz draws its questions by chance: two of its pages ask different questions.
+            if (run.runtime.content().screen(name).kind == QLatin1String("quiz") || name == QLatin1String("frmMenu"))
+                continue;
+            run.runtime.setLanguage(Language::Dutch);
+            Screen *switched = run.navigator().openFresh(name);
+            QVERIFY2(switched, qPrintable(name));
+            run.runtime.setLanguage(language);
+            const QStringList after = said(switched);
+            Screen *opened = run.navigator().openFresh(name);
+            QVERIFY2(opened, qPrintable(name));
+            const QStringList fresh = said(opened);
+            for (qsizetype i = 0; i < qMax(after.size(), fresh.size()); ++i)
+                if (after.value(i) != fresh.value(i))
+                    differences << name + ": " + after.value(i) + "\n    opened: " + fresh.value(i);
+            run.navigator().close(switched);
+            run.navigator().close(opened);
+            TestRuntime::settle();
+        }
+        QVERIFY2(differences.isEmpty(), qPrintable(differences.join(QLatin1Char('\n'))));
     }
 
     // Each button says its language's code, is named in its own language, is reached with the

@@ -131,9 +131,18 @@ void Screen::applyTexts(const ScreenDefinition &before)
             showText(widget, control, text);
         if (const QString tip = field(control, "tooltip"); tip != field(*old, "tooltip") && widget->toolTip() == field(*old, "tooltip"))
             widget->setToolTip(tip);
-        const QString description = field(control, "description");
-        if (description != field(*old, "description") && widget->accessibleDescription() == field(*old, "description"))
-            widget->setAccessibleDescription(description);
+        // What a picture or a globe shows, also where a kind made it the name of a widget of its own.
+        if (const QString description = field(control, "description"), before = field(*old, "description");
+            !before.isEmpty() && description != before) {
+            QList<QWidget *> described = widget->findChildren<QWidget *>();
+            described.prepend(widget);
+            for (QWidget *each : std::as_const(described)) {
+                if (each->accessibleDescription() == before)
+                    each->setAccessibleDescription(description);
+                if (each->accessibleName() == before)
+                    each->setAccessibleName(description);
+            }
+        }
         if (const QString name = builtName(control); !name.isEmpty()) {
             widget->setAccessibleName(name);
             nameAfterTarget(control.name, widget);
