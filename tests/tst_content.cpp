@@ -164,7 +164,7 @@ private slots:
             Screen *screen = open(name);
             QVERIFY2(screen, qPrintable(name));
             for (TextLabel *label : screen->findChildren<TextLabel *>()) {
-                const bool wraps = label->requiredHeight() > label->fontMetrics().height() || label->requiredWidth() > label->width();
+                const bool wraps = label->wordWrap() && (label->requiredHeight() > label->fontMetrics().height() || label->requiredWidth() > label->width());
                 if (label->requiredHeight() > label->height())
                     problems << QStringLiteral("%1.%2 needs %3 px, has %4").arg(name, label->objectName()).arg(label->requiredHeight()).arg(label->height());
                 else if (!wraps && label->requiredWidth() > label->width() + 1)

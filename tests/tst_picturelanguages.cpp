@@ -2,7 +2,10 @@
 // recorded them in the program's folder (.assetgen-labels.json): every label it writes is
 // in the template the translators work from, every language has its own version of each
 // picture whose words it changes and none of the others, no label is left in Dutch, and
-// nothing but the words differs from the Dutch picture.
+// nothing but the words differs from the Dutch picture. The generator's own check that a
+// label keeps to its room comes first.
+
+#include "labelroom.h"
 
 #include <QDir>
 #include <QFile>
@@ -69,11 +72,57 @@ QSet<QString> templateEntries()
 
 } // namespace
 
+Q_DECLARE_METATYPE(LabelRoom::Placement)
+
 class TestPictureLanguages : public QObject
 {
     Q_OBJECT
 
 private slots:
+    void labelsKeepToTheirRoom_data()
+    {
+        QTest::addColumn<QList<LabelRoom::Placement>>("labels");
+        QTest::addColumn<QSize>("picture");
+        QTest::addColumn<QString>("problem"); // the start of the message, or empty
+        const QSize picture(200, 100);
+        const LabelRoom::Placement moon{QStringLiteral("Lune"), QRectF(20, 20, 60, 20)};
+        QTest::newRow("inside") << QList<LabelRoom::Placement>{moon} << picture << QString();
+        QTest::newRow("half a pixel over the edge")
+            << QList<LabelRoom::Placement>{{QStringLiteral("Soleil"), QRectF(-0.4, 0, 80, 20)}} << picture << QString();
+        QTest::newRow("off the left edge")
+            << QList<LabelRoom::Placement>{{QStringLiteral("moitié nord"), QRectF(-4, 10, 100, 40)}} << picture
+            << QStringLiteral("\"moitié nord\" runs off the picture");
+        QTest::newRow("off the bottom")
+            << QList<LabelRoom::Placement>{{QStringLiteral("chaud"), QRectF(150, 85, 40, 20)}} << picture
+            << QStringLiteral("\"chaud\" runs off");
+        QTest::newRow("out of its room")
+            << QList<LabelRoom::Placement>{{QStringLiteral("lumière du Soleil"), QRectF(30, 5, 120, 20), QRectF(40, 0, 100, 30)}}
+            << picture << QStringLiteral("\"lumière du Soleil\" runs out of its room");
+        QTest::newRow("into another label")
+            << QList<LabelRoom::Placement>{moon, {QStringLiteral("Terre"), QRectF(75, 30, 60, 20)}} << picture
+            << QStringLiteral("\"Terre\" runs into \"Lune\"");
+        QTest::newRow("touching another label")
+            << QList<LabelRoom::Placement>{moon, {QStringLiteral("Terre"), QRectF(79, 20, 60, 20)}} << picture << QString();
+        QTest::newRow("captions shown one after the other")
+            << QList<LabelRoom::Placement>{{QStringLiteral("Pleine lune"), QRectF(10, 70, 180, 25), QRectF(5, 65, 190, 30), true},
+                                           {QStringLiteral("La Lune quitte"), QRectF(20, 70, 160, 25), QRectF(5, 65, 190, 30), true}}
+            << picture << QString();
+        QTest::newRow("a film caption that wraps past its box")
+            << QList<LabelRoom::Placement>{{QStringLiteral("Éclipse totale"), QRectF(10, 60, 180, 40), QRectF(5, 65, 190, 30), true}}
+            << QSize() << QStringLiteral("\"Éclipse totale\" runs out of its room");
+    }
+    void labelsKeepToTheirRoom()
+    {
+        QFETCH(QList<LabelRoom::Placement>, labels);
+        QFETCH(QSize, picture);
+        QFETCH(QString, problem);
+        LabelRoom room;
+        for (const LabelRoom::Placement &label : labels)
+            room.place(label);
+        const QString found = room.problem(picture);
+        QVERIFY2(problem.isEmpty() ? found.isEmpty() : found.startsWith(problem), qPrintable(found));
+    }
+
     // A label the generator writes but lupdate did not find (or the template was not made
     // anew) could never be translated.
     void everyLabelIsInTheTemplate()
@@ -98,10 +147,10 @@ private slots:
     void picturesWithWordsPerLanguage_data()
     {
         QTest::addColumn<QString>("language");
-        for (const QString &language : pictureLanguages())
-            QTest::newRow(qPrintable(language)) << language;
         if (pictureLanguages().isEmpty())
             QSKIP("no language translates the pictures");
+        for (const QString &language : pictureLanguages())
+            QTest::newRow(qPrintable(language)) << language;
     }
     // Every picture with words has its language's version where the language changes a
     // word, and only there; every label with letters comes from the language's catalogue.
@@ -125,6 +174,13 @@ private slots:
                     problems << QStringLiteral("%1: \"%2\" is still Dutch").arg(f.key(), dutch);
             }
             const QString overlay = distPath(language + QLatin1Char('/') + f.key());
+            if (version.value(QStringLiteral("labels")).toArray().isEmpty()) {
+                // A file without labels (the word list): its own version, if any, is not the Dutch.
+                QFile mine(overlay), dutch(distPath(f.key()));
+                if (mine.open(QIODevice::ReadOnly) && dutch.open(QIODevice::ReadOnly) && mine.readAll() == dutch.readAll())
+                    problems << f.key() + QStringLiteral(" has a version of its own like the Dutch");
+                continue;
+            }
             if (changed != QFile::exists(overlay)) {
                 problems << f.key() + (changed ? QStringLiteral(" has no version of its own")
                                                : QStringLiteral(" has a version of its own like the Dutch"));
@@ -151,8 +207,8 @@ private slots:
                 if (f.value()[language][QStringLiteral("own")].toBool() && !f.key().endsWith(QLatin1String(".mpeg"))
                     && !f.key().endsWith(QLatin1String(".txt")))
                     QTest::newRow(qPrintable(language + QLatin1Char(' ') + f.key())) << language << f.key();
-        if (QTest::currentDataTag() == nullptr && files.isEmpty())
-            QSKIP("the generator recorded no pictures with words");
+        if (files.isEmpty())
+            QSKIP("the generator recorded no pictures with words (see everyLabelIsInTheTemplate)");
     }
     // The drawing itself is the Dutch one: bodies, parts and lines stand where they stand
     // in Dutch (so the page's connector lines still end on their part), and the picture

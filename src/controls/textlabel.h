@@ -19,6 +19,7 @@ public:
     void setBackground(const QColor &background); // invalid colour: transparent
     void setAlignment(Qt::Alignment alignment);
     void setWordWrap(bool wrap);
+    bool wordWrap() const { return m_wrap; }
     // Sizes the label to its text, keeping its top-left corner.
     void setAutoSize(bool autoSize);
     bool autoSize() const { return m_autoSize; }

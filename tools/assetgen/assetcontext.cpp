@@ -88,10 +88,7 @@ void AssetContext::label(QPainter &p, const QString &text, QPointF at, double pi
 
 void AssetContext::placed(const QString &text, const QRectF &box, const QRectF &room, bool alone)
 {
-    for (const Placement &known : std::as_const(m_placements))
-        if (known.text == text && known.box == box && known.room == room)
-            return;
-    m_placements.append({text, box, room, alone});
+    m_room.place({text, box, room, alone});
 }
 
 const QTranslator *AssetContext::wordList()
@@ -103,36 +100,4 @@ const QTranslator *AssetContext::wordList()
 QLocale AssetContext::locale() const
 {
     return m_language ? m_language->locale : QLocale(QLocale::Dutch, QLocale::Belgium);
-}
-
-QString AssetContext::roomProblem(QSize picture) const
-{
-    // Half a pixel of anti-aliasing at an edge is no overflow.
-    const auto within = [](const QRectF &box, const QRectF &room) {
-        return room.adjusted(-0.5, -0.5, 0.5, 0.5).contains(box);
-    };
-    const auto shown = [](const QString &text) { return QString(text).replace(QLatin1Char('\n'), QLatin1Char(' ')); };
-    for (qsizetype i = 0; i < m_placements.size(); ++i) {
-        const Placement &a = m_placements[i];
-        if (picture.isValid() && !within(a.box, QRectF(QPointF(0, 0), QSizeF(picture))))
-            return QStringLiteral("\"%1\" runs off the picture (%2,%3 to %4,%5 on %6 x %7 px)")
-                .arg(shown(a.text))
-                .arg(a.box.left(), 0, 'f', 0)
-                .arg(a.box.top(), 0, 'f', 0)
-                .arg(a.box.right(), 0, 'f', 0)
-                .arg(a.box.bottom(), 0, 'f', 0)
-                .arg(picture.width())
-                .arg(picture.height());
-        if (!a.room.isEmpty() && !within(a.box, a.room))
-            return QStringLiteral("\"%1\" runs out of its room (%2 x %3 px in %4 x %5 px)")
-                .arg(shown(a.text))
-                .arg(a.box.width(), 0, 'f', 0)
-                .arg(a.box.height(), 0, 'f', 0)
-                .arg(a.room.width(), 0, 'f', 0)
-                .arg(a.room.height(), 0, 'f', 0);
-        for (qsizetype j = 0; j < i && !a.alone; ++j)
-            if (!m_placements[j].alone && m_placements[j].box.adjusted(1, 1, -1, -1).intersects(a.box.adjusted(1, 1, -1, -1)))
-                return QStringLiteral("\"%1\" runs into \"%2\"").arg(shown(a.text), shown(m_placements[j].text));
-    }
-    return {};
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pictures/globeview.h"
+#include "labelroom.h"
 #include "translations.h"
 
 #include <QColor>
@@ -35,14 +36,7 @@ public:
         QString written;
         bool translated = false;
     };
-    // Where a label was drawn, and the room it must keep to (the whole picture when empty).
-    // A label shown alone (a film's captions, one after the other) meets no other.
-    struct Placement {
-        QString text;
-        QRectF box;
-        QRectF room;
-        bool alone = false;
-    };
+    using Placement = LabelRoom::Placement;
 
     AssetContext(GlobeRenderer &globes, StarField &stars, MapLibrary &maps,
                  const Translations::Language *language = nullptr)
@@ -85,10 +79,10 @@ public:
     // True once the file has asked for anything in its language.
     bool hasWords() const { return m_hasWords; }
     const QList<Label> &labels() const { return m_labels; }
-    const QList<Placement> &placements() const { return m_placements; }
+    const QList<Placement> &placements() const { return m_room.placements(); }
     // A label that runs off the picture (when its size is given) or out of its room, or
     // into another label: what is wrong, or empty.
-    QString roomProblem(QSize picture) const;
+    QString roomProblem(QSize picture) const { return m_room.problem(picture); }
 
     void fail(const QString &why)
     {
@@ -104,6 +98,6 @@ private:
     const Translations::Language *m_language;
     bool m_hasWords = false;
     QList<Label> m_labels;
-    QList<Placement> m_placements;
+    LabelRoom m_room;
     QString m_error;
 };

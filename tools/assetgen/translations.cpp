@@ -42,6 +42,9 @@ bool Translations::load(const QString &folder, QString *error)
         language.wordList = catalogue(dir.filePath(name + QStringLiteral("/wordlist.qm")), print, error);
         if (!language.pictures || !language.wordList)
             return false;
+        if (language.pictures->isEmpty() && language.wordList->isEmpty())
+            continue; // a folder without catalogues is no language
+
         language.fingerprint = print.result().toHex();
         QString own = language.pictures->language();
         if (own.isEmpty())
