@@ -6,7 +6,6 @@
 # compiled file's line in the build says how complete it is ("fr: screens 2210 of 2291 texts (96%)").
 set(KORVALINDE_QM_DIR ${CMAKE_BINARY_DIR}/i18n)
 set(KORVALINDE_PO_DIR ${CMAKE_SOURCE_DIR}/po)
-set(KORVALINDE_POT_DIR ${KORVALINDE_PO_DIR}/templates)
 set(KORVALINDE_PROGRAM_PARTS screens quiz program)
 
 set(qt_tools_hints /usr/lib/qt6/bin /usr/lib/qt6/libexec)
