@@ -132,14 +132,14 @@ void Screen::applyTexts(const ScreenDefinition &before)
         if (const QString tip = field(control, "tooltip"); tip != field(*old, "tooltip") && widget->toolTip() == field(*old, "tooltip"))
             widget->setToolTip(tip);
         // What a picture or a globe shows, also where a kind made it the name of a widget of its own.
-        if (const QString description = field(control, "description"), before = field(*old, "description");
-            !before.isEmpty() && description != before) {
+        if (const QString description = field(control, "description"), was = field(*old, "description");
+            !was.isEmpty() && description != was) {
             QList<QWidget *> described = widget->findChildren<QWidget *>();
             described.prepend(widget);
             for (QWidget *each : std::as_const(described)) {
-                if (each->accessibleDescription() == before)
+                if (each->accessibleDescription() == was)
                     each->setAccessibleDescription(description);
-                if (each->accessibleName() == before)
+                if (each->accessibleName() == was)
                     each->setAccessibleName(description);
             }
         }
