@@ -5,6 +5,7 @@
 #include "framework/stage.h"
 #include "quiz/quizround.h"
 #include "quiz/quizscreen.h"
+#include "speech/pagereader.h"
 #include "support/testmain.h"
 #include "support/testruntime.h"
 
@@ -86,6 +87,7 @@ private slots:
 
         menu->controlAs<QAbstractButton>("cmdTaalFR")->click();
         QCOMPARE(run.runtime.language(), Language::French);
+        QCOMPARE(run.runtime.reader().language(), QStringLiteral("fr"));
         QCOMPARE(labelText(menu, "lbl02"), QStringLiteral("Le Soleil et les planètes."));
         QCOMPARE(labelText(menu, "Label4"), QStringLiteral("Je m'appelle :"));
         QCOMPARE(menu->controlAs<QRadioButton>("opt1")->text(), QStringLiteral("Enseignement primaire"));
