@@ -5,11 +5,13 @@
 #include "framework/stage.h"
 #include "quiz/quizround.h"
 #include "quiz/quizscreen.h"
+#include "speech/pagereader.h"
 #include "support/testmain.h"
 #include "support/testruntime.h"
 
 #include <QAbstractButton>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QLineEdit>
@@ -48,6 +50,27 @@ class TestLanguageSwitch : public QObject
         return said;
     }
 
+    // The same of one screen, its labels' places included, by control.
+    static QStringList said(Screen *screen)
+    {
+        QStringList lines;
+        lines << "caption " + screen->windowTitle() << "name " + screen->accessibleName();
+        for (QWidget *widget : screen->findChildren<QWidget *>()) {
+            if (widget->objectName().isEmpty())
+                continue;
+            QString text;
+            if (auto *label = qobject_cast<TextLabel *>(widget))
+                text = label->text() + QStringLiteral(" at %1,%2 %3x%4").arg(label->x()).arg(label->y()).arg(label->width()).arg(label->height());
+            else if (auto *button = qobject_cast<QAbstractButton *>(widget))
+                text = button->text();
+            else if (auto *frame = qobject_cast<FrameBox *>(widget))
+                text = frame->caption();
+            lines << QStringList{widget->objectName(), text, widget->toolTip(), widget->accessibleName(), widget->accessibleDescription()}
+                         .join(QLatin1Char('|'));
+        }
+        return lines;
+    }
+
     static QString labelText(Screen *screen, const QString &name) { return screen->controlAs<TextLabel>(name)->text(); }
 
 private slots:
@@ -64,9 +87,16 @@ private slots:
 
         menu->controlAs<QAbstractButton>("cmdTaalFR")->click();
         QCOMPARE(run.runtime.language(), Language::French);
+        QCOMPARE(run.runtime.reader().language(), QStringLiteral("fr"));
         QCOMPARE(labelText(menu, "lbl02"), QStringLiteral("Le Soleil et les planètes."));
         QCOMPARE(labelText(menu, "Label4"), QStringLiteral("Je m'appelle :"));
         QCOMPARE(menu->controlAs<QRadioButton>("opt1")->text(), QStringLiteral("Enseignement primaire"));
+        // A label sized to its text takes the size the new text gives it in its box, as when
+        // the page is built in that language: not wrapped within the old text's width.
+        auto *tonight = menu->controlAs<TextLabel>("lbl05");
+        QCOMPARE(tonight->text(), QStringLiteral("Que vois-tu dans le ciel ?"));
+        QVERIFY2(tonight->height() < 2 * tonight->fontMetrics().lineSpacing(), "one line");
+        QVERIFY2(tonight->width() >= tonight->requiredWidth(), qPrintable(QString::number(tonight->width())));
         QCOMPARE(menu->windowTitle(), QStringLiteral("     KORVALINDE  -  MENU PRINCIPAL"));
         QCOMPARE(run.navigator().stage().windowTitle(), menu->windowTitle());
         QCOMPARE(run.navigator().stage().accessibleName(), menu->pageName());
@@ -182,6 +212,50 @@ private slots:
         run.runtime.setLanguage(language == Language::Dutch ? Language::French : language);
         run.runtime.setLanguage(language);
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), cancel);
+    }
+
+    // Every screen, open when the language changes, reads as it does when it is opened in
+    // that language, with the translations the program has.
+    void everyScreenFollowsAsIfOpenedInTheLanguage_data()
+    {
+        QTest::addColumn<Language>("language");
+        bool any = false;
+        for (Language language : allLanguages())
+            if (QFile::exists(QStringLiteral(":/i18n/%1/screens.qm").arg(languageCode(language)))) {
+                QTest::newRow(qPrintable(languageCode(language))) << language;
+                any = true;
+            }
+        if (!any)
+            QTest::newRow("no translation") << Language::Dutch;
+    }
+    void everyScreenFollowsAsIfOpenedInTheLanguage()
+    {
+        QFETCH(Language, language);
+        if (language == Language::Dutch)
+            QSKIP("no translation of the screens is compiled in (po/<language>/screens.po)");
+        TestRuntime run(QStringLiteral(KORVALINDE_DIST_DIR));
+        run.navigator().showShared(QStringLiteral("frmMenu"))->hide();
+        QStringList differences;
+        for (const QString &name : run.runtime.content().screenNames()) {
+            // The quiz draws its questions by chance: two of its pages ask different questions.
+            if (run.runtime.content().screen(name).kind == QLatin1String("quiz") || name == QLatin1String("frmMenu"))
+                continue;
+            run.runtime.setLanguage(Language::Dutch);
+            Screen *switched = run.navigator().openFresh(name);
+            QVERIFY2(switched, qPrintable(name));
+            run.runtime.setLanguage(language);
+            const QStringList after = said(switched);
+            Screen *opened = run.navigator().openFresh(name);
+            QVERIFY2(opened, qPrintable(name));
+            const QStringList fresh = said(opened);
+            for (qsizetype i = 0; i < qMax(after.size(), fresh.size()); ++i)
+                if (after.value(i) != fresh.value(i))
+                    differences << name + ": " + after.value(i) + "\n    opened: " + fresh.value(i);
+            run.navigator().close(switched);
+            run.navigator().close(opened);
+            TestRuntime::settle();
+        }
+        QVERIFY2(differences.isEmpty(), qPrintable(differences.join(QLatin1Char('\n'))));
     }
 
     // Each button says its language's code, is named in its own language, is reached with the

@@ -34,7 +34,7 @@ int main(int argc, char *argv[])
         // Pages are read aloud through the desktop's speech service, where there is one. Reaching
         // it takes seconds (it may have to start, and it lists its voices slowly): that happens
         // beside the program, and the read-aloud buttons of pages opened meanwhile stay greyed out.
-        QtSpeechEngine::connectInBackground(&application, [&runtime](std::unique_ptr<QtSpeechEngine> engine) {
+        QtSpeechEngine::connectInBackground(&application, languageCode(runtime.language()), [&runtime](std::unique_ptr<QtSpeechEngine> engine) {
             runtime.setSpeechEngine(std::move(engine));
         });
         return application.exec();

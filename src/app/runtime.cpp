@@ -59,6 +59,7 @@ void Runtime::setLanguage(Language language)
     m_paths.setLanguage(language);
     // The town chosen for tonight's sky is kept by its name: the same town, in the new language.
     PlaceChoice::rename(m_navigator, townsBefore, PlaceList::inLanguage(m_content));
+    m_reader->setLanguage(languageCode(language));
     for (const std::function<void(Language)> &listener : m_languageListeners)
         listener(language);
     // Every screen shows the new texts now, not when the events come round: the screens that

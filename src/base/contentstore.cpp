@@ -1,6 +1,5 @@
 #include "contentstore.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QImageReader>

@@ -305,7 +305,9 @@ void Screen::updateFocusOrder()
     }
     // A text box without a tool tip is named by the caption above it or on its left.
     for (QWidget *widget : std::as_const(focusable)) {
-        if (!widget->accessibleName().isEmpty() || qobject_cast<PointerTarget *>(widget) || qobject_cast<QAbstractButton *>(widget))
+        // A name given here before follows the caption, which may have changed (another language).
+        const bool namedHere = m_captionNames.contains(widget) && widget->accessibleName() == m_captionNames.value(widget);
+        if ((!widget->accessibleName().isEmpty() && !namedHere) || qobject_cast<PointerTarget *>(widget) || qobject_cast<QAbstractButton *>(widget))
             continue;
         const QRect box(widget->mapTo(m_area, QPoint(0, 0)), widget->size());
         const TextLabel *nearest = nullptr;
@@ -323,8 +325,10 @@ void Screen::updateFocusOrder()
                 nearestDistance = distance;
             }
         }
-        if (nearest)
+        if (nearest) {
             widget->setAccessibleName(nearest->text().trimmed());
+            m_captionNames.insert(widget, widget->accessibleName());
+        }
     }
 }
 

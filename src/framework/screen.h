@@ -152,5 +152,6 @@ private:
     std::optional<qint64> m_shownAtMs; // on the run's clock
     QPointer<Screen> m_returnTo;
     QString m_returnName;
+    QHash<QWidget *, QString> m_captionNames; // the names updateFocusOrder gave after a caption
     Language m_language = Language::Dutch; // of the texts shown
 };

@@ -5,6 +5,7 @@
 
 #include "base/assetpath.h"
 #include "base/contentstore.h"
+#include "base/units.h"
 #include "controls/framebox.h"
 #include "controls/pointertarget.h"
 #include "controls/textlabel.h"
@@ -50,10 +51,15 @@ std::optional<QString> shownText(QWidget *widget)
     return std::nullopt;
 }
 
-void showText(QWidget *widget, const QString &text)
+void showText(QWidget *widget, const ControlDefinition &control, const QString &text)
 {
-    if (auto *label = qobject_cast<TextLabel *>(widget))
+    if (auto *label = qobject_cast<TextLabel *>(widget)) {
+        // A label sized to its text is sized again from its box, as when it was built: from
+        // the size the old text gave it, a longer text would wrap early.
+        if (label->autoSize())
+            label->setGeometry(Units::pixels(control.rect));
         label->setText(text);
+    }
     else if (auto *button = qobject_cast<QAbstractButton *>(widget))
         button->setText(text);
     else if (auto *frame = qobject_cast<FrameBox *>(widget))
@@ -122,12 +128,21 @@ void Screen::applyTexts(const ScreenDefinition &before)
         // to redo; one it left as the definition gave it follows the language.
         const QString text = field(control, "text");
         if (const std::optional<QString> shown = shownText(widget); shown && text != field(*old, "text") && *shown == field(*old, "text"))
-            showText(widget, text);
+            showText(widget, control, text);
         if (const QString tip = field(control, "tooltip"); tip != field(*old, "tooltip") && widget->toolTip() == field(*old, "tooltip"))
             widget->setToolTip(tip);
-        const QString description = field(control, "description");
-        if (description != field(*old, "description") && widget->accessibleDescription() == field(*old, "description"))
-            widget->setAccessibleDescription(description);
+        // What a picture or a globe shows, also where a kind made it the name of a widget of its own.
+        if (const QString description = field(control, "description"), was = field(*old, "description");
+            !was.isEmpty() && description != was) {
+            QList<QWidget *> described = widget->findChildren<QWidget *>();
+            described.prepend(widget);
+            for (QWidget *each : std::as_const(described)) {
+                if (each->accessibleDescription() == was)
+                    each->setAccessibleDescription(description);
+                if (each->accessibleName() == was)
+                    each->setAccessibleName(description);
+            }
+        }
         if (const QString name = builtName(control); !name.isEmpty()) {
             widget->setAccessibleName(name);
             nameAfterTarget(control.name, widget);

@@ -3,6 +3,8 @@
 #include "base/contentstore.h"
 
 #include <QFile>
+#include <memory>
+#include <vector>
 #include <QJsonArray>
 #include <QJsonDocument>
 
@@ -35,11 +37,15 @@ const PlaceList &PlaceList::builtIn()
 
 const PlaceList &PlaceList::inLanguage(const ContentStore &content)
 {
-    static std::map<Language, PlaceList> lists;
-    auto found = lists.find(content.language());
-    if (found == lists.end())
-        found = lists.emplace(content.language(), fromJson(content.places())).first;
-    return found->second;
+    // Kept for the run, as the screens that show a list hold on to it: one list for each
+    // different content (a language, a test's translations).
+    static std::vector<std::pair<QJsonObject, std::unique_ptr<PlaceList>>> lists;
+    const QJsonObject json = content.places();
+    for (const auto &[source, list] : lists)
+        if (source == json)
+            return *list;
+    lists.emplace_back(json, std::make_unique<PlaceList>(fromJson(json)));
+    return *lists.back().second;
 }
 
 QStringList PlaceList::names() const
