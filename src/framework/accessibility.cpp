@@ -5,8 +5,10 @@
 #include "controls/accessibility/pageaccessible.h"
 #include "controls/accessibility/pagetextaccessible.h"
 #include "controls/accessibility/pagetextview.h"
+#include "controls/accessibility/spokenform.h"
 #include "controls/accessibility/textboxaccessible.h"
 #include "controls/framebox.h"
+#include "pagetext.h"
 #include "screen.h"
 #include "stage.h"
 
@@ -61,6 +63,7 @@ void Accessibility::install()
 {
     static const bool installed = [] {
         QAccessible::installFactory(accessibleFactory);
+        Accessibility::setSpokenForm(&PageText::spokenForm);
         return true;
     }();
     Q_UNUSED(installed);
