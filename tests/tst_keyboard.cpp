@@ -282,9 +282,12 @@ private slots:
         QTest::addColumn<QString>("screen");
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("name");
-        QTest::newRow("back to the main menu, as its tool tip says") << "frmKijken4" << "imgVerder" << "TERUG : naar het HOOFDMENU";
-        QTest::newRow("back to a topic menu") << "frmMars3b" << "imgVerder" << "TERUG : naar MARS";
-        QTest::newRow("on to the next page") << "frmMars1" << "imgVerder" << "VERDER : naar MARS";
+        QTest::newRow("back to the main menu, as its tool tip says") << "frmKijken4" << "imgVerder" << "TERUG naar het HOOFDMENU";
+        QTest::newRow("the previous screen that is the main menu") << "frmVerduistering7" << "imgVerder" << "TERUG naar het HOOFDMENU";
+        QTest::newRow("back to a topic menu") << "frmMars3b" << "imgVerder" << "TERUG naar de onderwerpen van MARS";
+        QTest::newRow("back to the chooser") << "frmMars3" << "imgVerder" << "TERUG naar DE NEGEN PLANETEN";
+        QTest::newRow("on to the next page") << "frmMars1" << "imgVerder" << "VERDER naar MARS, inleiding";
+        QTest::newRow("on to a page of the same body and topic") << "frmSaturnus3g2" << "imgVerder" << "VERDER naar SATURNUS, 7. De manen van Saturnus, deel 3";
         QTest::newRow("a menu picture whose tool tip names no place") << "frmMenu" << "img02" << "De zon en de planeten.";
         QTest::newRow("two buttons with one text, each its own name") << "frmVerduistering7" << "cmdTonen2" << "toon de maansverduistering";
     }
@@ -301,6 +304,9 @@ private slots:
         QWidget *button = page->control(control);
         QCOMPARE(QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name), name);
         const QString tooltip = page->definition().control(control)->json.value("tooltip").toString();
+        // One destination: the tool tip, which may say another, is no description beside it.
+        if (tooltip.contains(" : naar "))
+            QVERIFY(!QAccessible::queryAccessibleInterface(button)->text(QAccessible::Description).contains(tooltip.section(" : ", 1)));
         QCOMPARE(button->toolTip(), tooltip);
         // No other control of the page that leads elsewhere has the same name.
         for (QWidget *other : page->area()->findChildren<QWidget *>())
@@ -403,9 +409,9 @@ private slots:
         TestRuntime run(folder.path());
         Screen *page = shown(run, "frmKijken4");
         QVERIFY(page);
-        const QList<std::pair<QString, QString>> row = {{"imgMuziek", "MUZIEK : aan / uit"},
-                                                        {"imgWoordenlijst", "WOORDENLIJST : zoek een woord op"},
-                                                        {"imgVerder", "TERUG : naar het HOOFDMENU"}};
+        const QList<std::pair<QString, QString>> row = {{"imgMuziek", "MUZIEK: aan of uit"},
+                                                        {"imgWoordenlijst", "WOORDENLIJST: zoek een woord op"},
+                                                        {"imgVerder", "TERUG naar het HOOFDMENU"}};
         for (const auto &[control, name] : row) {
             QAccessibleInterface *button = QAccessible::queryAccessibleInterface(page->control(control));
             QVERIFY2(button, qPrintable(control));

@@ -98,9 +98,18 @@ QString PageText::nameOf(const ScreenDefinition &definition)
             title = control.json.value(QStringLiteral("text")).toString().simplified();
             break;
         }
+    // A page without a title line has a name of its own ("SATURNUS - inleiding").
+    if (const QString own = definition.json.value(QStringLiteral("pageName")).toString().simplified(); title.isEmpty() && !own.isEmpty())
+        return own;
     if (!subject.isEmpty() && !title.isEmpty())
         return subject + QStringLiteral(" - ") + title;
     if (!title.isEmpty())
         return title;
     return subject.isEmpty() ? definition.caption.simplified() : subject;
+}
+
+QString PageText::destinationOf(const ScreenDefinition &definition)
+{
+    const QString destination = definition.json.value(QStringLiteral("destinationName")).toString().simplified();
+    return destination.isEmpty() ? spokenNameOf(definition) : spokenForm(destination);
 }

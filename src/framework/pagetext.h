@@ -47,8 +47,12 @@ void setSpokenWords(QString (*words)(const QString &));
 QString spokenNameOf(const ScreenDefinition &definition);
 
 // A page's name for screen readers: its subject and its defined title line
-// ("MARS - 2. Baan en rotatie."), or whichever of the two it has.
+// ("MARS - 2. Baan en rotatie."), or whichever of the two it has; a page without a title
+// line may have a name of its own (the definition's "pageName": "SATURNUS - inleiding").
 QString nameOf(const ScreenDefinition &definition);
+
+// How a button that leads to the page names it ("het HOOFDMENU", or else its spoken name).
+QString destinationOf(const ScreenDefinition &definition);
 
 // The screen's subject as the window's caption names it ("MARS"), empty for a caption
 // without one.

@@ -200,19 +200,16 @@ bool Screen::reactsToClicks(const ControlDefinition &definition) const
 
 void Screen::nameAfterTarget(const QString &name, QWidget *widget)
 {
-    // "TERUG : naar het HOOFDMENU" on a button that leads to a topic menu: the tool tip stays
-    // as given, but a screen reader hears where the button really leads.
+    // "TERUG : naar het VORIGE SCHERM" or "VERDER : naar het VOLGENDE SCHERM": the tool tip
+    // stays as given, but a screen reader hears the page the button really leads to.
     const QString tooltip = widget->toolTip();
     const qsizetype towards = tooltip.indexOf(QLatin1String(" : naar "));
     const QList<const LinkDefinition *> links = m_definition.linksFrom(name, LinkDefinition::Event::Click);
-    if (towards < 0 || links.size() != 1)
+    if (towards < 0 || links.size() != 1 || links.first()->order == LinkDefinition::Order::Close)
         return;
     try {
         const ScreenDefinition &target = m_context.content.screen(links.first()->target);
-        if (target.kind == QLatin1String("menu"))
-            return; // "naar het HOOFDMENU" is right
-        const QString subject = PageText::subjectOf(target.caption);
-        widget->setAccessibleName(tooltip.left(towards) + QStringLiteral(" : naar ") + (subject.isEmpty() ? PageText::nameOf(target) : subject));
+        widget->setAccessibleName(tooltip.left(towards) + QStringLiteral(" naar ") + PageText::destinationOf(target));
     } catch (const DefinitionError &) {
         // The link reports its broken target when it is followed.
     }
