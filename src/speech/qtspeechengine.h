@@ -1,5 +1,6 @@
 #pragma once
 
+#include "speechdchannel.h"
 #include "speechengine.h"
 
 #include <QLocale>
@@ -9,9 +10,10 @@
 
 class QTextToSpeech;
 
-// Speaks through the desktop's speech service (speech-dispatcher, through Qt TextToSpeech)
-// in a Dutch voice, Belgian Dutch where the system has one, a little slower than usual
-// unless the user has set a speech rate of their own.
+// Speaks through the desktop's speech service (speech-dispatcher) in a Dutch voice, Belgian
+// Dutch where the system has one, a little slower than usual unless the user has set a speech
+// rate of their own. Qt TextToSpeech finds and sets the voice; the sentences go through a
+// connection of the program's own, so that stopping them leaves a screen reader's speech be.
 class QtSpeechEngine : public SpeechEngine
 {
     Q_OBJECT
@@ -49,6 +51,7 @@ private:
     struct Connection
     {
         QTextToSpeech *speech = nullptr;
+        std::shared_ptr<SpeechdChannel> channel;
         QString reason;
     };
     static Connection open();
@@ -58,11 +61,13 @@ private:
     void adopt(Connection connection);
     void fail(const QString &reason);
     void stateChanged(int state);
+    void channelEvent(SpeechdChannel::Event event, int message);
+    SpeechdChannel::Voice voice() const;
 
     QTextToSpeech *m_speech = nullptr;
+    std::shared_ptr<SpeechdChannel> m_channel;
     QString m_reason;
-    bool m_awaitingEnd = false;
-    bool m_heardSpeaking = false;
+    int m_awaited = -1; // the message whose end is a finished sentence
     bool m_wasReached = false; // the service was reached once, and may be reached again
     bool m_reconnecting = false;
 };
