@@ -364,6 +364,34 @@ def check_glossary(app):
         e = entry.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
         if not (box.x <= e.x and e.x + e.width <= box.x + box.width + 1 and box.y <= e.y and e.y + e.height <= box.y + box.height + 1):
             fail(f"the marked word {entry.name!r} at {e.x},{e.y} {e.width}x{e.height} lies outside the list")
+    # A word looked up, then a second one: each time the keyboard goes to the meaning with a
+    # focus event that no caret event of the box comes before (a screen reader would move there
+    # in silence), and the box holds that word's meaning, read once (no description beside it).
+    with open(os.path.join(DIST, "Data", "woordenlijst.txt"), encoding="cp1252") as file:
+        meaning_of = dict(line.rstrip("\r\n").split("|", 1) for line in file if "|" in line)
+    typed = ""
+    for word in ("atmosfeer", "auteursrecht"):
+        if tab_to(app, "Typ een woord") is None:
+            return
+        for _ in typed:
+            press(0xFF08)  # BackSpace
+        typed = word[:5]
+        for letter in typed:
+            press(ord(letter))
+        events.clear()
+        press(RETURN)
+        pump(1.0)
+        box = focused(app)
+        if box is None or simplified(box.name or "") != "Uitleg":
+            fail(f"looking up {typed!r} puts the keyboard on {box.name if box else None!r}, not on the meaning")
+            return
+        said = [e for e in events if e[2] == "Uitleg"]
+        focus_at = next((i for i, e in enumerate(said) if e[0].startswith("object:state-changed:focused") and e[3] == 1), None)
+        if focus_at is None or any(e[0] == "object:text-caret-moved" for e in said[:focus_at]):
+            fail(f"looking up {typed!r}: the meaning's focus event is missing or comes after its caret event: {said}")
+        text = simplified(box.queryText().getText(0, -1))
+        if text != simplified(meaning_of[word]) or box.description:
+            fail(f"looking up {typed!r}: the meaning reads {text!r}, described as {box.description!r}")
     if tab_to(app, "TERUG: naar het VORIGE SCHERM") is None:
         return
     press(RETURN)
@@ -452,7 +480,8 @@ def main():
     program = subprocess.Popen([os.path.join(DIST, "korvalinde")], cwd=DIST, env=environment,
                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     pyatspi.Registry.registerEventListener(on_event, "object:property-change:accessible-name",
-                                           "object:state-changed:focused", "object:state-changed:checked")
+                                           "object:state-changed:focused", "object:state-changed:checked",
+                                           "object:text-caret-moved")
     try:
         app = wait_for(application, 60, "the program on the accessibility bus")
         if app is None:
