@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextToSpeech>
+#include <QTranslator>
 #include <QtEndian>
 #include <cmath>
 #include <csignal>
@@ -61,6 +62,17 @@ double rms(const QList<qint16> &samples, qsizetype from, qsizetype count)
     return count > 0 ? std::sqrt(sum / count) : 0;
 }
 
+// Translates every text into itself, marked with its context.
+class MarkingTranslator : public QTranslator
+{
+public:
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        return QStringLiteral("[%1] %2").arg(QString::fromLatin1(context), QString::fromUtf8(source));
+    }
+    bool isEmpty() const override { return false; }
+};
+
 } // namespace
 
 class TestSpeechService : public QObject
@@ -97,6 +109,13 @@ class TestSpeechService : public QObject
     {
         std::unique_ptr<QtSpeechEngine> engine;
         QtSpeechEngine::connectInBackground(this, [&engine](std::unique_ptr<QtSpeechEngine> made) { engine = std::move(made); });
+        QTest::qWaitFor([&engine] { return engine != nullptr; }, StartTimeoutMs);
+        return engine;
+    }
+    std::unique_ptr<QtSpeechEngine> connected(const QString &language)
+    {
+        std::unique_ptr<QtSpeechEngine> engine;
+        QtSpeechEngine::connectInBackground(this, language, [&engine](std::unique_ptr<QtSpeechEngine> made) { engine = std::move(made); });
         QTest::qWaitFor([&engine] { return engine != nullptr; }, StartTimeoutMs);
         return engine;
     }
@@ -187,9 +206,8 @@ private slots:
         QVERIFY2(engine, "the connection is handed over");
         if (!engine->unavailableReason().isEmpty())
             QSKIP(qPrintable(QStringLiteral("the speech service cannot speak Dutch here: ") + engine->unavailableReason()));
-        QString reason;
-        const std::unique_ptr<SpeechdChannel> reader = SpeechdChannel::open(&reason);
-        QVERIFY2(reader, qPrintable(reason));
+        const std::unique_ptr<SpeechdChannel> reader = SpeechdChannel::open();
+        QVERIFY2(reader, "a second client reaches the service");
         QList<std::pair<SpeechdChannel::Event, int>> heard;
         reader->setHandler(this, [&heard](SpeechdChannel::Event event, int message) { heard.append({event, message}); });
         SpeechdChannel::Voice dutch{QStringLiteral("nl"), QString(), 0, 0, false};
@@ -231,6 +249,97 @@ private slots:
         QVERIFY2(dutchVoices.contains(speech->voice().name()),
                  qPrintable(QStringLiteral("the voice %1 is not one of the Dutch ones: %2")
                                 .arg(speech->voice().name(), dutchVoices.mid(0, 5).join(QStringLiteral(", ")))));
+    }
+
+    // Under the C locale too, each language speaks in its own espeak-ng voice (nl, fr-be,
+    // en-gb), connected in it from the start or taken on the same connection while the program
+    // runs.
+    void speaksInTheVoiceOfTheLanguageWhateverTheDesktopsLanguage_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QList<QLocale>>("locales");
+        QTest::addColumn<QString>("voice");
+        // Debian's espeak-ng has one Dutch voice, which the service lists as Dutch of the Netherlands.
+        const QList<QLocale> dutch{QLocale(QLocale::Dutch, QLocale::Belgium), QLocale(QLocale::Dutch, QLocale::Netherlands)};
+        const QList<QLocale> french{QLocale(QLocale::French, QLocale::Belgium)};
+        const QList<QLocale> english{QLocale(QLocale::English, QLocale::UnitedKingdom)};
+        QTest::newRow("French from the start") << "fr" << "fr" << french << "French (Belgium)";
+        QTest::newRow("English from the start") << "en" << "en" << english << "English (Great Britain)";
+        QTest::newRow("Dutch to French") << "nl" << "fr" << french << "French (Belgium)";
+        QTest::newRow("French to English") << "fr" << "en" << english << "English (Great Britain)";
+        QTest::newRow("English to Dutch") << "en" << "nl" << dutch << "Dutch";
+    }
+    void speaksInTheVoiceOfTheLanguageWhateverTheDesktopsLanguage()
+    {
+        QFETCH(QString, first);
+        QFETCH(QString, language);
+        QFETCH(QList<QLocale>, locales);
+        QFETCH(QString, voice);
+        if (!m_skip.isEmpty())
+            QSKIP(qPrintable(QStringLiteral("no speech service for this test: ") + m_skip));
+        QCOMPARE(QLocale::system().language(), QLocale::C);
+        const std::unique_ptr<QtSpeechEngine> engine = connected(first);
+        QVERIFY2(engine, "the connection is handed over");
+        if (!engine->unavailableReason().isEmpty())
+            QSKIP(qPrintable(QStringLiteral("the speech service cannot speak here: ") + engine->unavailableReason()));
+        QTextToSpeech *speech = serviceOf(*engine);
+        QVERIFY(speech);
+        engine->setLanguage(language);
+        QCOMPARE(engine->language(), language);
+        QVERIFY2(engine->unavailableReason().isEmpty(), qPrintable(engine->unavailableReason()));
+        QCOMPARE(serviceOf(*engine), speech);
+        QVERIFY2(locales.contains(speech->locale()), qPrintable(speech->locale().name()));
+        QCOMPARE(speech->voice().name(), voice);
+        QCOMPARE(speech->rate(), QtSpeechEngine::ChildRate);
+    }
+
+    // A change of language while a sentence is spoken stops it; the next reading is spoken to
+    // its end in the new voice.
+    void readsOnInTheNewLanguage()
+    {
+        if (!m_skip.isEmpty())
+            QSKIP(qPrintable(QStringLiteral("no speech service for this test: ") + m_skip));
+        QTemporaryDir folder;
+        TestRuntime run(folder.path());
+        std::unique_ptr<QtSpeechEngine> engine = connected();
+        QVERIFY(engine);
+        if (!engine->unavailableReason().isEmpty())
+            QSKIP(qPrintable(engine->unavailableReason()));
+        QtSpeechEngine *service = engine.get();
+        run.runtime.setSpeechEngine(std::move(engine));
+        PageReader &reader = run.runtime.reader();
+        Screen *page = run.navigator().openFresh(QStringLiteral("frmMars3d"));
+        QVERIFY(page);
+        page->clickControl(QStringLiteral("imgVoorlezen"));
+        QVERIFY(reader.isReading());
+        QCOMPARE(service->state(), SpeechEngine::State::Speaking);
+        reader.setLanguage(QStringLiteral("fr"));
+        QVERIFY(!reader.isReading());
+        QCOMPARE(serviceOf(*service)->locale(), QLocale(QLocale::French, QLocale::Belgium));
+        page->clickControl(QStringLiteral("imgVoorlezen"));
+        QVERIFY(reader.isReading());
+        QVERIFY2(QTest::qWaitFor([&] { return reader.currentIndex() >= 1 || !reader.isReading(); }, SpeechTimeoutMs),
+                 "the service reports the first sentence spoken");
+        QVERIFY2(reader.isReading() && reader.currentIndex() == 1, "the reading goes on with the next sentence");
+        reader.stop();
+    }
+
+    // Why nothing can be read is translated when it is shown: the program's language may change
+    // while the service is lost.
+    void reasonFollowsTheProgramsTranslation()
+    {
+        if (!m_skip.isEmpty())
+            QSKIP(qPrintable(QStringLiteral("no speech service for this test: ") + m_skip));
+        const std::unique_ptr<QtSpeechEngine> engine = connected();
+        QVERIFY(engine);
+        engine->serviceSilent();
+        QCOMPARE(engine->unavailableReason(), QStringLiteral("de spraakdienst antwoordt niet"));
+        MarkingTranslator translator;
+        QCoreApplication::installTranslator(&translator);
+        const QString translated = engine->unavailableReason();
+        QCoreApplication::removeTranslator(&translator);
+        QCOMPARE(translated, QStringLiteral("[QtSpeechEngine] de spraakdienst antwoordt niet"));
     }
 
     // The voice reads a little slower than the service's normal speed, unless the user has set

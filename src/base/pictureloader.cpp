@@ -4,6 +4,7 @@
 
 #include <QFileInfo>
 #include <QImageReader>
+#include <QCoreApplication>
 
 QImage PictureLoader::read(const QString &path, QSize size)
 {
@@ -28,9 +29,9 @@ QImage PictureLoader::load(const QString &path, Messages &messages, QSize size)
     QImage picture = read(path, size);
     if (picture.isNull()) {
         messages.show(Messages::Icon::Error, QString(),
-                      Messages::joinLines({QStringLiteral("Deze afbeelding kan niet getoond worden:"),
+                      Messages::joinLines({QCoreApplication::translate("PictureLoader", "Deze afbeelding kan niet getoond worden:"),
                                            QFileInfo(path).absoluteFilePath(), QString(),
-                                           QStringLiteral("Het bestand ontbreekt of is beschadigd. Het programma gaat gewoon verder.")}));
+                                           QCoreApplication::translate("PictureLoader", "Het bestand ontbreekt of is beschadigd. Het programma gaat gewoon verder.")}));
     }
     return picture;
 }

@@ -131,7 +131,7 @@ void EclipseDemoScreen::filmFailed(const QString &path)
     if (QWidget *button = control(FilmButton))
         button->setEnabled(true);
     m_context.messages.show(Messages::Icon::Error, QString(),
-                            Messages::joinLines({QStringLiteral("De film over de maansverduistering kan niet afgespeeld worden:"),
+                            Messages::joinLines({tr("De film over de maansverduistering kan niet afgespeeld worden:"),
                                                  QFileInfo(path).absoluteFilePath(), QString(),
-                                                 QStringLiteral("Het bestand ontbreekt of is beschadigd. Het programma gaat gewoon verder.")}));
+                                                 tr("Het bestand ontbreekt of is beschadigd. Het programma gaat gewoon verder.")}));
 }

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 #include <QWidget>
 #include <QtMath>
+#include <QCoreApplication>
 
 namespace {
 
@@ -33,7 +34,7 @@ GlobePlace::GlobePlace(QWidget &place, const ControlDefinition &control)
     const DefinitionFields fields = control.fields();
     // Screen readers hear what turns there; the definition's description says which body.
     const QString description = fields.string(QStringLiteral("description"));
-    m_canvas->setAccessibleName(description.isEmpty() ? QStringLiteral("draaiende aardbol") : description);
+    m_canvas->setAccessibleName(description.isEmpty() ? QCoreApplication::translate("GlobePlace", "draaiende aardbol") : description);
     m_texture = fields.requiredString(QStringLiteral("texture"));
     m_mesh = fields.requiredString(QStringLiteral("mesh"));
     if (fields.has(QStringLiteral("axis"))) {

@@ -1,5 +1,6 @@
 #include "orbitcounter.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <cmath>
 
@@ -7,9 +8,12 @@ namespace {
 constexpr int FramesPerTurn = 9;
 constexpr double DaysPerYear = 365;
 constexpr int HoursPerDay = 24;
-const QString Day = QStringLiteral("dag");
-const QString Days = QStringLiteral("dagen");
-const QString Years = QStringLiteral("jaren");
+
+// The units in the program's language at the moment they are written.
+QString day() { return QCoreApplication::translate("OrbitCounter", "dag"); }
+QString days() { return QCoreApplication::translate("OrbitCounter", "dagen"); }
+QString year() { return QCoreApplication::translate("OrbitCounter", "jaar"); }
+QString years() { return QCoreApplication::translate("OrbitCounter", "jaren"); }
 } // namespace
 
 OrbitCounter::OrbitCounter(const OrbitCounting &counting, OrbitCaptions captions)
@@ -36,9 +40,11 @@ double OrbitCounter::atStepPrecision(double days) const
 
 QString OrbitCounter::plainText(double value)
 {
-    QLocale dutch(QLocale::Dutch, QLocale::Belgium);
-    dutch.setNumberOptions(QLocale::OmitGroupSeparator);
-    return dutch.toString(value, 'g', 15);
+    //: The locale whose way of writing a number (decimal comma or point) the day counters
+    //: follow: fr_BE, en_GB.
+    QLocale locale(QCoreApplication::translate("OrbitCounter", "nl_BE"));
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale.toString(value, 'g', 15);
 }
 
 QString OrbitCounter::rounded(double value)
@@ -120,13 +126,13 @@ void OrbitCounter::rollYearOver()
     // one that is a whole year, or a little less (-0,4 of a rounded 364,6), reads 0.
     m_captions.days = dayCount() > 0 ? plainText(dayCount()) : QStringLiteral("0");
     m_captions.years = QString::number(m_years);
-    if (m_years > 1)
-        m_captions.yearUnit = Years;
+    // The screen's own unit stands beside 0; English says "1 year", "2 years".
+    m_captions.yearUnit = m_years == 1 ? year() : years();
 }
 
 void OrbitCounter::writeDayUnit()
 {
     // The unit follows the number as it is shown ("1" of a rounded 1,18 is "1 dag"), written
     // after the year rollover, so that a count that rolls over to 1 reads "1 dag" too.
-    m_captions.dayUnit = m_captions.days == QLatin1String("1") ? Day : Days;
+    m_captions.dayUnit = m_captions.days == QLatin1String("1") ? day() : days();
 }

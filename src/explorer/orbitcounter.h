@@ -52,7 +52,8 @@ public:
     qint64 yearCount() const { return m_years; }
     int hourRemainder() const { return m_hourRemainder; }
 
-    // A day count as the Dutch system writes a number: up to 15 significant digits, decimal comma.
+    // A day count as the program's language writes a number: up to 15 significant digits, with
+    // the decimal comma of Dutch and French or the decimal point of English.
     static QString plainText(double value);
     // The "##" format: the nearest whole number (halves away from zero), empty for 0.
     static QString rounded(double value);

@@ -89,7 +89,7 @@ void Navigator::showFarewell()
 void Navigator::reportUnopenable(const DefinitionError &error)
 {
     m_context->messages.show(Messages::Icon::Error, QString(),
-                             Messages::joinLines({QStringLiteral("Dit scherm kan niet geopend worden:"),
+                             Messages::joinLines({tr("Dit scherm kan niet geopend worden:"),
                                                   QString::fromStdString(error.what())}));
 }
 

@@ -4,6 +4,7 @@
 #include "readingorder.h"
 #include "screen.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 QList<PageTextItem> PageText::of(const Screen &screen)
@@ -71,7 +72,8 @@ QString PageText::spokenForm(const QString &text)
 {
     QString spoken = text.simplified();
     spoken.replace(QLatin1String(" :"), QLatin1String(":"));
-    spoken.replace(QLatin1String(" / "), QLatin1String(" of "));
+    //: The word read for a slash between two choices ("aan / uit" is read "aan of uit").
+    spoken.replace(QLatin1String(" / "), QLatin1Char(' ') + QCoreApplication::translate("PageText", "of") + QLatin1Char(' '));
     return s_spokenWords ? s_spokenWords(spoken).simplified() : spoken;
 }
 

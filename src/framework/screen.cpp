@@ -203,13 +203,18 @@ void Screen::nameAfterTarget(const QString &name, QWidget *widget)
     // "TERUG : naar het VORIGE SCHERM" or "VERDER : naar het VOLGENDE SCHERM": the tool tip
     // stays as given, but a screen reader hears the page the button really leads to.
     const QString tooltip = widget->toolTip();
-    const qsizetype towards = tooltip.indexOf(QLatin1String(" : naar "));
+    //: How a tool tip says where a button leads, from before the colon to the destination,
+    //: blanks included, exactly as the screens' tool tips write it ("TERUG : naar het HOOFDMENU").
+    const QString leadsTo = tr(" : naar ");
+    const qsizetype towards = tooltip.indexOf(leadsTo);
     const QList<const LinkDefinition *> links = m_definition.linksFrom(name, LinkDefinition::Event::Click);
     if (towards < 0 || links.size() != 1 || links.first()->order == LinkDefinition::Order::Close)
         return;
     try {
         const ScreenDefinition &target = m_context.content.screen(links.first()->target);
-        widget->setAccessibleName(tooltip.left(towards) + QStringLiteral(" naar ") + PageText::destinationOf(target));
+        //: What a screen reader hears between a button's word and the page it leads to
+        //: ("VERDER naar SATURNUS, inleiding"), blanks included.
+        widget->setAccessibleName(tooltip.left(towards) + tr(" naar ") + PageText::destinationOf(target));
     } catch (const DefinitionError &) {
         // The link reports its broken target when it is followed.
     }

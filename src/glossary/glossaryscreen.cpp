@@ -42,10 +42,10 @@ void GlossaryScreen::loadStep()
     if (!words() || !meanings())
         return;
     // Screen readers name the three parts a child works with.
-    words()->typingLine()->setAccessibleName(QStringLiteral("Typ een woord"));
-    words()->list()->setAccessibleName(QStringLiteral("Woordenlijst"));
+    words()->typingLine()->setAccessibleName(tr("Typ een woord"));
+    words()->list()->setAccessibleName(tr("Woordenlijst"));
     if (QWidget *box = control(MeaningBox))
-        box->setAccessibleName(QStringLiteral("Uitleg"));
+        box->setAccessibleName(tr("Uitleg"));
     readWordList();
     connect(words(), &SimpleCombo::textChanged, this, [this] { typingChanged(); });
     connect(words(), &SimpleCombo::entryChosen, this, [this](int row) { wordChosen(row); });
@@ -65,12 +65,12 @@ void GlossaryScreen::readWordList()
     if (list.status() == WordList::Status::Read)
         return;
     const QString why = list.status() == WordList::Status::Missing
-                            ? QStringLiteral("Het bestand ontbreekt.")
-                            : QStringLiteral("Het bestand kan niet gelezen worden.");
+                            ? tr("Het bestand ontbreekt.")
+                            : tr("Het bestand kan niet gelezen worden.");
     m_context.messages.show(Messages::Icon::Error, QString(),
-                            Messages::joinLines({QStringLiteral("De woordenlijst kan niet geopend worden:"),
+                            Messages::joinLines({tr("De woordenlijst kan niet geopend worden:"),
                                                  QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()), QString(),
-                                                 why + QStringLiteral(" De lijst blijft leeg; het programma gaat gewoon verder.")}));
+                                                 tr("%1 De lijst blijft leeg; het programma gaat gewoon verder.").arg(why)}));
 }
 
 void GlossaryScreen::clicked(const QString &control)
@@ -114,9 +114,9 @@ void GlossaryScreen::wordChosen(int row)
     }
     if (!meaning.isEmpty())
         return;
-    m_context.messages.show(Messages::Icon::Warning, QStringLiteral("Sorry vriendje !"),
-                            QStringLiteral("Er is blijkbaar iets niet in orde ! Klik even op de knop 'HELP MIJ' om te "
-                                           "kijken wat het probleem kan zijn ! "));
+    m_context.messages.show(Messages::Icon::Warning, tr("Sorry vriendje !"),
+                            tr("Er is blijkbaar iets niet in orde ! Klik even op de knop 'HELP MIJ' om te "
+                               "kijken wat het probleem kan zijn ! "));
     if (isClosed())
         return;
     QLineEdit *line = words()->typingLine();
@@ -143,9 +143,9 @@ void GlossaryScreen::lookUpTypedWord()
     const QString typed = words()->typingLine()->text().trimmed();
     if (typed.isEmpty())
         return;
-    m_context.messages.show(Messages::Icon::Information, QStringLiteral("Niet gevonden"),
-                            Messages::joinLines({QStringLiteral("Het woord \"%1\" staat niet in de woordenlijst.").arg(typed),
-                                                 QStringLiteral("Kijk of je het goed getypt hebt, of kies een woord uit de lijst.")}));
+    m_context.messages.show(Messages::Icon::Information, tr("Niet gevonden"),
+                            Messages::joinLines({tr("Het woord \"%1\" staat niet in de woordenlijst.").arg(typed),
+                                                 tr("Kijk of je het goed getypt hebt, of kies een woord uit de lijst.")}));
     if (!isClosed())
         words()->setFocus();
 }

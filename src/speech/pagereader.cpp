@@ -10,7 +10,7 @@
 #include "framework/screen.h"
 #include "framework/screencontext.h"
 #include "sentencesplitter.h"
-#include "spokenwords.h"
+#include "speechlanguage.h"
 
 #include <QCoreApplication>
 #include <QGraphicsOpacityEffect>
@@ -19,14 +19,8 @@
 #include <QKeySequence>
 #include <QPlainTextEdit>
 
-namespace {
-
-// How a picture's description is announced, so that the child knows it is not page text.
-const QString PicturePrefix = QStringLiteral("Op de afbeelding: ");
-
-} // namespace
-
-PageReader::PageReader(ScreenContext &context, QObject *parent) : QObject(parent), m_context(context)
+PageReader::PageReader(ScreenContext &context, QObject *parent)
+    : QObject(parent), m_context(context), m_language(&SpeechLanguage::dutch())
 {
     // F5 is one key for the whole program, taken before any control sees it: a page with a
     // glossary over it would otherwise have two pages answering it, and neither would.
@@ -49,8 +43,28 @@ void PageReader::setEngine(std::unique_ptr<SpeechEngine> engine)
         connect(m_engine.get(), &SpeechEngine::sentenceFinished, this, &PageReader::sentenceFinished);
         connect(m_engine.get(), &SpeechEngine::failed, this, &PageReader::engineFailed);
         connect(m_engine.get(), &SpeechEngine::reconnected, this, &PageReader::reconnected);
+        m_engine->setLanguage(m_language->code);
     }
     updateButtons();
+}
+
+void PageReader::setLanguage(const QString &language)
+{
+    // The button of the language already chosen changes nothing.
+    if (&SpeechLanguage::of(language) == m_language)
+        return;
+    stop();
+    m_waiting = nullptr;
+    m_language = &SpeechLanguage::of(language);
+    if (m_engine)
+        m_engine->setLanguage(m_language->code);
+    // The new language may have no voice here, or one where the old had none.
+    updateButtons();
+}
+
+QString PageReader::language() const
+{
+    return m_language->code;
 }
 
 void PageReader::updateButtons()
@@ -118,13 +132,13 @@ QList<PageReader::Part> PageReader::partsOf(const Screen &screen) const
         auto *box = qobject_cast<QPlainTextEdit *>(widget);
         const bool inPlace = item.kind != PageTextItem::Kind::Picture && (label || box);
         const QString text = !inPlace ? item.text : label ? label->text() : box->toPlainText();
-        const QList<Sentence> sentences = SentenceSplitter::split(text);
+        const QList<Sentence> sentences = SentenceSplitter::split(text, *m_language);
         for (const Sentence &sentence : sentences) {
             Part part{widget, inPlace ? sentence.start : 0, inPlace ? sentence.length : 0, sentence.text.simplified(),
-                      SpokenWords::of(sentence.text)};
+                      m_language->spoken(sentence.text)};
             if (item.kind == PageTextItem::Kind::Picture) {
                 if (&sentence == &sentences.first())
-                    part.spoken = PicturePrefix + part.spoken;
+                    part.spoken = m_language->picturePrefix + part.spoken;
                 pictures.append(part);
             } else {
                 texts.append(part);

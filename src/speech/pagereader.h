@@ -13,6 +13,7 @@ class ClockTimer;
 class QFocusEvent;
 class Screen;
 struct ScreenContext;
+struct SpeechLanguage;
 
 // Reads a page aloud, sentence by sentence: the title line, then every paragraph in reading
 // order, then the descriptions of the pictures. The sentence being read is lit up in its
@@ -31,7 +32,12 @@ public:
     // The engine to speak through; none: nothing can be read.
     void setEngine(std::unique_ptr<SpeechEngine> engine);
     SpeechEngine *engine() const { return m_engine.get(); }
-    // Why nothing can be read, in Dutch; empty when reading works.
+    // Reads from now on in the language ("nl", "fr", "en"; Dutch at first): a reading in
+    // progress stops, the next one speaks in the language's voice and follows its sentences
+    // and its spoken words. The language already set changes nothing.
+    void setLanguage(const QString &language);
+    QString language() const;
+    // Why nothing can be read, in the program's language; empty when reading works.
     QString unavailableReason() const;
     // True when nothing can be read now but a press looks for the lost service again.
     bool canRetry() const { return m_engine && m_engine->canReconnect(); }
@@ -92,6 +98,7 @@ private:
     Screen *frontPageOf(QObject *widget) const;
 
     ScreenContext &m_context;
+    const SpeechLanguage *m_language;
     std::unique_ptr<SpeechEngine> m_engine;
     QList<Part> m_parts;
     int m_index = -1;

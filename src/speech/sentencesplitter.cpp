@@ -1,6 +1,6 @@
 #include "sentencesplitter.h"
 
-#include <QSet>
+#include "speechlanguage.h"
 
 #include <algorithm>
 
@@ -22,6 +22,38 @@ bool isLineBreak(QChar c)
     return c == QLatin1Char('\n') || c == QLatin1Char('\r');
 }
 
+// Where the blanks from a place in the text end, on the same line.
+qsizetype blanksFrom(const QString &text, qsizetype from)
+{
+    while (from < text.size() && text.at(from).isSpace() && !isLineBreak(text.at(from)))
+        ++from;
+    return from;
+}
+
+// Where the word that ends at a place in the text starts, from the sentence's start on.
+qsizetype wordStartBefore(const QString &text, qsizetype sentenceStart, qsizetype end)
+{
+    while (end > sentenceStart && !text.at(end - 1).isSpace() && text.at(end - 1) != QLatin1Char('('))
+        --end;
+    return end;
+}
+
+// True when the word [wordStart, end), alone or after the word before it ("p. ex."), is one
+// of the language's abbreviations.
+bool endsInAbbreviation(const QString &text, qsizetype sentenceStart, qsizetype wordStart, qsizetype end,
+                        const SpeechLanguage &language)
+{
+    const QString word = text.mid(wordStart, end - wordStart);
+    if (language.isAbbreviation(word))
+        return true;
+    qsizetype previousEnd = wordStart;
+    while (previousEnd > sentenceStart && text.at(previousEnd - 1).isSpace() && !isLineBreak(text.at(previousEnd - 1)))
+        --previousEnd;
+    const qsizetype previousStart = wordStartBefore(text, sentenceStart, previousEnd);
+    return previousStart < previousEnd && previousEnd < wordStart
+           && language.isAbbreviation(text.mid(previousStart, previousEnd - previousStart) + QLatin1Char(' ') + word);
+}
+
 // Adds the trimmed piece [from, to) of the text, when it holds anything.
 void addPiece(QList<Sentence> &sentences, const QString &text, qsizetype from, qsizetype to)
 {
@@ -37,19 +69,25 @@ void addPiece(QList<Sentence> &sentences, const QString &text, qsizetype from, q
 
 bool SentenceSplitter::isAbbreviation(const QString &word)
 {
-    static const QSet<QString> abbreviations = {
-        QStringLiteral("bv."),  QStringLiteral("bijv."), QStringLiteral("o.a."),   QStringLiteral("ca."),
-        QStringLiteral("nl."),  QStringLiteral("d.w.z."), QStringLiteral("m.a.w."), QStringLiteral("t.o.v."),
-        QStringLiteral("i.p.v."), QStringLiteral("m.b.v."), QStringLiteral("zgn."), QStringLiteral("z.g."),
-        QStringLiteral("resp."), QStringLiteral("vnl."), QStringLiteral("evt."),  QStringLiteral("incl."),
-        QStringLiteral("dr."),  QStringLiteral("prof."), QStringLiteral("st."),   QStringLiteral("nr."),
-        QStringLiteral("blz."), QStringLiteral("ong."),  QStringLiteral("gem."),  QStringLiteral("max."),
-        QStringLiteral("min."),
-    };
-    return abbreviations.contains(word.toLower());
+    return SpeechLanguage::dutch().isAbbreviation(word);
+}
+
+bool SentenceSplitter::isAbbreviation(const QString &word, const QString &language)
+{
+    return SpeechLanguage::of(language).isAbbreviation(word);
 }
 
 QList<Sentence> SentenceSplitter::split(const QString &text)
+{
+    return split(text, SpeechLanguage::dutch());
+}
+
+QList<Sentence> SentenceSplitter::split(const QString &text, const QString &language)
+{
+    return split(text, SpeechLanguage::of(language));
+}
+
+QList<Sentence> SentenceSplitter::split(const QString &text, const SpeechLanguage &language)
 {
     QList<Sentence> sentences;
     const qsizetype size = text.size();
@@ -68,14 +106,15 @@ QList<Sentence> SentenceSplitter::split(const QString &text)
             ++end;
         while (end < size && isCloser(text.at(end)))
             ++end;
+        // "Regarde ! »": a closer set off by a blank still belongs to the sentence.
+        if (qsizetype closer = blanksFrom(text, end); closer < size && language.closersAfterBlank.contains(text.at(closer)))
+            end = closer + 1;
         // "1.000", "o.a.", "www.mira.be": a full stop inside a word ends nothing.
         if (end < size && !text.at(end).isSpace())
             continue;
         if (c == QLatin1Char('.') && end == i + 1) {
-            qsizetype wordStart = i;
-            while (wordStart > start && !text.at(wordStart - 1).isSpace() && text.at(wordStart - 1) != QLatin1Char('('))
-                --wordStart;
-            if (isAbbreviation(text.mid(wordStart, end - wordStart)))
+            const qsizetype wordStart = wordStartBefore(text, start, i);
+            if (endsInAbbreviation(text, start, wordStart, end, language))
                 continue;
             // The number of a numbered title or list item ("4. Atmosfeer") opens its sentence.
             const QString word = text.mid(wordStart, i - wordStart);
@@ -85,9 +124,7 @@ QList<Sentence> SentenceSplitter::split(const QString &text)
             if (opening)
                 continue;
         }
-        qsizetype next = end;
-        while (next < size && text.at(next).isSpace() && !isLineBreak(text.at(next)))
-            ++next;
+        const qsizetype next = blanksFrom(text, end);
         // A word in lower case goes on with the same sentence ("enz. en", an unknown abbreviation).
         if (next < size && text.at(next).isLower())
             continue;

@@ -1,6 +1,5 @@
 #include "speechdchannel.h"
 
-#include <QCoreApplication>
 #include <QHash>
 #include <QMetaObject>
 #include <libspeechd.h>
@@ -20,16 +19,13 @@ SPDConnection *connectionOf(void *connection)
 
 } // namespace
 
-std::unique_ptr<SpeechdChannel> SpeechdChannel::open(QString *reason)
+std::unique_ptr<SpeechdChannel> SpeechdChannel::open()
 {
     char *error = nullptr;
     SPDConnection *connection = spd_open2("korvalinde", "reading", nullptr, SPD_MODE_THREADED, nullptr, 1, &error);
-    if (!connection) {
-        if (reason)
-            *reason = QCoreApplication::translate("QtSpeechEngine", "de spraakdienst start niet");
-        free(error);
+    free(error);
+    if (!connection)
         return nullptr;
-    }
     return std::unique_ptr<SpeechdChannel>(new SpeechdChannel(connection));
 }
 

@@ -25,8 +25,8 @@ public:
         bool operator==(const Voice &) const = default;
     };
 
-    // Opens a connection (on any thread); null, with the reason, when the service is not there.
-    static std::unique_ptr<SpeechdChannel> open(QString *reason);
+    // Opens a connection (on any thread); null when the service cannot be reached.
+    static std::unique_ptr<SpeechdChannel> open();
     ~SpeechdChannel();
     SpeechdChannel(const SpeechdChannel &) = delete;
     SpeechdChannel &operator=(const SpeechdChannel &) = delete;

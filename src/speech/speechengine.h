@@ -20,7 +20,8 @@ public:
     // Stops at once; no sentenceFinished follows for the sentence that was cut off.
     virtual void stop() = 0;
     virtual State state() const = 0;
-    // Why nothing can be spoken, in Dutch for the child; empty while the engine works.
+    // Why nothing can be spoken, for the child in the program's language; empty while the
+    // engine works.
     virtual QString unavailableReason() const = 0;
     // True when the service was reached once and then lost: connecting again may help.
     virtual bool canReconnect() const { return false; }
@@ -29,6 +30,9 @@ public:
     virtual void reconnect() { emit reconnected(); }
     // The reader heard nothing back from the service: it counts as lost from now on.
     virtual void serviceSilent() {}
+    // Speaks from now on in the voice of the language ("nl", "fr", "en"); a sentence being
+    // spoken stops. An engine with one voice only keeps it.
+    virtual void setLanguage(const QString &language) { Q_UNUSED(language) }
 
 signals:
     void sentenceFinished();

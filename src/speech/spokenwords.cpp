@@ -1,78 +1,37 @@
 #include "spokenwords.h"
 
-#include <QList>
-#include <QRegularExpression>
+#include "speechlanguage.h"
 
 namespace {
 
-struct Rule
+QString french(const QString &sentence)
 {
-    QRegularExpression pattern;
-    QString words;
-};
+    return SpeechLanguage::french().spoken(sentence);
+}
 
-// The rules in the order they apply: compound units before their parts, the degree sign
-// with its scale before the bare degree sign.
-const QList<Rule> &rules()
+QString english(const QString &sentence)
 {
-    static const QList<Rule> table = [] {
-        const auto rule = [](const char *pattern, const char *words) {
-            return Rule{QRegularExpression(QString::fromUtf8(pattern), QRegularExpression::UseUnicodePropertiesOption),
-                        QString::fromUtf8(words)};
-        };
-        return QList<Rule>{
-            // The number of a numbered title is read with the title as one phrase ("4 Atmosfeer"),
-            // not as a sentence of its own.
-            rule("^(\\d{1,2})\\.\\s+(?=\\S)", "\\1 "),
-            // "5 000", "120 536": digit groups of one number, written with (non-breaking) spaces.
-            rule("(?<![\\d.,])([1-9]\\d{0,2})[ \\x{00A0}\\x{202F}](?=\\d{3}(?!\\d))", "\\1"),
-            rule("±\\s*", "ongeveer "),
-            rule("≈\\s*", "ongeveer "),
-            rule("(\\d)\\s*[x×](?=\\s|$)", "\\1 keer"),
-            rule("(\\d)\\s*×\\s*", "\\1 keer "),
-            rule("°\\s*C\\b", " graden Celsius"),
-            rule("°\\s*F\\b", " graden Fahrenheit"),
-            rule("°", " graden"),
-            rule("\\bkm/s\\b", "kilometer per seconde"),
-            rule("\\bkm/(u|h)\\b", "kilometer per uur"),
-            rule("\\bm/s\\b", "meter per seconde"),
-            rule("\\bkm²", "vierkante kilometer"),
-            rule("\\bkm\\b", "kilometer"),
-            rule("\\bkg\\b", "kilogram"),
-            rule("\\bcm\\b", "centimeter"),
-            rule("\\bmm\\b", "millimeter"),
-            rule("(\\d)\\s*m\\b(?!')", "\\1 meter"),
-            rule("\\bAE\\b", "astronomische eenheden"),
-            rule("\\s*%", " procent"),
-            rule("(\\d)\\s*à\\s*(?=[-−]?\\d)", "\\1 tot "),
-            // A dash between two numbers is a range ("1974-1975"); before a number it is minus.
-            rule("(\\d)\\s*[-–]\\s*(?=\\d)", "\\1 tot "),
-            rule("(^|[\\s(])[-−–](?=\\d)", "\\1min "),
-            rule("\\s=\\s", " is "),
-            rule("^=\\s*", ""),
-            rule("\\s\\+\\s", " plus "),
-            rule("[<>]{2,}", ""),
-            rule("\\bbv\\.|\\bbijv\\.", "bijvoorbeeld"),
-            rule("\\bo\\.a\\.", "onder andere"),
-            rule("\\bca\\.", "ongeveer"),
-            rule("\\bnl\\.", "namelijk"),
-            rule("\\bd\\.w\\.z\\.", "dat wil zeggen"),
-            rule("\\bm\\.a\\.w\\.", "met andere woorden"),
-            rule("\\bt\\.o\\.v\\.", "ten opzichte van"),
-            rule("\\bi\\.p\\.v\\.", "in plaats van"),
-            rule("\\benz\\.", "enzovoort"),
-        };
-    }();
-    return table;
+    return SpeechLanguage::english().spoken(sentence);
 }
 
 } // namespace
 
 QString SpokenWords::of(const QString &sentence)
 {
-    QString spoken = sentence;
-    spoken.replace(QChar(0x00A0), QLatin1Char(' ')).replace(QChar(0x202F), QLatin1Char(' '));
-    for (const Rule &rule : rules())
-        spoken.replace(rule.pattern, rule.words);
-    return spoken.simplified();
+    return SpeechLanguage::dutch().spoken(sentence);
+}
+
+QString SpokenWords::of(const QString &sentence, const QString &language)
+{
+    return SpeechLanguage::of(language).spoken(sentence);
+}
+
+SpokenWords::Table SpokenWords::forLanguage(const QString &language)
+{
+    const SpeechLanguage &table = SpeechLanguage::of(language);
+    if (&table == &SpeechLanguage::french())
+        return &french;
+    if (&table == &SpeechLanguage::english())
+        return &english;
+    return &of;
 }

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the program into a temporary folder and checks it as a school's computer would
-# meet it: the desktop entry and the AppStream data validate, every asset the screens name
+# meet it: the desktop entry and the AppStream data validate and speak every language of the
+# program, so do the manual pages, every asset the screens name
 # is there, the installed program started from another folder reaches its menu, and the
 # Debian package holds the right files, names every package it needs and passes lintian.
 # Usage: check_install.sh BUILD_DIR SOURCE_DIR
@@ -24,7 +25,8 @@ root="$work/stage/usr"
 for file in bin/korvalinde libexec/korvalinde/korvalinde share/applications/$app.desktop \
             share/metainfo/$app.metainfo.xml share/icons/hicolor/scalable/apps/$app.svg \
             share/icons/hicolor/16x16/apps/$app.png share/icons/hicolor/256x256/apps/$app.png \
-            share/man/man1/korvalinde.1.gz share/doc/korvalinde/copyright share/doc/korvalinde/CREDITS; do
+            share/man/man1/korvalinde.1.gz share/man/nl/man1/korvalinde.1.gz share/man/fr/man1/korvalinde.1.gz \
+            share/doc/korvalinde/copyright share/doc/korvalinde/CREDITS; do
   [[ -f "$root/$file" ]] || fail "the install lacks $file"
 done
 [[ -x "$root/bin/korvalinde" ]] || fail "the launcher is not executable"
@@ -32,6 +34,36 @@ done
 echo "== desktop entry and AppStream data"
 desktop-file-validate "$root/share/applications/$app.desktop" || fail "desktop-file-validate"
 appstreamcli validate --no-net "$root/share/metainfo/$app.metainfo.xml" || fail "appstreamcli validate"
+
+echo "== the menu entry, AppStream data and manual page in each language"
+# English is the untranslated text of each; Dutch and French are translations of it.
+desktop="$root/share/applications/$app.desktop"
+for language in nl fr en_GB; do
+  for key in Name GenericName Comment Keywords; do
+    grep -Eq "^$key\[$language\]=.+" "$desktop" || fail "the desktop entry lacks $key[$language]"
+  done
+done
+python3 - "$root/share/metainfo/$app.metainfo.xml" <<'PYTHON' || fail "the AppStream data is not translated whole"
+import sys
+import xml.etree.ElementTree as tree
+lang = '{http://www.w3.org/XML/1998/namespace}lang'
+component = tree.parse(sys.argv[1]).getroot()
+paragraphs = component.findall('description/p')
+english = [p for p in paragraphs if lang not in p.attrib]
+for language in ('nl', 'fr'):
+    summaries = [s for s in component.findall('summary') if s.get(lang) == language]
+    translated = [p for p in paragraphs if p.get(lang) == language]
+    if not summaries or len(translated) != len(english):
+        sys.exit(f'{language}: {len(summaries)} summaries, {len(translated)} of {len(english)} paragraphs')
+PYTHON
+if command -v man > /dev/null; then
+  for page in man/man1 man/nl/man1 man/fr/man1; do
+    warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings=w -l "$root/share/$page/korvalinde.1.gz" 2>&1 > /dev/null)
+    [[ -z "$warnings" ]] || fail "the manual page $page/korvalinde.1 has faults: $warnings"
+  done
+else
+  echo "SKIP: no man command here to check the manual pages with"
+fi
 
 echo "== assets"
 missing=0
@@ -68,7 +100,8 @@ if [[ -n "$deb" ]]; then
   contents=$(dpkg-deb -c "$deb")
   for file in ./usr/bin/korvalinde ./usr/libexec/korvalinde/korvalinde ./usr/share/applications/$app.desktop \
               ./usr/share/metainfo/$app.metainfo.xml ./usr/share/korvalinde/Beeld/9planeten.jpg \
-              ./usr/share/korvalinde/Data/wereldbol.X ./usr/share/man/man1/korvalinde.1.gz; do
+              ./usr/share/korvalinde/Data/wereldbol.X ./usr/share/man/man1/korvalinde.1.gz \
+              ./usr/share/man/nl/man1/korvalinde.1.gz ./usr/share/man/fr/man1/korvalinde.1.gz; do
     grep -q " $file\$" <<< "$contents" || fail "the package lacks $file"
   done
   depends=$(dpkg-deb -f "$deb" Depends)

@@ -41,6 +41,16 @@ public:
         stop();
         lose();
     }
+    // Takes the language; one of voiceless leaves the engine without a voice until another.
+    void setLanguage(const QString &code) override
+    {
+        language = code;
+        m_speaking = false;
+        if (voiceless.contains(code))
+            m_reason = NoVoice;
+        else if (m_reason == NoVoice)
+            m_reason.clear();
+    }
 
     // The sentence being spoken has been spoken to its end.
     void finish()
@@ -56,7 +66,11 @@ public:
     // The service can be reached again (or not) at the next reconnect.
     void setServiceBack(bool back) { m_serviceBack = back; }
 
+    static constexpr const char *NoVoice = "er is geen stem voor die taal op deze computer";
+
     QStringList spoken;
+    QString language; // the last one set; empty: none was
+    QStringList voiceless;
     int stops = 0;
     int reconnects = 0;
 

@@ -6,6 +6,7 @@
 
 #include <QFileInfo>
 #include <cmath>
+#include <QCoreApplication>
 
 void GlobeScene::buildScene()
 {
@@ -25,9 +26,9 @@ void GlobeScene::buildGlobe(const QString &texturePath, const QString &meshPath,
     m_light = Light3D{0, {1, 1, 1}};
     if (!m_mesh.loadFromFile(meshPath)) {
         messages.show(Messages::Icon::Error, QString(),
-                      Messages::joinLines({QStringLiteral("De wereldbol kan niet getoond worden:"),
+                      Messages::joinLines({QCoreApplication::translate("GlobeScene", "De wereldbol kan niet getoond worden:"),
                                            QFileInfo(meshPath).absoluteFilePath(), QString(),
-                                           QStringLiteral("Het bestand ontbreekt of is beschadigd. Het programma gaat gewoon verder.")}));
+                                           QCoreApplication::translate("GlobeScene", "Het bestand ontbreekt of is beschadigd. Het programma gaat gewoon verder.")}));
     }
     // Without its surface picture the globe would be a white ball: it is not drawn at all.
     if (m_texture.isNull())
