@@ -214,13 +214,14 @@ private slots:
                                                 "Omlooptijd rond de zon: 29,5 jaar."}
                                  << QStringList{"imgMuziek"};
         QTest::newRow("topic menu") << "frmSaturnus3"
-                                    << QStringList{"Klik op het onderdeel", "1. Ontstaan", "2. Baan", "3. Samenstelling", "4. Atmosfeer",
+                                    << QStringList{"Kies met Tab het onderdeel", "1. Ontstaan", "2. Baan", "3. Samenstelling", "4. Atmosfeer",
                                                    "5. Enkele cijfers", "6. Andere", "7. De manen"}
                                     << QStringList{"lbl01", "lbl02", "lbl03", "lbl04", "lbl05", "lbl06", "lbl07"};
         // The counters are read with their units; the globe is read, and is no trap for Shift+Tab.
         QTest::newRow("globe and counters") << "frmSaturnus3b" << QStringList{"2. Baan en rotatie.", "jaar", "dagen", "Draaiende bol van Saturnus"}
                                             << QStringList{"imgMuziek"};
-        QTest::newRow("chooser") << "frmPlaneten1" << QStringList{"De zon links", "Beweeg de muis"}
+        // A screen reader's user hears the keys where the page tells of the mouse.
+        QTest::newRow("chooser") << "frmPlaneten1" << QStringList{"De zon links", "Ga met Tab naar de zon", "Druk op Enter"}
                                  << QStringList{"lbl01", "lbl02", "lbl03", "lbl04", "lbl05", "lbl06", "lbl07", "lbl08", "lbl09", "lbl10"};
     }
 
