@@ -249,9 +249,11 @@ private slots:
             at = found + piece.size();
         }
         // Each paragraph and picture of the page is read once (short words recur in longer ones).
-        for (const PageTextItem &item : PageText::of(*page))
-            if (item.text.size() >= 20)
-                QCOMPARE(all.count(PageText::spokenForm(item.text)), 1);
+        for (const PageTextItem &item : PageText::of(*page)) {
+            const QString heard = item.keyboardText.isEmpty() ? item.text : item.keyboardText;
+            if (heard.size() >= 20)
+                QCOMPARE(all.count(PageText::spokenForm(heard)), 1);
+        }
         const QStringList stops = walk(page, firstStops.size());
         QCOMPARE(stops, firstStops);
         for (const QString &stop : walk(page, 40)) {
