@@ -101,6 +101,24 @@ private slots:
         QCOMPARE(walk(menu, 3, Qt::Key_Backtab), (QStringList{"imgInfo", "opt2", "txtNaam"}));
     }
 
+    void menuItemsAreOneStopForAScreenReader()
+    {
+        Accessibility::setListening(true);
+        const auto quiet = qScopeGuard([] { Accessibility::setListening(false); });
+        QTemporaryDir folder;
+        TestRuntime run(folder.path());
+        Screen *menu = shown(run, "frmMenu");
+        QVERIFY(menu);
+        menu->area()->setFocus(Qt::OtherFocusReason);
+        const QStringList order = walk(menu, 12);
+        for (const QString &item : {"lbl02", "lbl03", "lbl04", "lbl05", "lblQuiz"})
+            QCOMPARE(order.count(item), 1);
+        for (const QString &picture : {"img02", "img03", "img04", "imgQuiz"})
+            QVERIFY2(!order.contains(picture), qPrintable(order.join(' ')));
+        // The picture stays for the mouse.
+        QVERIFY(menu->controlAs<PointerTarget>("img02")->isClickable());
+    }
+
     void menuKeysDoWhatClicksDo()
     {
         QTemporaryDir folder;

@@ -146,6 +146,7 @@ void Screen::buildControls()
         connectControl(definition.name, widget);
         nameAfterTarget(definition.name, widget);
     }
+    keepOneStopPerItem();
     // Option buttons form one group per frame (or the screen): with Qt's own grouping the
     // arrow keys would wander from the level's buttons into those of the music frame.
     QHash<QWidget *, QButtonGroup *> optionGroups;
@@ -189,6 +190,30 @@ void Screen::connectControl(const QString &name, QWidget *widget)
     } else if (auto *box = qobject_cast<QPlainTextEdit *>(widget)) {
         // Tab leaves a text of several lines instead of typing a tab into it.
         box->setTabChangesFocus(true);
+    }
+}
+
+void Screen::keepOneStopPerItem()
+{
+    // A picture that leads where a line of text leads (a menu item's picture beside its
+    // words) is the mouse's second way there: a screen reader meets the item once, at its
+    // words. Without one, the framed picture stays a stop for the eye.
+    if (!Accessibility::isListening())
+        return;
+    QHash<QString, QStringList> byTarget;
+    for (const LinkDefinition &link : m_definition.links)
+        if (link.event == LinkDefinition::Event::Click && !link.target.isEmpty())
+            byTarget[link.target].append(link.control);
+    for (const QStringList &controls : std::as_const(byTarget)) {
+        const bool hasWords = std::any_of(controls.cbegin(), controls.cend(), [this](const QString &name) {
+            const auto *label = controlAs<TextLabel>(name);
+            return label && !label->text().trimmed().isEmpty();
+        });
+        if (!hasWords)
+            continue;
+        for (const QString &name : controls)
+            if (auto *picture = controlAs<PictureBox>(name))
+                picture->setFocusPolicy(Qt::NoFocus);
     }
 }
 

@@ -123,6 +123,7 @@ private:
     void connectControl(const QString &name, QWidget *widget);
     bool reactsToClicks(const ControlDefinition &definition) const;
     void nameAfterTarget(const QString &name, QWidget *widget);
+    void keepOneStopPerItem();
     // The music buttons tell screen readers whether the music plays.
     void showMusicState();
     void placeArea();
