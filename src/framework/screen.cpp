@@ -279,7 +279,7 @@ void Screen::makeClickable(const QString &name)
 
 QString Screen::pageName() const
 {
-    return PageText::nameOf(m_definition);
+    return PageText::spokenNameOf(m_definition);
 }
 
 PointerTarget *Screen::titleLine() const

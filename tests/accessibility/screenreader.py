@@ -114,7 +114,9 @@ def expected_texts(page):
             continue
         # Counters and their units change while the page runs.
         if control["type"] == "label" and control.get("text", "").strip() and control.get("style") not in ("counter", "unit"):
-            items.append((simplified(control["text"]), control["rect"], control.get("style") == "title"))
+            # A line that tells of the mouse is heard as told for the keys.
+            heard = control.get("keyboardText") or control["text"]
+            items.append((simplified(heard), control["rect"], control.get("style") == "title"))
         elif control["type"] in ("picture", "canvas3d") and control.get("description"):
             items.append((simplified(control["description"]), control["rect"], False))
     by_top = sorted(items, key=lambda item: (item[1][1], item[1][0]))
@@ -203,7 +205,9 @@ def change_page(app, control_name, target, back_to=None, own_focus=False):
     pump(1.0)
     title = title_of(page)
     subject = subject_of(page)
-    expected_name = subject + " - " + title if subject and title else title or simplified(page.get("pageName", "")) or subject
+    written_name = subject + " - " + title if subject and title else title or simplified(page.get("pageName", "")) or subject
+    # The dash is a pause for the ear.
+    expected_name = spoken(written_name.replace(" - ", ", "))
     win = frame(app)
     if win is None or simplified(win.name) != expected_name:
         fail(f"{target}: the window is named {win.name if win else None!r}, not {expected_name!r}")
@@ -226,7 +230,7 @@ def change_page(app, control_name, target, back_to=None, own_focus=False):
     if states.contains(pyatspi.STATE_EDITABLE):
         fail(f"{target}: the page's text is editable")
     pane = text.parent.parent if text.parent is not None else None
-    spoken_name = spoken(expected_name.replace(" - ", ", "))
+    spoken_name = expected_name
     if pane is None or pane.getRole() != pyatspi.ROLE_PANEL or simplified(pane.name or "") != spoken_name:
         fail(f"{target}: the page's text lies in {pane.getRoleName() if pane else None} {pane.name if pane else None!r}, "
              f"not in a pane named {spoken_name!r}")
