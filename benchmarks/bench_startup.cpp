@@ -44,6 +44,7 @@ int child(int argc, char *argv[])
     FirstPaint watcher;
     application.installEventFilter(&watcher);
     Runtime runtime(std::make_unique<SystemClock>(), std::make_unique<MessageBoxes>(), AssetPaths());
+    runtime.setLanguage(languageOfEnvironment(LocaleEnvironment::fromProcess()));
     runtime.start();
     return application.exec();
 }
@@ -66,22 +67,30 @@ int main(int argc, char *argv[])
     probeTimer.start();
     DisplayProbe::availableSize();
     const double probeMs = probeTimer.nsecsElapsed() / 1e6;
-    QList<double> times;
-    for (int run = 0; run < 5; ++run) {
-        QProcess process;
-        QElapsedTimer timer;
-        timer.start();
-        process.start(QCoreApplication::applicationFilePath(), {"--child"});
-        if (!process.waitForReadyRead(20000)) {
-            printf("startup: the splash screen was not painted\n");
-            return 1;
+    // In the program's own language, and in a translated one, whose texts are looked up.
+    for (const char *locale : {"nl_BE.UTF-8", "fr_BE.UTF-8"}) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char *setting : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+            environment.remove(QString::fromLatin1(setting));
+        environment.insert(QStringLiteral("LANG"), QString::fromLatin1(locale));
+        QList<double> times;
+        for (int run = 0; run < 5; ++run) {
+            QProcess process;
+            process.setProcessEnvironment(environment);
+            QElapsedTimer timer;
+            timer.start();
+            process.start(QCoreApplication::applicationFilePath(), {"--child"});
+            if (!process.waitForReadyRead(20000)) {
+                printf("startup: the splash screen was not painted\n");
+                return 1;
+            }
+            times.append(timer.nsecsElapsed() / 1e6);
+            process.waitForFinished(5000);
         }
-        times.append(timer.nsecsElapsed() / 1e6);
-        process.waitForFinished(5000);
+        std::sort(times.begin(), times.end());
+        printf("startup with LANG=%s, process start to splash painted: median %.0f ms (runs: %.0f .. %.0f ms)\n", locale,
+               times.at(2), times.first(), times.last());
     }
-    std::sort(times.begin(), times.end());
-    printf("startup, process start to splash painted: median %.0f ms (runs: %.0f .. %.0f ms)\n", times.at(2), times.first(),
-           times.last());
     printf("startup, reading the display's size before Qt starts: %.1f ms\n", probeMs);
     return 0;
 }

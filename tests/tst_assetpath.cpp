@@ -1,8 +1,11 @@
 #include "base/assetpath.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+Q_DECLARE_METATYPE(Language)
 
 class TestAssetPath : public QObject
 {
@@ -36,6 +39,42 @@ private slots:
         const QString before = QDir::currentPath();
         QDir::setCurrent(QDir::tempPath());
         QCOMPARE(AssetPaths::underCurrent({"\\Geluid", "\\cooleys.mid"}), QDir::tempPath() + "/Geluid/cooleys.mid");
+        QDir::setCurrent(before);
+    }
+
+    // A language's own version of a file comes first; every other file is the Dutch one, and
+    // Dutch never looks into another language's folder.
+    void languageVersionsFirst_data()
+    {
+        QTest::addColumn<Language>("language");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("French picture with words") << Language::French << "\\mars07.jpg" << "fr/Beeld3/mars07.jpg";
+        QTest::newRow("French, no version of its own") << Language::French << "\\mars11.jpg" << "Beeld3/mars11.jpg";
+        QTest::newRow("English, only French has one") << Language::English << "\\mars07.jpg" << "Beeld3/mars07.jpg";
+        QTest::newRow("Dutch beside a French version") << Language::Dutch << "\\mars07.jpg" << "Beeld3/mars07.jpg";
+        QTest::newRow("missing everywhere") << Language::French << "\\geen.jpg" << "Beeld3/geen.jpg";
+    }
+    void languageVersionsFirst()
+    {
+        QFETCH(Language, language);
+        QFETCH(QString, file);
+        QFETCH(QString, expected);
+        QTemporaryDir root;
+        QDir top(root.path());
+        top.mkpath("Beeld3");
+        top.mkpath("fr/Beeld3");
+        for (const QString &name : {"Beeld3/mars07.jpg", "Beeld3/mars11.jpg", "fr/Beeld3/mars07.jpg"}) {
+            QFile made(top.filePath(name));
+            QVERIFY(made.open(QIODevice::WriteOnly));
+        }
+        AssetPaths paths(root.path());
+        paths.setLanguage(language);
+        QCOMPARE(paths.underProgram({"\\Beeld3", file}), top.filePath(expected));
+        // The files under the current directory (the word list, the film) the same way.
+        const QString before = QDir::currentPath();
+        QDir::setCurrent(root.path());
+        QCOMPARE(paths.inCurrent({"\\Beeld3", file}), QDir::current().filePath(expected));
         QDir::setCurrent(before);
     }
 

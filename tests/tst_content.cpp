@@ -1,8 +1,14 @@
+#include "base/units.h"
+#include "controls/commandbutton.h"
 #include "controls/textlabel.h"
 #include "support/testmain.h"
 #include "support/testruntime.h"
 
 #include <QFile>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QSet>
 #include <QRegularExpression>
 #include <QTextLayout>
 #include <QTemporaryDir>
@@ -35,11 +41,64 @@ static QList<QStringList> table(const QString &name)
     return rows;
 }
 
+Q_DECLARE_METATYPE(Language)
+
+// The languages of the screens in this build: Dutch, and every language whose translation of
+// the screens is compiled in.
+static QList<Language> screenLanguages()
+{
+    QList<Language> languages;
+    for (Language language : allLanguages())
+        if (language == Language::Dutch || QFile::exists(QStringLiteral(":/i18n/%1/screens.qm").arg(languageCode(language))))
+            languages << language;
+    return languages;
+}
+
+// One row per language of the screens, in a column "language".
+static void languageRows(bool withDutch = true)
+{
+    QTest::addColumn<Language>("language");
+    for (Language language : screenLanguages())
+        if (withDutch || language != Language::Dutch)
+            QTest::newRow(qPrintable(languageCode(language))) << language;
+}
+
+// The sentences of a text.
+static QStringList sentencesOf(const QString &text)
+{
+    static const QRegularExpression end(QStringLiteral("(?<=[.!?])\\s+"));
+    return text.split(end, Qt::SkipEmptyParts);
+}
+
 class TestContent : public QObject
 {
     Q_OBJECT
 
+    // The run in a language for as long as it lives, then back in Dutch.
+    class InLanguage
+    {
+    public:
+        InLanguage(Runtime &runtime, Language language) : m_runtime(runtime) { m_runtime.setLanguage(language); }
+        ~InLanguage() { m_runtime.setLanguage(Language::Dutch); }
+
+    private:
+        Runtime &m_runtime;
+    };
+
     QTemporaryDir m_programFolder; // the texts are what counts here, not the pictures
+    ContentStore m_dutch;          // the definitions as written, whatever the run's language
+
+    // The lines a text takes in a label like this one, at the width of its box.
+    static int linesOf(const TextLabel &like, const QString &text, const QRect &twips)
+    {
+        TextLabel label;
+        label.setTextFont(like.font());
+        label.setWordWrap(true);
+        label.setHalo(like.halo());
+        label.setGeometry(Units::pixels(twips));
+        label.setText(text);
+        return qRound(double(label.requiredHeight()) / label.fontMetrics().lineSpacing());
+    }
     std::unique_ptr<TestRuntime> m_run;
 
     Screen *open(const QString &name)
@@ -93,18 +152,49 @@ private slots:
         close(opened);
     }
 
+    // Every paragraph fits its box in every language; a longer translation is written
+    // shorter, never set smaller.
+    void paragraphsFitTheirBoxes_data() { languageRows(); }
     void paragraphsFitTheirBoxes()
     {
+        QFETCH(Language, language);
+        const InLanguage inLanguage(m_run->runtime, language);
         QStringList problems;
         for (const QString &name : m_run->runtime.content().screenNames()) {
             Screen *screen = open(name);
             QVERIFY2(screen, qPrintable(name));
             for (TextLabel *label : screen->findChildren<TextLabel *>()) {
-                const bool wraps = label->requiredHeight() > label->fontMetrics().height() || label->requiredWidth() > label->width();
+                const bool wraps = label->wordWrap() && (label->requiredHeight() > label->fontMetrics().height() || label->requiredWidth() > label->width());
                 if (label->requiredHeight() > label->height())
                     problems << QStringLiteral("%1.%2 needs %3 px, has %4").arg(name, label->objectName()).arg(label->requiredHeight()).arg(label->height());
                 else if (!wraps && label->requiredWidth() > label->width() + 1)
                     problems << QStringLiteral("%1.%2 is %3 px wide, has %4").arg(name, label->objectName()).arg(label->requiredWidth()).arg(label->width());
+                // A label sized to its text takes no more lines than the Dutch text does.
+                if (const ControlDefinition *dutch = m_dutch.screen(name).control(label->objectName());
+                    dutch && language != Language::Dutch && m_dutch.textStyle(*dutch).value("autosize").toBool()) {
+                    const int lines = linesOf(*label, label->text(), dutch->rect);
+                    const int dutchLines = linesOf(*label, dutch->json.value("text").toString(), dutch->rect);
+                    if (lines > dutchLines)
+                        problems << QStringLiteral("%1.%2 runs %3 lines, the Dutch %4").arg(name, label->objectName()).arg(lines).arg(dutchLines);
+                }
+            }
+            // Buttons and option buttons show their whole text, in the room their style gives it.
+            for (QRadioButton *option : screen->findChildren<QRadioButton *>()) {
+                QStyleOptionButton style;
+                style.initFrom(option);
+                const int room = option->style()->subElementRect(QStyle::SE_RadioButtonContents, &style, option).width();
+                const int needs = option->fontMetrics().horizontalAdvance(option->text().remove(QLatin1Char('&')));
+                if (needs > room + 1)
+                    problems << QStringLiteral("%1.%2 is %3 px wide, has %4").arg(name, option->objectName()).arg(needs).arg(room);
+            }
+            for (CommandButton *button : screen->findChildren<CommandButton *>()) {
+                QStyleOptionButton style;
+                style.initFrom(button);
+                const QRect room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &style, button).adjusted(2, 0, -2, 0);
+                const int needs = button->fontMetrics().boundingRect(room, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, button->text()).height();
+                // The lines may reach into the button's padding, not past its edges.
+                if (needs > button->height())
+                    problems << QStringLiteral("%1.%2 needs %3 px, has %4").arg(name, button->objectName()).arg(needs).arg(button->height());
             }
             close(screen);
         }
@@ -113,8 +203,11 @@ private slots:
 
     // A paragraph a child reads on the screen runs to seven lines at most; a longer text is
     // shortened or split over two labels.
+    void paragraphsRunSevenLinesAtMost_data() { languageRows(); }
     void paragraphsRunSevenLinesAtMost()
     {
+        QFETCH(Language, language);
+        const InLanguage inLanguage(m_run->runtime, language);
         QStringList problems;
         for (const QString &name : m_run->runtime.content().screenNames()) {
             Screen *screen = open(name);
@@ -204,6 +297,48 @@ private slots:
             QVERIFY2(wording.isValid(), qPrintable(pattern));
             QVERIFY2(says(wording), qPrintable(name + " says " + pattern));
         }
+    }
+
+    // In every language one warning against looking at the Sun, word for word the same,
+    // stands on every page of the table, and it is no longer the Dutch one.
+    void sunWarningInEveryLanguage_data()
+    {
+        languageRows(false);
+        if (screenLanguages().size() == 1)
+            QTest::newRow("no translation") << Language::Dutch;
+    }
+    void sunWarningInEveryLanguage()
+    {
+        QFETCH(Language, language);
+        if (language == Language::Dutch)
+            QSKIP("no translation of the screens is compiled in (po/<language>/screens.po)");
+        const InLanguage inLanguage(m_run->runtime, language);
+        QMap<QString, QStringList> sentencesOnPage;
+        for (const QStringList &row : table("sun-warnings.tsv")) {
+            if (row[0] != "page")
+                continue;
+            Screen *screen = open(row[1]);
+            QVERIFY2(screen, qPrintable(m_run->messageLog()));
+            for (TextLabel *label : screen->findChildren<TextLabel *>())
+                if (!label->isHidden())
+                    sentencesOnPage[row[1]] << sentencesOf(label->text());
+            close(screen);
+        }
+        // The warning is the sentence that the most pages share.
+        QHash<QString, int> pages;
+        for (const QStringList &sentences : std::as_const(sentencesOnPage))
+            for (const QString &sentence : QSet<QString>(sentences.cbegin(), sentences.cend()))
+                ++pages[sentence];
+        QString warning;
+        for (auto it = pages.cbegin(); it != pages.cend(); ++it)
+            if (it.value() > pages.value(warning))
+                warning = it.key();
+        QVERIFY2(warning != SunWarning, "the warning is still the Dutch one");
+        QStringList missing;
+        for (auto it = sentencesOnPage.cbegin(); it != sentencesOnPage.cend(); ++it)
+            if (!it.value().contains(warning))
+                missing << it.key();
+        QVERIFY2(missing.isEmpty(), qPrintable("\"" + warning + "\" is missing on " + missing.join(", ")));
     }
 
     // A page or entry that speaks of eclipse glasses or a solar filter is one that warns; the

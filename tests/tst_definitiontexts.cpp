@@ -51,7 +51,7 @@ private slots:
         const QStringList expected{"frmProef|caption", "frmProef|help.title", "frmProef|help.lines.0",
                                    "frmProef|help.lines.2", "frmProef|hotspots.lbl01.name", "frmProef|words.locale",
                                    "frmProef|words.compass.0", "frmProef|words.compass.1", "frmProef|words.heights.0.0",
-                                   "frmProef|lbl01.text", "frmProef|lblDiameter.text", "frmProef|imgPlaneet.description", "frmProef|imgKnop.tooltip",
+                                   "frmProef|lbl01.text", "frmProef|lblDiameter.text", "frmProef|lblKoude.text", "frmProef|imgPlaneet.description", "frmProef|imgKnop.tooltip",
                                    "frmProef|imgKnop.spokenName", "frmProef|imgKnop.message.title",
                                    "frmProef|imgKnop.message.lines.0"};
         QCOMPARE(QSet<QString>(keys.begin(), keys.end()), QSet<QString>(expected.begin(), expected.end()));
@@ -63,16 +63,16 @@ private slots:
     {
         const QJsonObject dutch = screenFixture();
         const QJsonObject translated = DefinitionTexts::translatedScreen(dutch, [](const TranslatableText &text) {
-            return QStringLiteral("<") + text.dutch + QLatin1Char('>');
+            return text.dutch + QStringLiteral(" (vertaald)");
         });
         const QList<TranslatableText> before = DefinitionTexts::ofScreen(dutch);
         const QList<TranslatableText> after = DefinitionTexts::ofScreen(translated);
         QCOMPARE(keysOf(after), keysOf(before));
         for (qsizetype i = 0; i < before.size(); ++i)
-            QCOMPARE(after[i].dutch, QStringLiteral("<") + before[i].dutch + QLatin1Char('>'));
+            QCOMPARE(after[i].dutch, before[i].dutch + QStringLiteral(" (vertaald)"));
         // Undo the translation: what is left must be the Dutch definition, every other field as it was.
         const QJsonObject undone = DefinitionTexts::translatedScreen(translated, [](const TranslatableText &text) {
-            return text.dutch.mid(1).chopped(1);
+            return text.dutch.chopped(11);
         });
         QCOMPARE(undone, dutch);
         QCOMPARE(before.at(keysOf(before).indexOf("frmProef|lbl01.text")).note, QStringLiteral("label, 100 x 20 pixels"));

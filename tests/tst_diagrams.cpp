@@ -12,6 +12,8 @@
 #include <QImage>
 #include <QImageReader>
 #include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLineF>
 #include <QVector3D>
 #include <QRegularExpression>
@@ -135,6 +137,25 @@ double distanceTo(const QRectF &box, QPointF point)
     const double dx = std::max({box.left() - point.x(), 0.0, point.x() - box.right()});
     const double dy = std::max({box.top() - point.y(), 0.0, point.y() - box.bottom()});
     return std::hypot(dx, dy);
+}
+
+// The languages besides Dutch that write a picture's captions in words of their own, as
+// the generator recorded them: language -> Dutch caption -> written.
+QHash<QString, QHash<QString, QString>> captionsInOtherLanguages(const QString &asset)
+{
+    static const QJsonObject record = [] {
+        QFile file(QStringLiteral(KORVALINDE_DIST_DIR "/.assetgen-labels.json"));
+        return file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll()).object() : QJsonObject();
+    }();
+    QHash<QString, QHash<QString, QString>> languages;
+    const QJsonObject versions = record.value(asset).toObject();
+    for (auto v = versions.begin(); v != versions.end(); ++v) {
+        if (!v.value()[QStringLiteral("own")].toBool())
+            continue;
+        for (const QJsonValue label : v.value()[QStringLiteral("labels")].toArray())
+            languages[v.key()].insert(label[QStringLiteral("dutch")].toString(), label[QStringLiteral("written")].toString());
+    }
+    return languages;
 }
 
 // A point of the page as a pixel of the picture stretched into the box.
@@ -683,6 +704,7 @@ private slots:
     void namesStandBesideTheirBodies_data()
     {
         QTest::addColumn<QString>("asset");
+        QTest::addColumn<QString>("language"); // empty: Dutch
         QSet<QString> assets;
         for (const BodyTable::Caption &caption : BodyTable::captions()) {
             const QHash<QString, QString> entry = catalogueEntry(QLatin1Char('/') + caption.asset);
@@ -692,17 +714,21 @@ private slots:
             });
             if (names && !assets.contains(caption.asset)) {
                 assets.insert(caption.asset);
-                QTest::newRow(qPrintable(caption.asset)) << caption.asset;
+                QTest::newRow(qPrintable(caption.asset)) << caption.asset << QString();
+                for (const QString &language : captionsInOtherLanguages(caption.asset).keys())
+                    QTest::newRow(qPrintable(caption.asset + QLatin1Char(' ') + language)) << caption.asset << language;
             }
         }
     }
     // A name the generator writes on a picture stands just beside the body it names, nearer
     // to it than to any other body, covers no other body and no other name. Round a planet
     // seen from above its pole a moon's name stands outside the moon's path, clear of the
-    // crowded paths nearer the planet.
+    // crowded paths nearer the planet. The same holds for the names in every language.
     void namesStandBesideTheirBodies()
     {
         QFETCH(QString, asset);
+        QFETCH(QString, language);
+        const QHash<QString, QString> words = captionsInOtherLanguages(asset).value(language);
         const QSize picture = QImageReader(distPath(asset)).size();
         QVERIFY2(picture.isValid(), qPrintable("cannot read " + asset));
         const QHash<QString, QString> entry = catalogueEntry(QLatin1Char('/') + asset);
@@ -723,7 +749,8 @@ private slots:
             QFont font(QStringLiteral("Liberation Sans"));
             font.setPixelSize(qRound(letters));
             font.setBold(true);
-            const double width = QFontMetricsF(font).horizontalAdvance(caption.text);
+            const QString text = words.value(caption.text, caption.text);
+            const double width = QFontMetricsF(font).horizontalAdvance(text);
             const QRectF box(at.x() - width / 2, at.y() - letters * 0.6, width, letters * 1.2);
             // How far the words stand from a body's edge.
             const auto gapTo = [&](QPointF centre, double radius) {
@@ -732,22 +759,22 @@ private slots:
             };
             const double gap = gapTo(own->centre, own->outer);
             if (gap > letters)
-                problems << QStringLiteral("\"%1\" stands %2 px from its body").arg(caption.text).arg(gap, 0, 'f', 0);
-            for (const auto &[text, other] : written)
+                problems << QStringLiteral("\"%1\" stands %2 px from its body").arg(text).arg(gap, 0, 'f', 0);
+            for (const auto &[otherText, other] : written)
                 if (other.intersects(box))
-                    problems << QStringLiteral("\"%1\" runs into \"%2\"").arg(caption.text, text);
-            written.append({caption.text, box});
+                    problems << QStringLiteral("\"%1\" runs into \"%2\"").arg(text, otherText);
+            written.append({text, box});
             if (paths && gapTo(middle, 0) < QLineF(middle, own->centre).length())
-                problems << QStringLiteral("\"%1\" stands inside its moon's path").arg(caption.text);
+                problems << QStringLiteral("\"%1\" stands inside its moon's path").arg(text);
             for (const BodyPlaces::Body &other : bodies) {
                 if (BodyTable::canonical(other.name) == name)
                     continue;
                 // A ringed planet's rings may run under a name: the globe may not.
                 const double otherGap = gapTo(other.centre, BodyTable::globeRadius(other.name, other.outer));
                 if (otherGap < 0)
-                    problems << QStringLiteral("\"%1\" covers %2").arg(caption.text, other.name);
+                    problems << QStringLiteral("\"%1\" covers %2").arg(text, other.name);
                 else if (otherGap < gap)
-                    problems << QStringLiteral("\"%1\" stands nearer to %2").arg(caption.text, other.name);
+                    problems << QStringLiteral("\"%1\" stands nearer to %2").arg(text, other.name);
             }
         }
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
@@ -1548,14 +1575,21 @@ private slots:
                 }
             }
 
-            // No label lies over a caption the generator writes on a picture.
+            // No label lies over a caption the generator writes on a picture, in any language.
             for (const ControlDefinition &slot : definition.controls) {
                 if (!stretched(slot))
                     continue;
                 QString asset = slot.json.value(QStringLiteral("file")).toString().mid(1);
                 asset.replace(QLatin1Char('\\'), QLatin1Char('/'));
                 const QSize picture = QImageReader(distPath(asset)).size();
-                for (const BodyTable::Caption &caption : BodyTable::captionsOf(asset)) {
+                QList<BodyTable::Caption> captions = BodyTable::captionsOf(asset);
+                const QHash<QString, QHash<QString, QString>> languages = captionsInOtherLanguages(asset);
+                for (const QHash<QString, QString> &words : languages)
+                    for (BodyTable::Caption caption : BodyTable::captionsOf(asset)) {
+                        caption.text = words.value(caption.text, caption.text);
+                        captions.append(caption);
+                    }
+                for (const BodyTable::Caption &caption : std::as_const(captions)) {
                     const QRectF box = captionBox(caption, picture);
                     const QRectF onPage(slot.rect.left() + box.left() * slot.rect.width() / picture.width(),
                                         slot.rect.top() + box.top() * slot.rect.height() / picture.height(),

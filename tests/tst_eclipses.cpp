@@ -155,7 +155,8 @@ private slots:
         QVERIFY(!(film->focusPolicy() & Qt::TabFocus));
     }
 
-    // The captions come when the film shows them: the generator's own course of the eclipse.
+    // The captions come when the film shows them: at the stages of the generator's own course
+    // of the eclipse.
     void filmCaptionsFollowTheFilm()
     {
         QFile catalogue(QStringLiteral(KORVALINDE_ASSET_CATALOGUE));
@@ -169,13 +170,13 @@ private slots:
         ContentStore content;
         const QJsonArray captions = content.screen(ScreenName).json.value("demo").toObject().value("filmCaptions").toArray();
         QCOMPARE(captions.size(), 7);
+        // One caption for each stage of the eclipse, in their order, each from the frame where
+        // the film's stage begins.
         for (qsizetype i = 0; i < captions.size(); ++i) {
-            const QJsonObject caption = captions.at(i).toObject();
-            const double at = caption.value("at").toInteger() / 1000.0;
-            const QString text = EclipseTimeline::caption(timeline.phase(at + 0.02)).simplified();
-            QCOMPARE(caption.value("text").toString(), text);
-            if (i > 0) // it had not come 40 ms (one frame) before
-                QVERIFY(EclipseTimeline::caption(timeline.phase(at - 0.04)).simplified() != text);
+            const double at = captions.at(i).toObject().value("at").toInteger() / 1000.0;
+            QCOMPARE(int(timeline.phase(at + 0.02)), int(i));
+            if (i > 0)
+                QCOMPARE(int(timeline.phase(at - 0.04)), int(i - 1));
         }
     }
 

@@ -215,7 +215,7 @@ private slots:
         QVERIFY2(!(title->focusPolicy() & Qt::TabFocus), "no Tab stop of its own for a sighted child");
         QCOMPARE(walk(page, 1), QStringList{"imgMuziek"});
         // The window is named after the page in front: its subject and its title line.
-        QCOMPARE(run.navigator().stage().accessibleName(), QStringLiteral("MARS - 2. Baan en rotatie."));
+        QCOMPARE(run.navigator().stage().accessibleName(), QStringLiteral("MARS, 2. Baan en rotatie."));
     }
 
     // While a screen reader listens, a page starts on its whole text, which holds the page

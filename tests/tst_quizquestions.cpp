@@ -233,6 +233,27 @@ private slots:
         }
     }
 
+    // Translated, every question takes its translation; one whose translation fails the checks
+    // (two answers translated alike) stays Dutch, and the rest of its file is translated.
+    void aBrokenTranslationLeavesItsQuestionDutch()
+    {
+        const QList<QuizQuestion> dutch = QuizQuestions::loadAll();
+        const QList<QuizQuestion> translated = QuizQuestions::loadAll(QuizQuestions::Folder, [](const TranslatableText &text) {
+            if (text.context == QLatin1String("quiz/mars") && text.key.startsWith(QLatin1String("mars01.answers.")))
+                return QStringLiteral("la même réponse");
+            return QStringLiteral("[fr] ") + text.dutch;
+        });
+        QCOMPARE(translated.size(), dutch.size());
+        for (qsizetype i = 0; i < dutch.size(); ++i) {
+            QCOMPARE(translated[i].id, dutch[i].id);
+            QCOMPARE(translated[i].right, dutch[i].right);
+            if (dutch[i].id == QLatin1String("mars01"))
+                QCOMPARE(translated[i].answers, dutch[i].answers);
+            else
+                QCOMPARE(translated[i].text, "[fr] " + dutch[i].text);
+        }
+    }
+
     void soundQuestionReadsAsWritten()
     {
         const QList<QuizQuestion> questions = QuizQuestions::parse(

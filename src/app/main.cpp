@@ -28,11 +28,13 @@ int main(int argc, char *argv[])
         runtime.context().makeMusicPlayer = [&runtime] {
             return std::unique_ptr<MediaPlayer>(std::make_unique<FluidSynthPlayer>(runtime.clock()));
         };
+        // The desktop's language, before the first screen shows a text.
+        runtime.setLanguage(languageOfEnvironment(LocaleEnvironment::fromProcess()));
         runtime.start();
         // Pages are read aloud through the desktop's speech service, where there is one. Reaching
         // it takes seconds (it may have to start, and it lists its voices slowly): that happens
         // beside the program, and the read-aloud buttons of pages opened meanwhile stay greyed out.
-        QtSpeechEngine::connectInBackground(&application, [&runtime](std::unique_ptr<QtSpeechEngine> engine) {
+        QtSpeechEngine::connectInBackground(&application, languageCode(runtime.language()), [&runtime](std::unique_ptr<QtSpeechEngine> engine) {
             runtime.setSpeechEngine(std::move(engine));
         });
         return application.exec();

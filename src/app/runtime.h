@@ -4,11 +4,14 @@
 #include "base/clock.h"
 #include "base/contentstore.h"
 #include "base/messages.h"
+#include "base/translations.h"
 #include "framework/clickguard.h"
 #include "framework/navigator.h"
 #include "framework/screencontext.h"
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 class PageReader;
 class SpeechEngine;
@@ -20,11 +23,18 @@ class Runtime
 {
 public:
     Runtime(std::unique_ptr<Clock> clock, std::unique_ptr<Messages> messages, AssetPaths paths,
-            const QString &contentRoot = QStringLiteral(":/content"));
+            const QString &contentRoot = QStringLiteral(":/content"), const QString &translationsRoot = QStringLiteral(":/i18n"));
     ~Runtime();
 
     // Opens the first screen of every run, the splash screen.
     void start();
+
+    // Puts the whole program into the language: the translations, the definitions, the
+    // language's own pictures and files, and every loaded screen, before this returns.
+    void setLanguage(Language language);
+    Language language() const { return m_content.language(); }
+    // Also told of every change of language (reading aloud, say).
+    void followLanguage(std::function<void(Language)> listener) { m_languageListeners.push_back(std::move(listener)); }
 
     Clock &clock() { return *m_clock; }
     Messages &messages() { return *m_messages; }
@@ -46,5 +56,7 @@ private:
     Navigator m_navigator;
     ScreenContext m_context;
     ClickGuard m_clickGuard;
+    Translations m_translations;
+    std::vector<std::function<void(Language)>> m_languageListeners;
     std::unique_ptr<PageReader> m_reader;
 };

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 
 #ifndef KORVALINDE_INSTALLED_DATA
 #define KORVALINDE_INSTALLED_DATA "../../share/korvalinde"
@@ -34,4 +35,14 @@ QString AssetPaths::join(const QString &root, const QStringList &pieces)
     while (path.contains(QLatin1String("//")))
         path.replace(QLatin1String("//"), QLatin1String("/"));
     return path;
+}
+
+QString AssetPaths::localised(const QString &root, const QStringList &pieces, Language language)
+{
+    if (language != Language::Dutch) {
+        const QString own = join(root + QLatin1Char('/') + languageCode(language), pieces);
+        if (QFileInfo::exists(own))
+            return own;
+    }
+    return join(root, pieces);
 }

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -19,27 +20,103 @@ QByteArray readAll(const QString &path, const QString &what)
 
 } // namespace
 
-ContentStore::ContentStore(QString root) : m_root(std::move(root))
+ContentStore::ContentStore(QString root, QString translations) : m_root(std::move(root)), m_translations(std::move(translations))
 {
     const QString chromeFile = m_root + QStringLiteral("/chrome.json");
-    m_chrome = ChromeCatalogue::parse(readAll(chromeFile, QStringLiteral("(file)")), chromeFile);
+    const QByteArray chrome = readAll(chromeFile, QStringLiteral("(file)"));
+    m_editions[Language::Dutch].chrome = ChromeCatalogue::parse(chrome, chromeFile);
+    m_chromeJson = QJsonDocument::fromJson(chrome).object();
     const QString stylesFile = m_root + QStringLiteral("/styles.json");
     m_styles = QJsonDocument::fromJson(readAll(stylesFile, QStringLiteral("(file)"))).object();
 }
 
+ContentStore::~ContentStore() = default;
+
+void ContentStore::setLanguage(Language language)
+{
+    m_language = language;
+}
+
+const QTranslator *ContentStore::catalogue(Language language, const QString &part) const
+{
+    if (language == Language::Dutch)
+        return nullptr;
+    std::unique_ptr<QTranslator> &found = m_catalogues[{language, part}];
+    if (!found) {
+        found = std::make_unique<QTranslator>();
+        // A language without this catalogue keeps these texts in Dutch.
+        found->load(part, m_translations + QLatin1Char('/') + languageCode(language));
+    }
+    return found->isEmpty() ? nullptr : found.get();
+}
+
+TextTranslation ContentStore::translation(const QString &part) const
+{
+    const QTranslator *translator = catalogue(m_language, part);
+    if (!translator)
+        return [](const TranslatableText &text) { return text.dutch; };
+    // The language's own catalogue rather than the application's installed translators: a
+    // definition kept for one language never takes another language's texts.
+    return [translator](const TranslatableText &text) {
+        const QString translated = translator->translate(text.context.toUtf8().constData(), text.dutch.toUtf8().constData(),
+                                                         text.key.toUtf8().constData());
+        return translated.isEmpty() ? text.dutch : translated;
+    };
+}
+
+ContentStore::Edition &ContentStore::edition()
+{
+    auto found = m_editions.find(m_language);
+    if (found != m_editions.end())
+        return found->second;
+    Edition &edition = m_editions[m_language];
+    const QJsonObject chrome = DefinitionTexts::translatedChrome(m_chromeJson, translation(QStringLiteral("screens")));
+    edition.chrome = ChromeCatalogue::parse(QJsonDocument(chrome).toJson(QJsonDocument::Compact), m_root + QStringLiteral("/chrome.json"));
+    return edition;
+}
+
 const ScreenDefinition &ContentStore::screen(const QString &name)
 {
-    auto found = m_screens.constFind(name);
-    if (found != m_screens.constEnd())
+    Edition &edition = this->edition();
+    auto found = edition.screens.constFind(name);
+    if (found != edition.screens.constEnd())
         return **found;
     const QString file = m_root + QStringLiteral("/screens/") + name + QStringLiteral(".json");
     if (!QFile::exists(file))
         throw DefinitionError(file, QStringLiteral("(file)"), QStringLiteral("there is no definition of screen ") + name);
-    auto definition = std::make_shared<ScreenDefinition>(ScreenDefinition::parse(readAll(file, QStringLiteral("(file)")), file, m_chrome));
+    QByteArray json = readAll(file, QStringLiteral("(file)"));
+    if (m_language != Language::Dutch) {
+        // A broken file is reported by the parse below, as in Dutch.
+        QJsonParseError error;
+        const QJsonDocument document = QJsonDocument::fromJson(json, &error);
+        if (error.error == QJsonParseError::NoError && document.isObject())
+            json = QJsonDocument(DefinitionTexts::translatedScreen(document.object(), translation(QStringLiteral("screens"))))
+                       .toJson(QJsonDocument::Compact);
+    }
+    auto definition = std::make_shared<ScreenDefinition>(ScreenDefinition::parse(json, file, edition.chrome));
     if (definition->name != name)
         throw DefinitionError(file, QStringLiteral("name"), QStringLiteral("must be the file's name, ") + name);
-    m_screens.insert(name, definition);
+    edition.screens.insert(name, definition);
     return *definition;
+}
+
+QJsonObject ContentStore::places() const
+{
+    QFile file(m_root + QStringLiteral("/tonight/places.json"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QJsonObject dutch = QJsonDocument::fromJson(file.readAll()).object();
+    if (m_language == Language::Dutch)
+        return dutch;
+    QJsonObject translated = DefinitionTexts::translatedPlaces(dutch, translation(QStringLiteral("screens")));
+    // The default names a town by its Dutch name; the translated list knows it by its own.
+    const QJsonArray before = dutch.value(QLatin1String("places")).toArray();
+    const QJsonArray after = translated.value(QLatin1String("places")).toArray();
+    const QString chosen = dutch.value(QLatin1String("default")).toString();
+    for (qsizetype i = 0; i < before.size() && i < after.size(); ++i)
+        if (before.at(i).toObject().value(QLatin1String("name")).toString() == chosen)
+            translated.insert(QStringLiteral("default"), after.at(i).toObject().value(QLatin1String("name")));
+    return translated;
 }
 
 QStringList ContentStore::screenNames() const

@@ -1,23 +1,42 @@
 #pragma once
 
+#include "definitiontexts.h"
+#include "language.h"
 #include "screendefinition.h"
 
 #include <QHash>
 #include <QImage>
 #include <QJsonObject>
+#include <QTranslator>
+#include <map>
 #include <memory>
 
 // The definitions and the pictures that belong to them, compiled into the program.
-// Each definition is read and checked once, on first use.
+// Each definition is read and checked once per language, on first use, and kept for the
+// run: screens hold on to their definition, also after a change of language.
 class ContentStore
 {
 public:
-    // root is the folder that holds screens/, styles.json, chrome.json and pictures/.
-    explicit ContentStore(QString root = QStringLiteral(":/content"));
+    // root is the folder that holds screens/, styles.json, chrome.json and pictures/;
+    // translations the one that holds <language>/<part>.qm.
+    explicit ContentStore(QString root = QStringLiteral(":/content"), QString translations = QStringLiteral(":/i18n"));
+    ~ContentStore();
 
-    // Throws DefinitionError when the definition is missing or broken.
+    // The language of the definitions screen() gives from now on.
+    void setLanguage(Language language);
+    Language language() const { return m_language; }
+
+    // The definition in the language; throws DefinitionError when it is missing or broken.
     const ScreenDefinition &screen(const QString &name);
     QStringList screenNames() const;
+
+    // The towns of tonight's sky in the language (tonight/places.json); the default names
+    // its town as the list does.
+    QJsonObject places() const;
+
+    // Looks a text up in the language's catalogue of that part ("screens", "quiz"): the Dutch
+    // where the catalogue has no translation, or in Dutch.
+    TextTranslation translation(const QString &part) const;
 
     // The text style of that name merged with the control's own overrides.
     QJsonObject textStyle(const ControlDefinition &control) const;
@@ -27,8 +46,21 @@ public:
     QImage picture(const QString &name, QSize size = {}, qreal ratio = 1.0) const;
 
 private:
+    // The definitions of one language.
+    struct Edition
+    {
+        ChromeCatalogue chrome;
+        QHash<QString, std::shared_ptr<ScreenDefinition>> screens;
+    };
+
+    Edition &edition();
+    const QTranslator *catalogue(Language language, const QString &part) const;
+
     QString m_root;
-    ChromeCatalogue m_chrome;
+    QString m_translations;
+    Language m_language = Language::Dutch;
+    QJsonObject m_chromeJson;
     QJsonObject m_styles;
-    QHash<QString, std::shared_ptr<ScreenDefinition>> m_screens;
+    std::map<Language, Edition> m_editions;
+    mutable std::map<std::pair<Language, QString>, std::unique_ptr<QTranslator>> m_catalogues;
 };

@@ -65,11 +65,12 @@ bool matches(const QStringList &pattern, qsizetype p, const QStringList &path, q
     return matches(pattern, p + 1, path, i + 1);
 }
 
-// A text has a word to translate, or a number written with a decimal or thousands separator,
-// which languages write differently ("99,8 %" is "99.8%" in English); a bare "687" is none.
+// A text has a word to translate, or a number written with a decimal or thousands separator
+// or a minus sign, which languages write differently ("99,8 %" is "99.8%" in English, "-230"
+// is "moins 230" in French); a bare "687" is none.
 bool isText(const QString &text)
 {
-    static const QRegularExpression separatedNumber(QStringLiteral("\\d[\\s,.]\\d"));
+    static const QRegularExpression separatedNumber(QStringLiteral("\\d[\\s,.]\\d|^[-\\x{2212}]\\s?\\d"));
     return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); }) || text.contains(separatedNumber);
 }
 

@@ -10,6 +10,7 @@ class FrameBox : public QWidget
 public:
     explicit FrameBox(QWidget *parent = nullptr);
     void setCaption(const QString &caption) { m_caption = caption; update(); }
+    QString caption() const { return m_caption; }
     void setColors(const QColor &text, const QColor &background);
     void setBorder(bool border) { m_border = border; update(); }
 

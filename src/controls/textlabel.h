@@ -19,8 +19,10 @@ public:
     void setBackground(const QColor &background); // invalid colour: transparent
     void setAlignment(Qt::Alignment alignment);
     void setWordWrap(bool wrap);
+    bool wordWrap() const { return m_wrap; }
     // Sizes the label to its text, keeping its top-left corner.
     void setAutoSize(bool autoSize);
+    bool autoSize() const { return m_autoSize; }
     void setBorder(bool border);
     // Rings every letter with a dark or light halo, whichever sets the text colour apart
     // more, so that the text reads over any picture.

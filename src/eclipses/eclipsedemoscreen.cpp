@@ -150,7 +150,7 @@ void EclipseDemoScreen::playFilm()
         connect(m_player.get(), &FilmPlayer::playStateChanged, this, &EclipseDemoScreen::filmStateChanged);
         connect(m_player.get(), &FilmPlayer::failed, this, &EclipseDemoScreen::filmFailed);
     }
-    m_player->setFileName(AssetPaths::underCurrent({FilmFolder, FilmFile}));
+    m_player->setFileName(m_context.paths.inCurrent({FilmFolder, FilmFile}));
     m_player->start();
 }
 

@@ -1,5 +1,7 @@
 #include "chooserscreen.h"
 
+#include <QJsonObject>
+
 #include "base/units.h"
 #include "controls/picturebox.h"
 #include "controls/textlabel.h"
@@ -37,6 +39,16 @@ void ChooserScreen::pointerMoved(const QString &control, QPoint position)
     else if (under == Overview || under.isEmpty())
         clearChoice();
     // Moves over the texts, the photo, the name or the chrome row keep what is shown.
+}
+
+void ChooserScreen::languageChanged()
+{
+    m_help = HelpMessage(definition());
+    const QJsonObject hotSpots = definition().json.value(QStringLiteral("hotspots")).toObject();
+    for (auto it = m_hotSpots.begin(); it != m_hotSpots.end(); ++it)
+        it->name = hotSpots.value(it.key()).toObject().value(QStringLiteral("name")).toString(it->name);
+    if (!m_pointed.isEmpty())
+        showName(m_hotSpots.value(m_pointed).name);
 }
 
 void ChooserScreen::pointAt(const QString &hotSpot)

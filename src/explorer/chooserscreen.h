@@ -25,6 +25,7 @@ public:
 protected:
     void pointerMoved(const QString &control, QPoint position) override;
     void help() override;
+    void languageChanged() override;
 
 private:
     struct Body

@@ -22,10 +22,7 @@ EarthRotationScreen::EarthRotationScreen(const ScreenDefinition &definition, Scr
     const ControlDefinition *canvas = definition.control(Canvas);
     if (!canvas || !control(Canvas))
         throw DefinitionError(definition.file, QStringLiteral("controls.") + Canvas, QStringLiteral("this screen needs its 3D canvas"));
-    const DefinitionFields texts = definition.fields().child(QStringLiteral("earthRotation"));
-    m_messageTitle = texts.requiredString(QStringLiteral("title"));
-    m_westwardMessage = texts.requiredString(QStringLiteral("westward"));
-    m_eastwardMessage = texts.requiredString(QStringLiteral("eastward"));
+    languageChanged();
 
     m_globe = std::make_unique<GlobePlace>(*control(Canvas), *canvas);
     m_pause = new AnimationPause(*this, context.clock, {GlobeTimer});
@@ -33,6 +30,14 @@ EarthRotationScreen::EarthRotationScreen(const ScreenDefinition &definition, Scr
 }
 
 EarthRotationScreen::~EarthRotationScreen() = default;
+
+void EarthRotationScreen::languageChanged()
+{
+    const DefinitionFields texts = definition().fields().child(QStringLiteral("earthRotation"));
+    m_messageTitle = texts.requiredString(QStringLiteral("title"));
+    m_westwardMessage = texts.requiredString(QStringLiteral("westward"));
+    m_eastwardMessage = texts.requiredString(QStringLiteral("eastward"));
+}
 
 void EarthRotationScreen::loadStep()
 {

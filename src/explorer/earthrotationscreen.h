@@ -26,6 +26,7 @@ protected:
     void loadStep() override;
     void clicked(const QString &control) override;
     void timerTicked(const QString &timer) override;
+    void languageChanged() override;
 
 private:
     void reverse();

@@ -34,6 +34,7 @@ protected:
     void timerTicked(const QString &timer) override;
     void help() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void languageChanged() override { m_help = HelpMessage(definition()); }
 
 private:
     void setShowing(bool showing);

@@ -1,5 +1,7 @@
 #include "moonorbitscreen.h"
 
+#include <QJsonObject>
+
 #include "base/units.h"
 #include "controls/picturebox.h"
 
@@ -32,6 +34,19 @@ MoonOrbitScreen::MoonOrbitScreen(const ScreenDefinition &definition, ScreenConte
     m_hideCaption = settings.requiredString(QStringLiteral("hideCaption"));
     if (const auto *button = controlAs<QPushButton>(OrbitButton))
         m_showCaption = button->text();
+}
+
+void MoonOrbitScreen::languageChanged()
+{
+    // The button says either caption; the one it shows now follows the language too.
+    auto *button = controlAs<QPushButton>(OrbitButton);
+    const ControlDefinition *definition = this->definition().control(OrbitButton);
+    if (!button || !definition)
+        return;
+    const bool hiding = button->text() == m_hideCaption;
+    m_showCaption = definition->json.value(QStringLiteral("text")).toString();
+    m_hideCaption = this->definition().json.value(QStringLiteral("moonOrbit")).toObject().value(QStringLiteral("hideCaption")).toString(m_hideCaption);
+    button->setText(hiding ? m_hideCaption : m_showCaption);
 }
 
 void MoonOrbitScreen::rotatiePlaneet1()

@@ -24,6 +24,7 @@ public:
 protected:
     void clicked(const QString &control) override;
     void timerTicked(const QString &timer) override;
+    void languageChanged() override;
 
 private:
     MoonPath m_path;

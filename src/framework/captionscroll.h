@@ -12,6 +12,8 @@ public:
 
     // The caption after one more step.
     QString step(const QString &caption);
+    // The blanks the steps so far have put in front of the caption.
+    int shift() const { return m_growing ? m_steps : StepsPerDirection - m_steps; }
     void reset();
 
 private:

@@ -54,8 +54,8 @@ bool inStage(const ScreenDefinition &definition)
 } // namespace
 
 Screen::Screen(const ScreenDefinition &definition, ScreenContext &context)
-    : QWidget(inStage(definition) ? &context.navigator.stage() : nullptr), m_context(context), m_definition(definition),
-      m_area(new QWidget(this))
+    : QWidget(inStage(definition) ? &context.navigator.stage() : nullptr), m_context(context), m_definition(&definition),
+      m_area(new QWidget(this)), m_language(context.content.language())
 {
     setAttribute(Qt::WA_DeleteOnClose, false);
     setObjectName(definition.name);
@@ -112,7 +112,7 @@ Screen::~Screen() = default;
 
 void Screen::placeArea()
 {
-    if (m_definition.window.type != WindowDefinition::Type::Maximised) {
+    if (m_definition->window.type != WindowDefinition::Type::Maximised) {
         m_area->setGeometry(rect());
     } else {
         QRect design = Units::designArea();
@@ -131,7 +131,7 @@ void Screen::resizeEvent(QResizeEvent *)
 void Screen::buildControls()
 {
     ControlBuilder builder(*this, m_context);
-    for (const ControlDefinition &definition : m_definition.controls) {
+    for (const ControlDefinition &definition : m_definition->controls) {
         if (definition.type == QLatin1String("timer")) {
             m_timers.insert(definition.name, builder.timer(definition));
             continue;
@@ -160,10 +160,10 @@ void Screen::buildControls()
         group->addButton(option);
     }
     // Pointers come from hidden picture controls, so they are set once every control exists.
-    for (const ControlDefinition &definition : m_definition.controls) {
+    for (const ControlDefinition &definition : m_definition->controls) {
         const QString cursor = definition.json.value(QStringLiteral("cursor")).toString();
         if (!cursor.isEmpty())
-            m_controls.value(definition.name)->setCursor(builder.cursor(*m_definition.control(cursor)));
+            m_controls.value(definition.name)->setCursor(builder.cursor(*m_definition->control(cursor)));
     }
     for (auto it = m_timers.cbegin(); it != m_timers.cend(); ++it) {
         const QString name = it.key();
@@ -181,7 +181,7 @@ void Screen::connectControl(const QString &name, QWidget *widget)
     if (auto *target = qobject_cast<PointerTarget *>(widget)) {
         connect(target, &PointerTarget::clicked, this, [this, name] { clickControl(name); });
         connect(target, &PointerTarget::pointerMoved, this, [this, name](QPoint p) { movePointerOver(name, p); });
-        if (reactsToClicks(*m_definition.control(name)))
+        if (reactsToClicks(*m_definition->control(name)))
             makeClickable(name);
     } else if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
         connect(button, &QAbstractButton::clicked, this, [this, name] { clickControl(name); });
@@ -201,7 +201,7 @@ void Screen::keepOneStopPerItem()
     if (!Accessibility::isListening())
         return;
     QHash<QString, QStringList> byTarget;
-    for (const LinkDefinition &link : m_definition.links)
+    for (const LinkDefinition &link : m_definition->links)
         if (link.event == LinkDefinition::Event::Click && !link.target.isEmpty())
             byTarget[link.target].append(link.control);
     for (const QStringList &controls : std::as_const(byTarget)) {
@@ -220,7 +220,7 @@ void Screen::keepOneStopPerItem()
 bool Screen::reactsToClicks(const ControlDefinition &definition) const
 {
     return definition.json.contains(QStringLiteral("action")) || definition.json.contains(QStringLiteral("tooltip"))
-           || !m_definition.linksFrom(definition.name, LinkDefinition::Event::Click).isEmpty();
+           || !m_definition->linksFrom(definition.name, LinkDefinition::Event::Click).isEmpty();
 }
 
 void Screen::nameAfterTarget(const QString &name, QWidget *widget)
@@ -232,7 +232,7 @@ void Screen::nameAfterTarget(const QString &name, QWidget *widget)
     //: blanks included, exactly as the screens' tool tips write it ("TERUG : naar het HOOFDMENU").
     const QString leadsTo = tr(" : naar ");
     const qsizetype towards = tooltip.indexOf(leadsTo);
-    const QList<const LinkDefinition *> links = m_definition.linksFrom(name, LinkDefinition::Event::Click);
+    const QList<const LinkDefinition *> links = m_definition->linksFrom(name, LinkDefinition::Event::Click);
     if (towards < 0 || links.size() != 1 || links.first()->order == LinkDefinition::Order::Close)
         return;
     try {
@@ -248,7 +248,8 @@ void Screen::nameAfterTarget(const QString &name, QWidget *widget)
 void Screen::setReturnTo(Screen *screen, const QString &spokenName)
 {
     m_returnTo = screen;
-    for (const LinkDefinition &link : m_definition.links)
+    m_returnName = spokenName;
+    for (const LinkDefinition &link : m_definition->links)
         if (link.event == LinkDefinition::Event::Click && link.order == LinkDefinition::Order::CloseFirst)
             if (QWidget *widget = control(link.control))
                 widget->setAccessibleName(spokenName);
@@ -263,7 +264,7 @@ void Screen::makeClickable(const QString &name)
     if (!target->spokenName().isEmpty())
         return;
     // A hot spot without tool tip or text is named after the screen it leads to.
-    for (const LinkDefinition *link : m_definition.linksFrom(name, LinkDefinition::Event::Click)) {
+    for (const LinkDefinition *link : m_definition->linksFrom(name, LinkDefinition::Event::Click)) {
         try {
             const QString caption = m_context.content.screen(link->target).caption;
             const QString subject = caption.mid(caption.lastIndexOf(QLatin1String(" - ")) + 3).simplified();
@@ -279,7 +280,7 @@ void Screen::makeClickable(const QString &name)
 
 QString Screen::pageName() const
 {
-    return PageText::spokenNameOf(m_definition);
+    return PageText::spokenNameOf(*m_definition);
 }
 
 PointerTarget *Screen::titleLine() const
@@ -328,7 +329,9 @@ void Screen::updateFocusOrder()
     }
     // A text box without a tool tip is named by the caption above it or on its left.
     for (QWidget *widget : std::as_const(focusable)) {
-        if (!widget->accessibleName().isEmpty() || qobject_cast<PointerTarget *>(widget) || qobject_cast<QAbstractButton *>(widget))
+        // A name given here before follows the caption, which may have changed (another language).
+        const bool namedHere = m_captionNames.contains(widget) && widget->accessibleName() == m_captionNames.value(widget);
+        if ((!widget->accessibleName().isEmpty() && !namedHere) || qobject_cast<PointerTarget *>(widget) || qobject_cast<QAbstractButton *>(widget))
             continue;
         const QRect box(widget->mapTo(m_area, QPoint(0, 0)), widget->size());
         const TextLabel *nearest = nullptr;
@@ -346,8 +349,10 @@ void Screen::updateFocusOrder()
                 nearestDistance = distance;
             }
         }
-        if (nearest)
+        if (nearest) {
             widget->setAccessibleName(nearest->text().trimmed());
+            m_captionNames.insert(widget, widget->accessibleName());
+        }
     }
 }
 
@@ -427,20 +432,20 @@ void Screen::load()
 
 void Screen::loadStep()
 {
-    for (const ControlDefinition &definition : m_definition.controls)
+    for (const ControlDefinition &definition : m_definition->controls)
         if (definition.json.contains(QStringLiteral("file")))
             loadPictureOf(definition.name);
 }
 
 void Screen::loadPictureOf(const QString &name)
 {
-    const ControlDefinition *definition = m_definition.control(name);
+    const ControlDefinition *definition = m_definition->control(name);
     auto *picture = controlAs<PictureBox>(name);
     if (!definition || !picture)
         return;
     const QString file = definition->json.value(QStringLiteral("file")).toString();
     const bool current = definition->json.value(QStringLiteral("root")).toString() == QLatin1String("current");
-    const QString path = current ? AssetPaths::underCurrent({file}) : m_context.paths.underProgram({file});
+    const QString path = current ? m_context.paths.inCurrent({file}) : m_context.paths.underProgram({file});
     // A stretched picture larger than its place is decoded at the size it is shown at, in the
     // display's pixels. One that is smaller keeps its own size and is enlarged as it is
     // painted: decoded enlarged, a star field the size of the design area would hold 6.7 MB at
@@ -462,7 +467,7 @@ QImage Screen::loadPicture(const QStringList &pieces, QSize size)
 void Screen::showMusicState()
 {
     const std::optional<bool> playing = m_context.music ? std::optional<bool>(m_context.music->isPlaying()) : std::nullopt;
-    for (const ControlDefinition &definition : m_definition.controls)
+    for (const ControlDefinition &definition : m_definition->controls)
         if (definition.json.value(QStringLiteral("action")).toString() == QLatin1String("music"))
             if (auto *button = controlAs<PointerTarget>(definition.name))
                 button->setSwitchedOn(playing);
@@ -485,7 +490,7 @@ void Screen::present()
         else
             m_area->setFocus(Qt::OtherFocusReason);
     }
-    if (inStage(m_definition)) {
+    if (inStage(*m_definition)) {
         m_context.navigator.stage().present(this);
         hideReadTexts();
         // The window stays active, so the keyboard moves to this screen's focus here.
@@ -567,7 +572,7 @@ bool Screen::focusNextPrevChild(bool next)
 
 void Screen::clicked(const QString &control)
 {
-    const ControlDefinition *definition = m_definition.control(control);
+    const ControlDefinition *definition = m_definition->control(control);
     const QString action = definition ? definition->json.value(QStringLiteral("action")).toString() : QString();
     if (action == QLatin1String("music")) {
         if (m_context.music)
@@ -586,7 +591,7 @@ void Screen::clicked(const QString &control)
     }
     if (action == QLatin1String("help")) {
         help();
-        if (m_definition.linksFrom(control, LinkDefinition::Event::Click).isEmpty())
+        if (m_definition->linksFrom(control, LinkDefinition::Event::Click).isEmpty())
             return;
     }
     followLinks(control, LinkDefinition::Event::Click);
@@ -596,7 +601,7 @@ void Screen::pointerMoved(const QString &, QPoint) {}
 
 void Screen::timerTicked(const QString &timer)
 {
-    if (m_definition.linksFrom(timer, LinkDefinition::Event::Timer).isEmpty())
+    if (m_definition->linksFrom(timer, LinkDefinition::Event::Timer).isEmpty())
         return;
     m_timers.value(timer)->setEnabled(false);
     followLinks(timer, LinkDefinition::Event::Timer);
@@ -604,7 +609,7 @@ void Screen::timerTicked(const QString &timer)
 
 bool Screen::followLinks(const QString &control, LinkDefinition::Event event)
 {
-    const QList<const LinkDefinition *> links = m_definition.linksFrom(control, event);
+    const QList<const LinkDefinition *> links = m_definition->linksFrom(control, event);
     if (m_returnTo && event == LinkDefinition::Event::Click && !links.isEmpty()
         && links.first()->order == LinkDefinition::Order::CloseFirst) {
         Screen *back = m_returnTo;
@@ -619,7 +624,7 @@ bool Screen::followLinks(const QString &control, LinkDefinition::Event event)
 
 QString Screen::controlAt(QPoint position) const
 {
-    for (auto it = m_definition.controls.crbegin(); it != m_definition.controls.crend(); ++it) {
+    for (auto it = m_definition->controls.crbegin(); it != m_definition->controls.crend(); ++it) {
         const QWidget *widget = m_controls.value(it->name);
         if (widget && it->parent.isEmpty() && !widget->isHidden() && widget->geometry().contains(position))
             return it->name;

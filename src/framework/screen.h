@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/language.h"
 #include "base/screendefinition.h"
 #include "screencontext.h"
 
@@ -24,8 +25,8 @@ public:
     Screen(const ScreenDefinition &definition, ScreenContext &context);
     ~Screen() override;
 
-    const QString &screenName() const { return m_definition.name; }
-    const ScreenDefinition &definition() const { return m_definition; }
+    const QString &screenName() const { return m_definition->name; }
+    const ScreenDefinition &definition() const { return *m_definition; }
 
     // Runs the load step; the navigator calls it once, right after construction.
     void load();
@@ -68,6 +69,9 @@ public:
     // screen readers call them by the spoken name given.
     void setReturnTo(Screen *screen, const QString &spokenName);
 
+    // Takes the definition of the run's language and shows its texts (on a change of language).
+    void applyLanguage();
+
     // Simulated input, as a click or a pointer move on a control would give it.
     void clickControl(const QString &name);
     void movePointerOver(const QString &name, QPoint position = {});
@@ -85,6 +89,11 @@ protected:
     virtual void help() {}
     // The screen's own clean-up when it closes, before its window goes.
     virtual void closing() {}
+    // The run's language has changed and the controls show the texts of the new definition:
+    // a kind redoes here the texts it wrote itself (counters' units, a question, a report).
+    virtual void languageChanged() {}
+    // The caption the window shows for the definition's caption (the menu's scrolls).
+    virtual QString shownCaption(const QString &caption) const { return caption; }
 
     // Follows every link of the control for that event; false when it has none.
     bool followLinks(const QString &control, LinkDefinition::Event event);
@@ -105,6 +114,7 @@ protected:
     void showEvent(QShowEvent *event) override;
     bool focusNextPrevChild(bool next) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
     ScreenContext &m_context;
 
@@ -130,8 +140,10 @@ private:
     void placeArea();
     void adoptStrayWidgets();
     void hideReadTexts();
+    void applyTexts(const ScreenDefinition &before);
+    void reloadLocalisedPictures(const ScreenDefinition &before, Language language);
 
-    const ScreenDefinition &m_definition;
+    const ScreenDefinition *m_definition; // in the language of the run, kept by the content store
     QWidget *m_area;
     PageTextView *m_pageText = nullptr;
     QHash<QString, QWidget *> m_controls;
@@ -141,4 +153,7 @@ private:
     int m_activeHandlers = 0;
     std::optional<qint64> m_shownAtMs; // on the run's clock
     QPointer<Screen> m_returnTo;
+    QString m_returnName;
+    QHash<QWidget *, QString> m_captionNames; // the names updateFocusOrder gave after a caption
+    Language m_language = Language::Dutch; // of the texts shown
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/language.h"
+
 #include <QDateTime>
 #include <functional>
 #include <memory>
@@ -52,4 +54,7 @@ struct ScreenContext
     // Today's date and time, for the screens about tonight's sky: the computer's clock in
     // the program, a fixed moment in tests.
     std::function<QDateTime()> now = [] { return QDateTime::currentDateTimeUtc(); };
+    // Switches the whole program to another language for the rest of the run (the menu's
+    // language buttons); empty: the language stays. The run's language is content.language().
+    std::function<void(Language)> switchLanguage;
 };

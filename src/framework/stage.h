@@ -30,6 +30,9 @@ public:
     void present(Screen *screen);
     // The shown screen on top, if any.
     Screen *front() const;
+    // The window carries the front screen's caption, role and name (again, after the front
+    // screen's texts changed).
+    void followFront();
 
     // Shows the window, black, and waits until the desktop has given it its size: until it is
     // exposed and, under an X11 window manager, its size has not changed for the settling
@@ -73,7 +76,6 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    void followFront();
     void hideWhenEmpty();
     QList<Screen *> screens() const;
     void showOnDisplay();

@@ -41,11 +41,7 @@ void GlossaryScreen::loadStep()
     Screen::loadStep();
     if (!words() || !meanings())
         return;
-    // Screen readers name the three parts a child works with.
-    words()->typingLine()->setAccessibleName(tr("Typ een woord"));
-    words()->list()->setAccessibleName(tr("Woordenlijst"));
-    if (QWidget *box = control(MeaningBox))
-        box->setAccessibleName(tr("Uitleg"));
+    nameParts();
     readWordList();
     connect(words(), &SimpleCombo::textChanged, this, [this] { typingChanged(); });
     connect(words(), &SimpleCombo::entryChosen, this, [this](int row) { wordChosen(row); });
@@ -53,12 +49,32 @@ void GlossaryScreen::loadStep()
     words()->setFocus();
 }
 
+void GlossaryScreen::nameParts()
+{
+    // Screen readers name the three parts a child works with.
+    words()->typingLine()->setAccessibleName(tr("Typ een woord"));
+    words()->list()->setAccessibleName(tr("Woordenlijst"));
+    if (QWidget *box = control(MeaningBox))
+        box->setAccessibleName(tr("Uitleg"));
+}
+
+void GlossaryScreen::languageChanged()
+{
+    if (!words() || !meanings())
+        return;
+    // The language's own word list, from its start: a word of the other list means nothing here.
+    nameParts();
+    words()->typingLine()->clear();
+    typingChanged();
+    readWordList();
+}
+
 void GlossaryScreen::readWordList()
 {
     const ControlDefinition *definition = this->definition().control(WordsControl);
     const QString file = definition->json.value(QStringLiteral("file")).toString();
     const bool current = definition->json.value(QStringLiteral("root")).toString() == QLatin1String("current");
-    const QString path = current ? AssetPaths::underCurrent({file}) : m_context.paths.underProgram({file});
+    const QString path = current ? m_context.paths.inCurrent({file}) : m_context.paths.underProgram({file});
     const WordList list = WordList::read(path);
     words()->setEntries(list.words());
     meanings()->setEntries(list.meanings());

@@ -22,8 +22,10 @@ public:
 protected:
     void loadStep() override;
     void clicked(const QString &control) override;
+    void languageChanged() override;
 
 private:
+    void nameParts();
     void readWordList();
     void typingChanged();
     void wordChosen(int row);

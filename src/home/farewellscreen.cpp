@@ -33,6 +33,13 @@ void FarewellScreen::loadStep()
         label->setText(sentenceLines(label->text()));
 }
 
+void FarewellScreen::languageChanged()
+{
+    if (auto *label = controlAs<TextLabel>(Sentences))
+        if (const ControlDefinition *definition = this->definition().control(Sentences))
+            label->setText(sentenceLines(definition->json.value(QStringLiteral("text")).toString()));
+}
+
 void FarewellScreen::timerTicked(const QString &timer)
 {
     if (timer != LeaveTimer) {

@@ -17,4 +17,5 @@ public:
 protected:
     void loadStep() override;
     void timerTicked(const QString &timer) override;
+    void languageChanged() override;
 };

@@ -2,6 +2,7 @@
 
 
 #include "base/clock.h"
+#include "base/contentstore.h"
 #include "base/messages.h"
 #include "controls/picturebox.h"
 #include "controls/textlabel.h"
@@ -11,6 +12,7 @@
 #include "framework/sharedstate.h"
 #include "media/music.h"
 
+#include <QAbstractButton>
 #include <QJsonArray>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -64,6 +66,7 @@ void MenuScreen::loadStep()
         Muziek::MuziekAanUit(*m_player);
         Muziek::MuziekAanUit(*m_player);
     }
+    showLanguageButtons();
     if (QWidget *name = control(NameBox))
         name->setFocus();
     showSoundState();
@@ -168,6 +171,11 @@ void MenuScreen::clicked(const QString &name)
         swapSoundPictures(true);
     } else if (name == QLatin1String("imgSluiten")) {
         leave();
+    } else if (const QString code = languageOfButton(name); !code.isEmpty()) {
+        if (const std::optional<Language> language = languageOfLocale(code); language && m_context.switchLanguage)
+            m_context.switchLanguage(*language);
+        // The button of the language shown stays pressed, also when it was pressed again.
+        showLanguageButtons();
     } else {
         Screen::clicked(name);
     }
@@ -289,4 +297,46 @@ void MenuScreen::releasePlayer()
         m_player->halt();
         m_player.reset();
     }
+}
+
+void MenuScreen::showLanguageButtons()
+{
+    // Each button says its language's code and is named in its own language, so that a child
+    // finds its language whatever the page is in; the one of the page's language is pressed.
+    const QString shown = languageCode(m_context.content.language());
+    for (const QJsonValue &value : definition().json.value(QStringLiteral("languages")).toArray()) {
+        const QJsonObject entry = value.toObject();
+        auto *button = controlAs<QAbstractButton>(entry.value(QStringLiteral("control")).toString());
+        if (!button)
+            continue;
+        button->setText(entry.value(QStringLiteral("caption")).toString());
+        button->setAccessibleName(entry.value(QStringLiteral("name")).toString());
+        button->setCheckable(true);
+        button->setChecked(entry.value(QStringLiteral("language")).toString() == shown);
+    }
+}
+
+QString MenuScreen::languageOfButton(const QString &control) const
+{
+    for (const QJsonValue &value : definition().json.value(QStringLiteral("languages")).toArray())
+        if (value.toObject().value(QStringLiteral("control")).toString() == control)
+            return value.toObject().value(QStringLiteral("language")).toString();
+    return {};
+}
+
+void MenuScreen::languageChanged()
+{
+    showLanguageButtons();
+    // The frame's name and O.K.'s description say the tune in the new language.
+    if (QWidget *frame = control(TuneFrame); frame && frame->isVisible())
+        if (const ControlDefinition *definition = this->definition().control(TuneFrame))
+            frame->setAccessibleName(PageText::spokenForm(definition->json.value(QStringLiteral("text")).toString()));
+    if (QWidget *ok = control(QStringLiteral("cmdMuziekKeuze")); ok && !ok->accessibleDescription().isEmpty())
+        describeChosenTune();
+}
+
+QString MenuScreen::shownCaption(const QString &caption) const
+{
+    // The caption goes on scrolling where it was.
+    return QString(m_captionScroll.shift(), QLatin1Char(' ')) + caption;
 }

@@ -34,6 +34,8 @@ protected:
     void clicked(const QString &control) override;
     void timerTicked(const QString &timer) override;
     void closing() override;
+    void languageChanged() override;
+    QString shownCaption(const QString &caption) const override;
 
     // The information button shows its red picture (it blinks between yellow and red).
     bool informationShowsRed() const;
@@ -49,6 +51,9 @@ private:
     void leave();
     void showMessageOf(const QString &control);
     void releasePlayer();
+    // The buttons that switch the program's language, with their language's code.
+    void showLanguageButtons();
+    QString languageOfButton(const QString &control) const;
 
     std::unique_ptr<MediaPlayer> m_player;
     QImage m_yellowPicture;

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QRegularExpression>
 #include <QSet>
@@ -81,6 +82,23 @@ QuizQuestion readQuestion(const QJsonValue &value, const QString &file, const QS
     return question;
 }
 
+// The questions of a checked file with their texts translated. A translated question that
+// fails the checks (two answers translated alike) stays Dutch: the child still gets a question
+// that can be answered.
+QList<QuizQuestion> translated(QList<QuizQuestion> questions, const QJsonObject &document, const TextTranslation &translate,
+                               const QString &file)
+{
+    const QString set = document.value(QLatin1String("set")).toString();
+    const QJsonArray all = DefinitionTexts::translatedQuiz(document, translate).value(QLatin1String("questions")).toArray();
+    for (int i = 0; i < questions.size() && i < all.size(); ++i) {
+        try {
+            questions[i] = readQuestion(all.at(i), file, set, i);
+        } catch (const DefinitionError &) {
+        }
+    }
+    return questions;
+}
+
 } // namespace
 
 QList<QuizQuestion> QuizQuestions::parse(const QByteArray &json, const QString &file)
@@ -104,7 +122,7 @@ QList<QuizQuestion> QuizQuestions::parse(const QByteArray &json, const QString &
     return questions;
 }
 
-QList<QuizQuestion> QuizQuestions::loadAll(const QString &folder)
+QList<QuizQuestion> QuizQuestions::loadAll(const QString &folder, const TextTranslation &translate)
 {
     QList<QuizQuestion> all;
     QSet<QString> ids;
@@ -114,7 +132,11 @@ QList<QuizQuestion> QuizQuestions::loadAll(const QString &folder)
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly))
             throw DefinitionError(name, QStringLiteral("(file)"), QStringLiteral("cannot be read"));
-        for (const QuizQuestion &question : parse(file.readAll(), name)) {
+        const QByteArray json = file.readAll();
+        QList<QuizQuestion> questions = parse(json, name);
+        if (translate)
+            questions = translated(questions, QJsonDocument::fromJson(json).object(), translate, name);
+        for (const QuizQuestion &question : std::as_const(questions)) {
             if (ids.contains(question.id))
                 throw DefinitionError(name, question.id, QStringLiteral("the id is used twice"));
             ids.insert(question.id);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/definitiontexts.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -24,10 +26,13 @@ struct QuizQuestion
 //    [{"text": ..., "right": true}, {"text": ...}], "why": ..., "screen": ..., "picture": ...}]}
 // A broken file throws DefinitionError naming the file and the question ("questions[3] mars04.answers").
 namespace QuizQuestions {
+// The compiled-in question files.
+inline const QString Folder = QStringLiteral(":/content/quiz");
 QList<QuizQuestion> parse(const QByteArray &json, const QString &file);
 // Every question file of a folder (content/quiz of the compiled-in definitions by default),
-// in the order of their names; an id used twice throws.
-QList<QuizQuestion> loadAll(const QString &folder = QStringLiteral(":/content/quiz"));
+// in the order of their names, with each text as translate gives it (none: the Dutch); an id
+// used twice throws.
+QList<QuizQuestion> loadAll(const QString &folder = Folder, const TextTranslation &translate = {});
 // The words of a text that carry its meaning: four letters or more, lower case, without
 // the most common small words.
 QStringList meaningfulWords(const QString &text);

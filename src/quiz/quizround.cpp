@@ -69,6 +69,14 @@ void QuizRound::next()
     m_chosen = -1;
 }
 
+void QuizRound::retell(const QList<QuizQuestion> &pool)
+{
+    for (Drawn &drawn : m_drawn)
+        for (const QuizQuestion &question : pool)
+            if (question.id == drawn.question.id && question.answers.size() == drawn.question.answers.size())
+                drawn.question = question;
+}
+
 QString QuizRound::praise(const QStringList &words)
 {
     if (words.isEmpty())

@@ -39,6 +39,10 @@ public:
 
     int score() const { return m_score; }
 
+    // The drawn questions as the pool gives them (the same questions in another language),
+    // found by their ids; the order, the answers' order and the score stay.
+    void retell(const QList<QuizQuestion> &pool);
+
     // A word of praise from the list, not the same as last time when the list allows.
     QString praise(const QStringList &words);
 

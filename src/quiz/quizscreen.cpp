@@ -60,7 +60,7 @@ QuizScreen::QuizScreen(const ScreenDefinition &definition, ScreenContext &contex
     if (sets.isEmpty())
         quiz.fail(QStringLiteral("sets"), QStringLiteral("names no question set"));
     // The question files are checked when they are read; a broken one names its file and question.
-    const QList<QuizQuestion> all = QuizQuestions::loadAll();
+    const QList<QuizQuestion> all = QuizQuestions::loadAll(QuizQuestions::Folder, m_context.content.translation(QStringLiteral("quiz")));
     for (const QString &set : std::as_const(sets)) {
         const qsizetype before = m_pool.size();
         for (const QuizQuestion &question : all)
@@ -197,11 +197,17 @@ void QuizScreen::choose(int shown)
 {
     if (m_round->finished() || m_round->answered() || shown < 0 || shown >= m_round->answers().size())
         return;
-    const bool right = m_round->choose(shown);
+    m_round->choose(shown);
+    showChoice();
+}
+
+void QuizScreen::showChoice()
+{
+    const bool right = m_round->chosen() == m_round->rightAnswer();
     const DefinitionFields quiz(m_settings, definition().file, QStringLiteral("quiz"));
     colourAnswer(m_round->rightAnswer(), quiz.colour(QStringLiteral("rightColour")));
     if (!right)
-        colourAnswer(shown, quiz.colour(QStringLiteral("wrongColour")));
+        colourAnswer(m_round->chosen(), quiz.colour(QStringLiteral("wrongColour")));
     QStringList praise;
     for (const QJsonValue &word : m_settings.value(QStringLiteral("praise")).toArray())
         praise.append(word.toString());
@@ -216,6 +222,25 @@ void QuizScreen::choose(int shown)
     if (!right)
         QWidget::setTabOrder(control(ReadFurther), control(Next));
     focusOn(Feedback);
+}
+
+void QuizScreen::languageChanged()
+{
+    // The round goes on where it was, in the new language: its questions, and the page as it stood.
+    m_settings = definition().json.value(QStringLiteral("quiz")).toObject();
+    const QList<QuizQuestion> told = QuizQuestions::loadAll(QuizQuestions::Folder, m_context.content.translation(QStringLiteral("quiz")));
+    for (QuizQuestion &question : m_pool)
+        for (const QuizQuestion &translated : told)
+            if (translated.id == question.id)
+                question = translated;
+    m_round->retell(m_pool);
+    if (m_round->finished()) {
+        showResult();
+        return;
+    }
+    showQuestion();
+    if (m_round->answered())
+        showChoice();
 }
 
 void QuizScreen::showResult()

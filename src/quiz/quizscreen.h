@@ -35,11 +35,13 @@ protected:
     void loadStep() override;
     void clicked(const QString &control) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void languageChanged() override;
 
 private:
     void startRound();
     void showQuestion();
     void choose(int shown);
+    void showChoice();
     void showResult();
     void readFurther();
     void showPicture(const QImage &picture);

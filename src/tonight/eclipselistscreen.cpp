@@ -32,7 +32,20 @@ EclipseListScreen::EclipseListScreen(const ScreenDefinition &definition, ScreenC
 void EclipseListScreen::loadStep()
 {
     Screen::loadStep();
-    m_place = new PlaceChoice(m_context.navigator, PlaceList::builtIn(), controlAs<ListBox>(Places), [this] { showEclipses(); }, this);
+    choosePlaceFromList();
+    showEclipses();
+}
+
+void EclipseListScreen::choosePlaceFromList()
+{
+    delete m_place;
+    m_place = new PlaceChoice(m_context.navigator, PlaceList::inLanguage(m_context.content), controlAs<ListBox>(Places), [this] { showEclipses(); }, this);
+}
+
+void EclipseListScreen::languageChanged()
+{
+    m_words = SkyWords(definition().json.value(QStringLiteral("words")).toObject());
+    choosePlaceFromList();
     showEclipses();
 }
 

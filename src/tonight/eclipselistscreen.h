@@ -19,8 +19,10 @@ public:
 
 protected:
     void loadStep() override;
+    void languageChanged() override;
 
 private:
+    void choosePlaceFromList();
     void showEclipses();
     QString line(const Eclipse &eclipse, const QByteArray &timeZone) const;
     void setLabel(const QString &name, const QString &text);

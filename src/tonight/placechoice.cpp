@@ -33,3 +33,14 @@ void PlaceChoice::choose(const QString &name)
     if (m_changed)
         m_changed();
 }
+
+void PlaceChoice::rename(Navigator &navigator, const PlaceList &from, const PlaceList &to)
+{
+    SharedState state(navigator);
+    const std::optional<QString> kept = state.loadedField(PlaceField);
+    if (!kept)
+        return;
+    const qsizetype index = from.names().indexOf(*kept);
+    if (index >= 0 && index < to.names().size())
+        state.setField(PlaceField, to.names().at(index));
+}

@@ -22,6 +22,10 @@ public:
     SkyPlace current() const;
     void choose(const QString &name);
 
+    // The town kept for the run, named as the other list names it (the same town in another
+    // language); nothing happens while the menu that keeps it is not loaded.
+    static void rename(Navigator &navigator, const PlaceList &from, const PlaceList &to);
+
 private:
     Navigator &m_navigator;
     const PlaceList &m_places;

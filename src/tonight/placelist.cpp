@@ -1,6 +1,10 @@
 #include "placelist.h"
 
+#include "base/contentstore.h"
+
 #include <QFile>
+#include <memory>
+#include <vector>
 #include <QJsonArray>
 #include <QJsonDocument>
 
@@ -29,6 +33,19 @@ const PlaceList &PlaceList::builtIn()
         return fromJson(QJsonDocument::fromJson(file.readAll()).object());
     }();
     return list;
+}
+
+const PlaceList &PlaceList::inLanguage(const ContentStore &content)
+{
+    // Kept for the run, as the screens that show a list hold on to it: one list for each
+    // different content (a language, a test's translations).
+    static std::vector<std::pair<QJsonObject, std::unique_ptr<PlaceList>>> lists;
+    const QJsonObject json = content.places();
+    for (const auto &[source, list] : lists)
+        if (source == json)
+            return *list;
+    lists.emplace_back(json, std::make_unique<PlaceList>(fromJson(json)));
+    return *lists.back().second;
 }
 
 QStringList PlaceList::names() const

@@ -6,6 +6,8 @@
 #include <QList>
 #include <optional>
 
+class ContentStore;
+
 // The towns a child can look from, with the one chosen when none is.
 class PlaceList
 {
@@ -14,6 +16,8 @@ public:
     static PlaceList fromJson(const QJsonObject &json);
     // The list that comes with the program.
     static const PlaceList &builtIn();
+    // The same list with the towns named in the content's language.
+    static const PlaceList &inLanguage(const ContentStore &content);
 
     const QList<SkyPlace> &places() const { return m_places; }
     QStringList names() const;

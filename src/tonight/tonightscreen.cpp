@@ -39,16 +39,34 @@ TonightScreen::~TonightScreen() = default;
 void TonightScreen::loadStep()
 {
     Screen::loadStep();
-    m_place = new PlaceChoice(m_context.navigator, PlaceList::builtIn(), controlAs<ListBox>(Places), [this] {
-        m_model.reset();
-        showEvening(m_evening);
-    }, this);
+    choosePlaceFromList();
     if (QWidget *box = control(Picture)) {
         m_horizon = new HorizonView(definition().json.value(QStringLiteral("horizon")).toObject(), m_words, box);
         m_horizon->show();
     }
     const SkyPlace place = m_place->current();
     showEvening(m_context.now().toTimeZone(QTimeZone(place.timeZone)).date());
+}
+
+void TonightScreen::choosePlaceFromList()
+{
+    delete m_place;
+    m_place = new PlaceChoice(m_context.navigator, PlaceList::inLanguage(m_context.content), controlAs<ListBox>(Places), [this] {
+        m_model.reset();
+        showEvening(m_evening);
+    }, this);
+}
+
+void TonightScreen::languageChanged()
+{
+    // The same evening and hour, told in the new language; the towns by their names in it.
+    m_words = SkyWords(definition().json.value(QStringLiteral("words")).toObject());
+    choosePlaceFromList();
+    m_model.reset();
+    const QDateTime moment = m_moment;
+    showEvening(m_evening);
+    m_moment = moment;
+    showMoment();
 }
 
 void TonightScreen::clicked(const QString &control)

@@ -28,8 +28,10 @@ public:
 protected:
     void loadStep() override;
     void clicked(const QString &control) override;
+    void languageChanged() override;
 
 private:
+    void choosePlaceFromList();
     // Picks the evening and draws its sky from an hour after sunset.
     void showEvening(QDate evening);
     void showMoment();

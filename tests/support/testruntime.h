@@ -10,8 +10,10 @@
 // A run of the program with a manual clock and recorded messages.
 struct TestRuntime
 {
-    explicit TestRuntime(const QString &programFolder)
-        : runtime(std::make_unique<ManualClock>(), std::make_unique<RecordedMessages>(), AssetPaths(programFolder))
+    // translations: the folder of the compiled translations, <language>/<part>.qm.
+    explicit TestRuntime(const QString &programFolder, const QString &translations = QStringLiteral(":/i18n"))
+        : runtime(std::make_unique<ManualClock>(), std::make_unique<RecordedMessages>(), AssetPaths(programFolder),
+                  QStringLiteral(":/content"), translations)
     {
         // Every test run sees the same day, so that the sky screens show the same sky.
         runtime.context().now = [] { return QDateTime(QDate(2027, 1, 4), QTime(17, 0), QTimeZone::utc()); };

@@ -1,8 +1,12 @@
 #include "assetcontext.h"
 
 #include "pictures/globerenderer.h"
+#include "pictures/painterkit.h"
 #include "rng.h"
 #include "pictures/starfield.h"
+
+#include <QTranslator>
+#include <algorithm>
 
 namespace {
 
@@ -55,4 +59,45 @@ QImage AssetContext::saturn(QSize canvas, QPointF centre, double radius, double 
         return blank(canvas);
     }
     return image;
+}
+
+QString AssetContext::translate(const char *context, const char *dutch, const char *key)
+{
+    return translated(QString::fromUtf8(context), QString::fromUtf8(dutch), QString::fromUtf8(key));
+}
+
+QString AssetContext::translated(const QString &context, const QString &dutch, const QString &key)
+{
+    m_hasWords = true;
+    bool found = false;
+    const QString written = m_language ? Translations::lookUp(m_language->pictures.get(), context, dutch, key, &found)
+                                       : dutch;
+    const bool known = std::any_of(m_labels.cbegin(), m_labels.cend(), [&](const Label &l) {
+        return l.context == context && l.dutch == dutch && l.written == written;
+    });
+    if (!known)
+        m_labels.append({context, dutch, written, found});
+    return written;
+}
+
+void AssetContext::label(QPainter &p, const QString &text, QPointF at, double pixelSize, const QColor &color,
+                         bool bold, Qt::Alignment align, const QRectF &room)
+{
+    placed(text, PainterKit::text(p, text, at, pixelSize, color, bold, align), room);
+}
+
+void AssetContext::placed(const QString &text, const QRectF &box, const QRectF &room, bool alone)
+{
+    m_room.place({text, box, room, alone});
+}
+
+const QTranslator *AssetContext::wordList()
+{
+    m_hasWords = true;
+    return m_language ? m_language->wordList.get() : nullptr;
+}
+
+QLocale AssetContext::locale() const
+{
+    return m_language ? m_language->locale : QLocale(QLocale::Dutch, QLocale::Belgium);
 }

@@ -9,27 +9,33 @@
 
 namespace {
 
-const int columns = 8;
-const int rows = 6;
-const QSize thumb(220, 165);
 const int caption = 20;
 
 } // namespace
 
-int ContactSheet::write(const QString &distDir, const QString &outDir, QString *error)
+int ContactSheet::write(const QString &distDir, const QString &outDir, QString *error, const QString &language)
 {
+    // A language's sheets pair each of its pictures (left) with the Dutch one (right).
+    const bool pairs = !language.isEmpty();
+    const int columns = pairs ? 4 : 8;
+    const int rows = pairs ? 5 : 6;
+    const QSize thumb = pairs ? QSize(400, 300) : QSize(220, 165);
+    const QString listed = pairs ? distDir + QLatin1Char('/') + language : distDir;
     QStringList files;
     for (const QString &folder : {QStringLiteral("Beeld"), QStringLiteral("Beeld2"), QStringLiteral("Beeld3"),
                                   QStringLiteral("Beeld4"), QStringLiteral("Beeld5")}) {
-        QDir dir(distDir + QLatin1Char('/') + folder);
+        QDir dir(listed + QLatin1Char('/') + folder);
         const QStringList names = dir.entryList({QStringLiteral("*.jpg"), QStringLiteral("*.gif"),
                                                  QStringLiteral("*.bmp")},
                                                 QDir::Files, QDir::Name);
-        for (const QString &name : names)
+        for (const QString &name : names) {
+            if (pairs)
+                files.append(language + QLatin1Char('/') + folder + QLatin1Char('/') + name);
             files.append(folder + QLatin1Char('/') + name);
+        }
     }
     if (files.isEmpty()) {
-        *error = QStringLiteral("no pictures in %1").arg(distDir);
+        *error = QStringLiteral("no pictures in %1").arg(listed);
         return -1;
     }
     if (!QDir().mkpath(outDir)) {

@@ -3,14 +3,15 @@
 #include "assetcontext.h"
 #include "assetwriter.h"
 #include "catalogue.h"
-#include "pictures/bodytable.h"
+#include "filemaker.h"
+#include "labelrecord.h"
 #include "pictures/globerenderer.h"
-#include "pictures/painterkit.h"
 #include "pictures/maplibrary.h"
 #include "recipebook.h"
 #include "stampfile.h"
 #include "pictures/starfield.h"
 #include "pictures/xplanetrunner.h"
+#include "translations.h"
 
 #include "assetgen_sourcehash.h"
 
@@ -18,47 +19,22 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMap>
 #include <QMutex>
-#include <QPainter>
-#include <QPainterPath>
 #include <QThreadPool>
+#include <memory>
 #include <cstdio>
 
 namespace {
 
-// Writes the captions and marks the body table lists for this file on every frame: white
-// letters ringed with black, so that they read over space, the Sun or a planet alike.
-void writeCaptions(const QString &path, Artifact &artifact)
-{
-    const QList<BodyTable::Caption> captions = BodyTable::captionsOf(path);
-    for (QImage &frame : artifact.frames) {
-        if (captions.isEmpty() || frame.isNull())
-            return;
-        if (frame.format() != QImage::Format_ARGB32_Premultiplied && frame.format() != QImage::Format_ARGB32
-            && frame.format() != QImage::Format_RGB32)
-            frame = frame.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        QPainter p(&frame);
-        p.setRenderHint(QPainter::Antialiasing);
-        for (const BodyTable::Caption &caption : captions) {
-            const double pixels = caption.height * frame.height();
-            const QFont font = PainterKit::font(pixels, true);
-            const QFontMetricsF metrics(font);
-            const QStringList lines = caption.text.split(QLatin1Char('\n'));
-            QPainterPath path;
-            for (int i = 0; i < lines.size(); ++i) {
-                const double y = caption.at.y() * frame.height() + (i - (lines.size() - 1) / 2.0) * pixels * 1.15;
-                const double x = caption.at.x() * frame.width() - metrics.horizontalAdvance(lines[i]) / 2;
-                path.addText(QPointF(x, y + (metrics.ascent() - metrics.descent()) / 2), font, lines[i]);
-            }
-            p.setPen(QPen(QColor(0, 0, 0), std::max(2.0, pixels * 0.14), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-            p.setBrush(Qt::NoBrush);
-            p.drawPath(path);
-            p.setPen(Qt::NoPen);
-            p.setBrush(QColor(255, 255, 255));
-            p.drawPath(path);
-        }
-    }
-}
+// A file whose languages are being made: what they came to so far.
+struct Pending {
+    QMutex mutex;
+    int left = 0;
+    QStringList errors;
+    QStringList notes;
+    QMap<QString, LabelRecord::Version> versions;
+};
 
 } // namespace
 
@@ -85,10 +61,33 @@ int Generator::run(const Options &options)
             return 1;
         }
     }
+    Translations translations;
+    if (!options.translations.isEmpty() && !translations.load(options.translations, &error)) {
+        std::fprintf(stderr, "assetgen: %s\n", qPrintable(error));
+        return 1;
+    }
+    // A file with words changes with the languages too: its stamp then holds this print.
+    QCryptographicHash languagePrint(QCryptographicHash::Sha1);
+    for (const Translations::Language &language : translations.languages())
+        languagePrint.addData(language.fingerprint);
+    const QByteArray languages = languagePrint.result();
     QDir().mkpath(options.distDir);
     QDir().mkpath(options.workDir);
     StampFile stamp(options.distDir + QStringLiteral("/.assetgen-stamp"));
     stamp.load();
+    LabelRecord record(options.distDir + QStringLiteral("/.assetgen-labels.json"));
+    record.load();
+    const auto withWords = [&](const QString &print) {
+        return QString::fromLatin1(QCryptographicHash::hash(print.toLatin1() + languages, QCryptographicHash::Sha1).toHex());
+    };
+    // Every language version the record says was written is still there.
+    const auto versionsThere = [&](const QString &path) {
+        const QMap<QString, LabelRecord::Version> versions = record.files().value(path);
+        for (auto v = versions.cbegin(); v != versions.cend(); ++v)
+            if (v.value().own && !QFile::exists(options.distDir + QLatin1Char('/') + v.key() + QLatin1Char('/') + path))
+                return false;
+        return true;
+    };
 
     QList<AssetRequest> todo;
     QHash<QString, QString> prints;
@@ -110,8 +109,10 @@ int Generator::run(const Options &options)
             wanted = wanted || request.path.startsWith(prefix);
         if (!wanted)
             continue;
-        const bool current = stamp.fingerprint(request.path) == print
-                             && QFile::exists(options.distDir + QLatin1Char('/') + request.path);
+        const QString made = stamp.fingerprint(request.path);
+        const bool current = (made == print || made == withWords(print))
+                             && QFile::exists(options.distDir + QLatin1Char('/') + request.path)
+                             && versionsThere(request.path);
         if (options.force || !options.only.isEmpty() || !current)
             todo.append(request);
     }
@@ -131,29 +132,70 @@ int Generator::run(const Options &options)
     });
     QMutex mutex;
     int failures = 0, done = 0;
+    // Records what a file came to, once its Dutch and all its languages are made.
+    const auto finish = [&](const AssetRequest &request, const QString &error, QStringList notes, bool words,
+                            const QMap<QString, LabelRecord::Version> &versions) {
+        QMutexLocker lock(&mutex);
+        ++done;
+        notes.sort();
+        for (const QString &note : std::as_const(notes))
+            std::fprintf(stderr, "assetgen: %s: %s\n", qPrintable(request.path), qPrintable(note));
+        record.remove(request.path);
+        if (!error.isEmpty()) {
+            ++failures;
+            stamp.remove(request.path);
+            std::fprintf(stderr, "assetgen: %s: %s\n", qPrintable(request.path), qPrintable(error));
+            return;
+        }
+        const QString print = prints.value(request.path);
+        stamp.set(request.path, words ? withWords(print) : print);
+        for (auto v = versions.cbegin(); v != versions.cend(); ++v)
+            record.set(request.path, v.key(), v.value());
+    };
     QThreadPool pool;
     for (const AssetRequest &request : std::as_const(todo)) {
         pool.start([&, request] {
-            AssetContext context(globes, stars, maps);
-            Artifact artifact = (*book.find(request.recipe))(request, context);
-            if (artifact.error.isEmpty())
-                writeCaptions(request.path, artifact);
-            QString why = artifact.error.isEmpty() ? context.error() : artifact.error;
-            if (why.isEmpty())
-                AssetWriter::write(options.distDir + QLatin1Char('/') + request.path, artifact, &why);
-            QMutexLocker lock(&mutex);
-            ++done;
-            if (!why.isEmpty()) {
-                ++failures;
-                stamp.remove(request.path);
-                std::fprintf(stderr, "assetgen: %s: %s\n", qPrintable(request.path), qPrintable(why));
-            } else {
-                stamp.set(request.path, prints.value(request.path));
+            auto maker = std::make_shared<FileMaker>(request, *book.find(request.recipe), globes, stars, maps,
+                                                     options.distDir);
+            const QString error = maker->makeDutch();
+            if (!error.isEmpty() || !maker->hasWords() || translations.languages().isEmpty()) {
+                if (error.isEmpty())
+                    for (const Translations::Language &language : translations.languages())
+                        maker->removeLanguage(language.code);
+                finish(request, error, maker->notes(), maker->hasWords(), {});
+                return;
+            }
+            // The languages of a file are made side by side, before the files still waiting.
+            auto pending = std::make_shared<Pending>();
+            pending->left = int(translations.languages().size());
+            pending->notes = maker->notes();
+            for (const Translations::Language &language : translations.languages()) {
+                const Translations::Language *own = &language;
+                pool.start(
+                    [&, request, maker, pending, own] {
+                        LabelRecord::Version version;
+                        QStringList notes;
+                        const QString why = maker->makeLanguage(*own, &version, &notes);
+                        QMutexLocker lock(&pending->mutex);
+                        for (const QString &note : std::as_const(notes))
+                            pending->notes.append(own->code + QStringLiteral(": ") + note);
+                        if (why.isEmpty())
+                            pending->versions.insert(own->code, version);
+                        else
+                            pending->errors.append(own->code + QStringLiteral(": ") + why);
+                        if (--pending->left > 0)
+                            return;
+                        // Every language is tried, so that one build names every label that does not fit.
+                        pending->errors.sort();
+                        finish(request, pending->errors.join(QStringLiteral("; ")), pending->notes, true,
+                               pending->versions);
+                    },
+                    request.integer(QStringLiteral("weight"), 1) + 1);
             }
         });
     }
     pool.waitForDone();
-    if (!stamp.save()) {
+    if (!stamp.save() || !record.save()) {
         std::fprintf(stderr, "assetgen: cannot write the stamp file in %s\n", qPrintable(options.distDir));
         ++failures;
     }

@@ -1,8 +1,8 @@
 // assetgen: makes the pictures, frame sets, globe textures and the sphere mesh of the
 // program into its folder, or draws overview sheets of them.
 //
-//   assetgen [--work DIR] [--catalogue FILE] [--force] [--only PATH]... DISTDIR
-//   assetgen --contact-sheet DISTDIR OUTDIR
+//   assetgen [--work DIR] [--catalogue FILE] [--translations DIR] [--force] [--only PATH]... DISTDIR
+//   assetgen --contact-sheet DISTDIR OUTDIR [LANGUAGE]
 
 #include "contactsheet.h"
 #include "generator.h"
@@ -16,8 +16,9 @@ namespace {
 
 int usage()
 {
-    std::fprintf(stderr, "usage: assetgen [--work DIR] [--catalogue FILE] [--force] [--only PATH]... DISTDIR\n"
-                         "       assetgen --contact-sheet DISTDIR OUTDIR\n");
+    std::fprintf(stderr, "usage: assetgen [--work DIR] [--catalogue FILE] [--translations DIR] [--force] [--only PATH]... "
+                         "DISTDIR\n"
+                         "       assetgen --contact-sheet DISTDIR OUTDIR [LANGUAGE]\n");
     return 2;
 }
 
@@ -38,10 +39,10 @@ int main(int argc, char **argv)
     const QStringList args = app.arguments().mid(1);
 
     if (args.value(0) == QLatin1String("--contact-sheet")) {
-        if (args.size() != 3)
+        if (args.size() != 3 && args.size() != 4)
             return usage();
         QString error;
-        const int sheets = ContactSheet::write(args[1], args[2], &error);
+        const int sheets = ContactSheet::write(args[1], args[2], &error, args.value(3));
         if (sheets < 0) {
             std::fprintf(stderr, "assetgen: %s\n", qPrintable(error));
             return 1;
@@ -54,13 +55,16 @@ int main(int argc, char **argv)
     options.catalogue = QStringLiteral(ASSETGEN_CATALOGUE);
     for (int i = 0; i < args.size(); ++i) {
         const QString &a = args[i];
-        if ((a == QLatin1String("--work") || a == QLatin1String("--catalogue") || a == QLatin1String("--only"))
+        if ((a == QLatin1String("--work") || a == QLatin1String("--catalogue") || a == QLatin1String("--only")
+             || a == QLatin1String("--translations"))
             && i + 1 < args.size()) {
             const QString value = args[++i];
             if (a == QLatin1String("--work"))
                 options.workDir = value;
             else if (a == QLatin1String("--catalogue"))
                 options.catalogue = value;
+            else if (a == QLatin1String("--translations"))
+                options.translations = value;
             else
                 options.only.append(value);
         } else if (a == QLatin1String("--force")) {

@@ -96,7 +96,8 @@ Measure measure(const QJsonObject &style, const QRect &box, const QString &text)
     Measure m;
     m.requiredHeight = label.requiredHeight();
     m.requiredWidth = label.requiredWidth();
-    m.wraps = m.requiredHeight > label.fontMetrics().height() || m.requiredWidth > label.width();
+    // A label that does not wrap is cut off where its text runs past its box.
+    m.wraps = label.wordWrap() && (m.requiredHeight > label.fontMetrics().height() || m.requiredWidth > label.width());
     m.lines = qRound(double(m.requiredHeight) / label.fontMetrics().lineSpacing());
     return m;
 }

@@ -12,7 +12,8 @@ lconvert=${LCONVERT:-$(command -v lconvert || echo "$qt_bin/lconvert")}
 [[ -x "$lupdate" && -x "$lconvert" ]] || { echo "program-pot.sh: lupdate and lconvert are missing (qt6-l10n-tools)" >&2; exit 1; }
 
 # The Qt translation source lies beside src/ while it is made, so that the template's
-# locations read src/<file>:<line>.
+# locations read src/<file>; the line numbers are left out, so that the template changes only
+# when a text does, not whenever a line moves above it.
 ts=$(mktemp "$root/.program-pot.XXXXXX.ts")
 made="$output.made"
 trap 'rm -f "$ts" "$made"' EXIT
@@ -25,6 +26,7 @@ mkdir -p "$(dirname "$output")"
 {
   echo "# KORVALINDE: the texts of the program itself (messages, names for screen readers), to translate."
   echo "# Made from src/ by the build target \`pot\`; translations go into po/LANGUAGE/program.po."
-  "$lconvert" -i "$ts" -of pot -o - | sed '0,/^msgstr ""$/s//msgstr ""\n"Project-Id-Version: korvalinde\\n"/'
+  "$lconvert" -i "$ts" -of pot -o - | sed '0,/^msgstr ""$/s//msgstr ""\n"Project-Id-Version: korvalinde\\n"/' \
+    | sed -E '/^#: /s/:[0-9]+//g'
 } > "$made"
 mv "$made" "$output"

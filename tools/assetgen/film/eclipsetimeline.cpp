@@ -32,24 +32,3 @@ EclipseTimeline::Phase EclipseTimeline::phase(double seconds) const
         return coming ? Phase::UmbraIn : Phase::UmbraOut;
     return Phase::Totality;
 }
-
-QString EclipseTimeline::caption(Phase phase)
-{
-    switch (phase) {
-    case Phase::FullBefore:
-        return QStringLiteral("Volle maan");
-    case Phase::PenumbraIn:
-        return QStringLiteral("De maan schuift in de\nhalfschaduw van de aarde");
-    case Phase::UmbraIn:
-        return QStringLiteral("De kernschaduw schuift\nover de maan");
-    case Phase::Totality:
-        return QStringLiteral("Totale verduistering:\nde maan kleurt koperrood");
-    case Phase::UmbraOut:
-        return QStringLiteral("De maan komt weer\nuit de kernschaduw");
-    case Phase::PenumbraOut:
-        return QStringLiteral("De maan verlaat\nde halfschaduw");
-    case Phase::FullAfter:
-        return QStringLiteral("Weer volle maan");
-    }
-    return {};
-}

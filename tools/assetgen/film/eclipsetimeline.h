@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QPointF>
-#include <QString>
 
 // The course of a lunar eclipse as the film shows it: the Moon holds still in the middle
 // while the Earth's shadow slides over it from left to right (from the east, as seen from
@@ -22,8 +21,6 @@ public:
     // Where the shadow's centre lies from the Moon's centre at that moment.
     QPointF shadowOffset(double seconds) const;
     Phase phase(double seconds) const;
-    // A short caption for a child who follows the film, broken into lines where it reads best.
-    static QString caption(Phase phase);
 
 private:
     double m_seconds;

@@ -8,11 +8,38 @@
 #include "pictures/painterkit.h"
 #include "recipebook.h"
 
+#include <QFontMetricsF>
+#include <QMap>
 #include <QPainter>
 #include <QtMath>
 #include <cmath>
 
 namespace {
+
+using Phase = EclipseTimeline::Phase;
+
+// A short caption for a child who follows the film, in the film's language, broken into
+// lines where it reads best.
+QString caption(AssetContext &ctx, Phase phase)
+{
+    switch (phase) {
+    case Phase::FullBefore:
+        return ctx.translate("lunarfilm", "Volle maan");
+    case Phase::PenumbraIn:
+        return ctx.translate("lunarfilm", "De maan schuift in de\nhalfschaduw van de aarde");
+    case Phase::UmbraIn:
+        return ctx.translate("lunarfilm", "De kernschaduw schuift\nover de maan");
+    case Phase::Totality:
+        return ctx.translate("lunarfilm", "Totale verduistering:\nde maan kleurt koperrood");
+    case Phase::UmbraOut:
+        return ctx.translate("lunarfilm", "De maan komt weer\nuit de kernschaduw");
+    case Phase::PenumbraOut:
+        return ctx.translate("lunarfilm", "De maan verlaat\nde halfschaduw");
+    case Phase::FullAfter:
+        return ctx.translate("lunarfilm", "Weer volle maan");
+    }
+    return {};
+}
 
 double smoothStep(double edge0, double edge1, double x)
 {
@@ -37,6 +64,14 @@ public:
         // Once the Moon's glare has gone, many more stars show.
         m_faintStars = ctx.starSky(size, request.path, 0.35).convertToFormat(QImage::Format_RGB32);
         m_allStars = ctx.starSky(size, request.path, 1.0).convertToFormat(QImage::Format_RGB32);
+        // Each caption must fit its box as it is wrapped there.
+        const QFontMetricsF metrics(captionFont());
+        for (const Phase phase : {Phase::FullBefore, Phase::PenumbraIn, Phase::UmbraIn, Phase::Totality,
+                                  Phase::UmbraOut, Phase::PenumbraOut, Phase::FullAfter}) {
+            const QString text = caption(ctx, phase);
+            m_captions.insert(phase, text);
+            ctx.placed(text, metrics.boundingRect(captionBox(), CaptionFlags, text), captionBox(), true);
+        }
     }
 
     QImage frame(double seconds) const
@@ -47,7 +82,7 @@ public:
         QImage image = sky(darkShare);
         QPainter p(&image);
         p.drawImage(0, 0, shadedMoon(offset, darkShare));
-        caption(p, EclipseTimeline::caption(m_timeline.phase(seconds)));
+        drawCaption(p, m_captions.value(m_timeline.phase(seconds)));
         p.end();
         return image;
     }
@@ -108,17 +143,23 @@ private:
         return moon;
     }
 
-    void caption(QPainter &p, const QString &text) const
+    static constexpr int CaptionFlags = Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextWordWrap;
+    QRectF captionBox() const
     {
         const double h = m_size.height();
-        const QRectF box(m_size.width() * 0.03, h * 0.78, m_size.width() * 0.94, h * 0.21);
-        const int flags = Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextWordWrap;
-        p.setFont(PainterKit::font(h * 0.07, true));
+        return QRectF(m_size.width() * 0.03, h * 0.78, m_size.width() * 0.94, h * 0.21);
+    }
+    QFont captionFont() const { return PainterKit::font(m_size.height() * 0.07, true); }
+
+    void drawCaption(QPainter &p, const QString &text) const
+    {
+        const QRectF box = captionBox();
+        p.setFont(captionFont());
         p.setPen(QColor(0, 0, 0));
         for (const QPointF shift : {QPointF(-1, 0), QPointF(1, 0), QPointF(0, -1), QPointF(0, 1), QPointF(1, 1)})
-            p.drawText(box.translated(shift), flags, text);
+            p.drawText(box.translated(shift), CaptionFlags, text);
         p.setPen(QColor(255, 255, 0));
-        p.drawText(box, flags, text);
+        p.drawText(box, CaptionFlags, text);
     }
 
     QSize m_size;
@@ -128,6 +169,7 @@ private:
     QImage m_moon;
     QImage m_faintStars;
     QImage m_allStars;
+    QMap<Phase, QString> m_captions;
 };
 
 Artifact lunarFilm(const AssetRequest &request, AssetContext &ctx)

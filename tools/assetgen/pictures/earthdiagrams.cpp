@@ -89,7 +89,7 @@ Artifact magnetism(const AssetRequest &request, AssetContext &ctx)
     return Artifact::picture(image);
 }
 
-Artifact atmosphere(const AssetRequest &request, AssetContext &)
+Artifact atmosphere(const AssetRequest &request, AssetContext &ctx)
 {
     const QSize size = request.size(QSize(480, 560));
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
@@ -107,15 +107,19 @@ Artifact atmosphere(const AssetRequest &request, AssetContext &)
         double top; // share of the height from the ground
         QString name;
     };
-    const QList<Layer> layers{{0.18, QStringLiteral("troposfeer")}, {0.42, QStringLiteral("stratosfeer")},
-                              {0.64, QStringLiteral("mesosfeer")}, {0.92, QStringLiteral("thermosfeer")}};
+    const QList<Layer> layers{{0.18, ctx.translate("atmosphere", "troposfeer")},
+                              {0.42, ctx.translate("atmosphere", "stratosfeer")},
+                              {0.64, ctx.translate("atmosphere", "mesosfeer")},
+                              {0.92, ctx.translate("atmosphere", "thermosfeer")}};
     const double ground = h * 0.9;
     double below = ground;
     for (const Layer &l : layers) {
         const double y = ground - (ground - h * 0.03) * l.top;
         p.setPen(QPen(QColor(255, 255, 255, 90), 1.5, Qt::DashLine));
         p.drawLine(QPointF(0, y), QPointF(w, y));
-        PainterKit::text(p, l.name, QPointF(w * 0.04, (y + below) / 2), h * 0.038, labelColor, true, Qt::AlignLeft);
+        // Each name stays inside its own layer.
+        ctx.label(p, l.name, QPointF(w * 0.04, (y + below) / 2), h * 0.038, labelColor, true, Qt::AlignLeft,
+                  QRectF(0, y, w, below - y));
         below = y;
     }
     // What happens where: clouds, the ozone layer, shooting stars, northern lights.
@@ -193,8 +197,10 @@ Artifact greenhouse(const AssetRequest &request, AssetContext &ctx)
     GlobeView sun;
     sun.body = QStringLiteral("sun");
     sun.emissive = true;
-    PainterKit::sunGlow(p, QPointF(w * 0.08, h * 0.08), h * 0.09, 1.0);
-    p.drawImage(0, 0, ctx.globe(sun, image.size(), QPointF(w * 0.08, h * 0.08), h * 0.09));
+    const QPointF sunC(w * 0.08, h * 0.08);
+    const double sunR = h * 0.09;
+    PainterKit::sunGlow(p, sunC, sunR, 1.0);
+    p.drawImage(0, 0, ctx.globe(sun, image.size(), sunC, sunR));
     // Sunlight comes in; the warmed ground gives off heat, which the air sends back down.
     const double groundY = h * 0.75;
     for (int i = 0; i < 3; ++i)
@@ -210,8 +216,11 @@ Artifact greenhouse(const AssetRequest &request, AssetContext &ctx)
             wavyArrow(p, start, QPointF(turn.x() + w * 0.04, h * 0.12), QColor(255, 80, 50));
         }
     }
-    PainterKit::text(p, QStringLiteral("zonlicht"), QPointF(w * 0.3, h * 0.1), h * 0.05, labelColor, true);
-    PainterKit::text(p, QStringLiteral("warmte"), QPointF(w * 0.82, h * 0.9), h * 0.05, QColor(255, 150, 120), true);
+    // The sunlight's name stands between the Sun's bright glow and the rising heat.
+    const double glowEdge = sunC.x() + sunR * 1.15;
+    ctx.label(p, ctx.translate("greenhouse", "zonlicht"), QPointF(w * 0.3, h * 0.1), h * 0.05, labelColor, true,
+              Qt::AlignCenter, QRectF(glowEdge, 0, w * 0.55 - glowEdge, h * 0.16));
+    ctx.label(p, ctx.translate("greenhouse", "warmte"), QPointF(w * 0.82, h * 0.9), h * 0.05, QColor(255, 150, 120), true);
     p.end();
     return Artifact::picture(image);
 }

@@ -276,9 +276,10 @@ void drawGeometry(QPainter &p, QSize band, const QString &kind, AssetContext &ct
         p.setPen(Qt::NoPen);
         p.drawEllipse(tip + QPointF(earthR * 0.06, 0), earthR * 0.3, earthR * 0.3);
         if (kind == QLatin1String("solar")) {
-            PainterKit::text(p, QStringLiteral("zon"), QPointF(w * 0.15, h * 0.92), h * 0.07, Qt::white, true);
-            PainterKit::text(p, QStringLiteral("maan"), moonC + QPointF(0, h * 0.15), h * 0.07, Qt::white, true);
-            PainterKit::text(p, QStringLiteral("aarde"), QPointF(earthC.x() - earthR * 0.2, h * 0.92), h * 0.07, Qt::white, true);
+            ctx.label(p, ctx.translate("eclipsegeometry", "zon"), QPointF(w * 0.15, h * 0.92), h * 0.07, Qt::white, true);
+            ctx.label(p, ctx.translate("eclipsegeometry", "maan"), moonC + QPointF(0, h * 0.15), h * 0.07, Qt::white, true);
+            ctx.label(p, ctx.translate("eclipsegeometry", "aarde"), QPointF(earthC.x() - earthR * 0.2, h * 0.92), h * 0.07,
+                      Qt::white, true);
         }
     }
 }

@@ -2,6 +2,7 @@
 
 #include "rng.h"
 
+#include <QFontMetricsF>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
@@ -152,11 +153,12 @@ QFont PainterKit::font(double pixelSize, bool bold)
     return f;
 }
 
-void PainterKit::text(QPainter &p, const QString &text, QPointF at, double pixelSize, const QColor &color,
-                      bool bold, Qt::Alignment align)
+QRectF PainterKit::text(QPainter &p, const QString &text, QPointF at, double pixelSize, const QColor &color,
+                        bool bold, Qt::Alignment align)
 {
     p.save();
-    p.setFont(font(pixelSize, bold));
+    const QFont letters = font(pixelSize, bold);
+    p.setFont(letters);
     p.setPen(color);
     const QRectF box(at.x() - 1000, at.y() - 500, 2000, 1000);
     QRectF r = box;
@@ -164,8 +166,10 @@ void PainterKit::text(QPainter &p, const QString &text, QPointF at, double pixel
         r = QRectF(at.x(), at.y() - 500, 2000, 1000);
     else if (align & Qt::AlignRight)
         r = QRectF(at.x() - 2000, at.y() - 500, 2000, 1000);
-    p.drawText(r, int((align & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter), text);
+    const int flags = int((align & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter);
+    p.drawText(r, flags, text);
     p.restore();
+    return p.transform().mapRect(QFontMetricsF(letters).boundingRect(r, flags, text));
 }
 
 void PainterKit::sky(QPainter &p, const QRectF &rect, const QColor &top, const QColor &bottom)

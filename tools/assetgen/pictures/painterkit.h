@@ -26,8 +26,9 @@ public:
     // A straight arrow with a filled head.
     static void arrow(QPainter &p, QPointF from, QPointF to, const QColor &color, double width,
                       double head = 0);
-    // Text in Liberation Sans (Arial's metrics), centred on a point unless align says otherwise.
-    static void text(QPainter &p, const QString &text, QPointF at, double pixelSize, const QColor &color,
+    // Text in Liberation Sans (Arial's metrics), centred on a point unless align says otherwise;
+    // returns the box it covers.
+    static QRectF text(QPainter &p, const QString &text, QPointF at, double pixelSize, const QColor &color,
                      bool bold = false, Qt::Alignment align = Qt::AlignCenter);
     static QFont font(double pixelSize, bool bold = false);
     // A vertical colour gradient filling a rectangle.

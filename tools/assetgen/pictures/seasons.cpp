@@ -89,15 +89,15 @@ Artifact season(const AssetRequest &request, AssetContext &ctx)
     double lat = 0, rot = 0;
     QString date;
     switch (month) {
-    case 3: lat = -earthTilt; date = QStringLiteral("21 maart"); break;
-    case 9: lat = earthTilt; date = QStringLiteral("23 september"); break;
-    case 12: rot = -earthTilt; date = QStringLiteral("21 december"); break;
-    default: rot = earthTilt; date = QStringLiteral("21 juni"); break;
+    case 3: lat = -earthTilt; date = ctx.translate("season", "21 maart"); break;
+    case 9: lat = earthTilt; date = ctx.translate("season", "23 september"); break;
+    case 12: rot = -earthTilt; date = ctx.translate("season", "21 december"); break;
+    default: rot = earthTilt; date = ctx.translate("season", "21 juni"); break;
     }
     sunRays(p, w * 0.02, w * 0.22, h * 0.2, h * 0.74, 6);
     globeAt(p, ctx, earthView(lat, rot, 90, 180), c, r);
     axis(p, c, r, poleDirection(rot, lat));
-    PainterKit::text(p, date, QPointF(w / 2, h * 0.92), h * 0.075, QColor(255, 255, 160), true);
+    ctx.label(p, date, QPointF(w / 2, h * 0.92), h * 0.075, QColor(255, 255, 160), true);
     p.end();
     return Artifact::picture(image);
 }
@@ -128,8 +128,8 @@ Artifact sunraysPicture(const AssetRequest &request, AssetContext &ctx)
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(255, 80, 60));
         p.drawEllipse(home, 5, 5);
-        PainterKit::text(p, summer ? QStringLiteral("zomer") : QStringLiteral("winter"), QPointF(w * 0.04, top + h * 0.05),
-                         h * 0.05, QColor(255, 255, 160), true, Qt::AlignLeft);
+        const QString name = summer ? ctx.translate("sunrays", "zomer") : ctx.translate("sunrays", "winter");
+        ctx.label(p, name, QPointF(w * 0.04, top + h * 0.05), h * 0.05, QColor(255, 255, 160), true, Qt::AlignLeft);
         if (panel == 0) {
             p.setPen(QPen(QColor(255, 255, 255, 60), 1));
             p.drawLine(QPointF(0, h * 0.5), QPointF(w, h * 0.5));
@@ -171,14 +171,14 @@ Artifact earthOrbit(const AssetRequest &request, AssetContext &ctx)
     // The axis leans the same way all year: towards the upper left of the picture.
     const double rot = earthTilt;
     const QList<Spot> spots{
-        {sunC + QPointF(ax, 0), h * 0.085, 90, 180, QStringLiteral("21 juni"), QPointF(0, h * 0.14)},
-        {sunC + QPointF(-ax, 0), h * 0.085, 90, 0, QStringLiteral("21 december"), QPointF(0, h * 0.14)},
-        {sunC + QPointF(0, ay), h * 0.10, 130, 90, QStringLiteral("21 maart"), QPointF(w * 0.17, 0)},
-        {sunC + QPointF(0, -ay), h * 0.065, 50, 270, QStringLiteral("23 september"), QPointF(w * 0.17, 0)}};
+        {sunC + QPointF(ax, 0), h * 0.085, 90, 180, ctx.translate("earthorbit", "21 juni"), QPointF(0, h * 0.14)},
+        {sunC + QPointF(-ax, 0), h * 0.085, 90, 0, ctx.translate("earthorbit", "21 december"), QPointF(0, h * 0.14)},
+        {sunC + QPointF(0, ay), h * 0.10, 130, 90, ctx.translate("earthorbit", "21 maart"), QPointF(w * 0.17, 0)},
+        {sunC + QPointF(0, -ay), h * 0.065, 50, 270, ctx.translate("earthorbit", "23 september"), QPointF(w * 0.17, 0)}};
     for (const Spot &s : spots) {
         globeAt(p, ctx, earthView(0, rot, s.phase, s.tilt), s.c, s.r);
         axis(p, s.c, s.r, poleDirection(rot, 0));
-        PainterKit::text(p, s.date, s.c + s.labelOffset, h * 0.042, QColor(255, 255, 180), true);
+        ctx.label(p, s.date, s.c + s.labelOffset, h * 0.042, QColor(255, 255, 180), true);
     }
     p.end();
     return Artifact::picture(image);

@@ -146,7 +146,7 @@ void nucleon(QPainter &p, QPointF c, double r, bool proton)
     PainterKit::ball(p, c, r, proton ? QColor(220, 50, 40) : QColor(170, 170, 180), 135, 0.3);
 }
 
-Artifact fusion(const AssetRequest &request, AssetContext &)
+Artifact fusion(const AssetRequest &request, AssetContext &ctx)
 {
     const QSize size = request.size(QSize(480, 360));
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
@@ -171,9 +171,9 @@ Artifact fusion(const AssetRequest &request, AssetContext &)
         PainterKit::arrow(p, he + QPointF(std::cos(a), std::sin(a)) * r * 2.2, he + QPointF(std::cos(a), std::sin(a)) * r * 4.6,
                           QColor(255, 230, 90), 3, 12);
     }
-    PainterKit::text(p, QStringLiteral("waterstof"), QPointF(w * 0.18, h * 0.9), h * 0.06, labelColor, true);
-    PainterKit::text(p, QStringLiteral("helium"), QPointF(he.x(), h * 0.9), h * 0.06, labelColor, true);
-    PainterKit::text(p, QStringLiteral("energie"), QPointF(w * 0.9, h * 0.12), h * 0.06, QColor(255, 230, 90), true);
+    ctx.label(p, ctx.translate("fusion", "waterstof"), QPointF(w * 0.18, h * 0.9), h * 0.06, labelColor, true);
+    ctx.label(p, ctx.translate("fusion", "helium"), QPointF(he.x(), h * 0.9), h * 0.06, labelColor, true);
+    ctx.label(p, ctx.translate("fusion", "energie"), QPointF(w * 0.9, h * 0.12), h * 0.06, QColor(255, 230, 90), true);
     p.end();
     return Artifact::picture(image);
 }
@@ -228,8 +228,9 @@ Artifact lightTravel(const AssetRequest &request, AssetContext &ctx)
     sunAt(p, ctx, image.size(), QPointF(-w * 0.08, h * 0.5), h * 0.55);
     earthAt(p, ctx, QPointF(w * 0.88, h * 0.5), h * 0.12);
     PainterKit::arrow(p, QPointF(w * 0.22, h * 0.5), QPointF(w * 0.78, h * 0.5), QColor(255, 250, 200), 3, 16);
-    PainterKit::text(p, QStringLiteral("150 miljoen km"), QPointF(w * 0.5, h * 0.38), h * 0.08, labelColor, true);
-    PainterKit::text(p, QStringLiteral("8 minuten"), QPointF(w * 0.5, h * 0.64), h * 0.08, QColor(255, 220, 120), true);
+    ctx.label(p, ctx.translate("lighttravel", "150 miljoen km"), QPointF(w * 0.5, h * 0.38), h * 0.08, labelColor, true);
+    ctx.label(p, ctx.translate("lighttravel", "8 minuten"), QPointF(w * 0.5, h * 0.64), h * 0.08, QColor(255, 220, 120),
+              true);
     p.end();
     return Artifact::picture(image);
 }

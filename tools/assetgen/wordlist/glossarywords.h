@@ -1,17 +1,12 @@
 #pragma once
 
-#include <QByteArray>
-#include <QString>
-
 class RecipeBook;
 
-// The glossary's word list (recipe "wordlist"): the entries of a source text in the
-// repository, "word|meaning" a line in UTF-8, written in the order a child looks words up
-// (alphabetical, ignoring capitals and accents), in Windows-1252 with CR LF line ends.
+// The glossary's word list (recipe "wordlist", see WordListBuilder), made from a source
+// text in the repository. In another language each entry comes from the language's word
+// list catalogue: context "wordlist", the Dutch word as key, the Dutch line as source.
 class GlossaryWords
 {
 public:
     static void addTo(RecipeBook &book);
-    // The file's bytes; empty with *error set when an entry is not fit for the list.
-    static QByteArray build(const QString &sourceText, QString *error);
 };
