@@ -64,6 +64,20 @@ if ((${#missing[@]})); then
   apt_get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
+# The screen reader in the test suite speaks Dutch, as a child's desktop would: the Belgian
+# Dutch locale (from the locales package) is made once.
+if command -v locale-gen >/dev/null && ! locale -a 2>/dev/null | grep -qix 'nl_BE.utf-\?8'; then
+  echo "setup: making the locale nl_BE.UTF-8"
+  sudo_cmd=()
+  [[ $(id -u) -ne 0 ]] && sudo_cmd=(sudo)
+  if grep -q '^# *nl_BE.UTF-8 UTF-8' /etc/locale.gen 2>/dev/null; then
+    "${sudo_cmd[@]}" sed -i 's/^# *\(nl_BE.UTF-8 UTF-8\)/\1/' /etc/locale.gen
+  elif ! grep -q '^nl_BE.UTF-8 UTF-8' /etc/locale.gen 2>/dev/null; then
+    echo 'nl_BE.UTF-8 UTF-8' | "${sudo_cmd[@]}" tee -a /etc/locale.gen >/dev/null
+  fi
+  "${sudo_cmd[@]}" locale-gen
+fi
+
 generator=()
 command -v ninja >/dev/null && generator=(-G Ninja)
 if [[ ! -f build/CMakeCache.txt ]]; then

@@ -1,15 +1,21 @@
 // The last eclipse screen: the solar eclipse animation on the clock, and the lunar eclipse
 // film through a fake player and through the real one.
 
+#include "base/contentstore.h"
 #include "controls/picturebox.h"
 #include "eclipses/eclipsedemoscreen.h"
 #include "eclipses/videofilmplayer.h"
 #include "framework/animationpause.h"
 #include "framework/filmplayer.h"
+#include "eclipsetimeline.h"
 #include "support/testruntime.h"
 
 #include <QApplication>
+#include <QAccessible>
 #include <QBuffer>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QRegularExpression>
 #include <QDir>
 #include <QPointer>
 #include <QPushButton>
@@ -120,6 +126,60 @@ class TestEclipses : public QObject
     Q_OBJECT
 
 private slots:
+    // A screen reader hears that the animation runs, and the film's captions as they appear,
+    // on the picture and the film, which hold the keyboard while they play; then it goes back.
+    void screenReaderFollowsTheShows()
+    {
+        const auto folder = programFolder(20);
+        EclipseRun e(folder->path());
+        e.screen->window()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(e.screen->window()));
+        const auto name = [](QWidget *widget) { return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name); };
+        e.button("cmdTonen")->setFocus(Qt::TabFocusReason);
+        e.screen->clickControl(QStringLiteral("cmdTonen"));
+        QCOMPARE(QApplication::focusWidget(), e.picture());
+        QVERIFY2(name(e.picture()).contains(QStringLiteral("wordt getoond")), qPrintable(name(e.picture())));
+        e.run.clock().advance(30 * 1200);
+        QCOMPARE(QApplication::focusWidget(), e.button("cmdTonen"));
+
+        QWidget *film = e.screen->control(QStringLiteral("MediaPlayer3"));
+        e.button("cmdTonen2")->setFocus(Qt::TabFocusReason);
+        e.screen->clickControl(QStringLiteral("cmdTonen2"));
+        QCOMPARE(QApplication::focusWidget(), film);
+        e.fake->report(FilmPlayer::Playing);
+        QCOMPARE(name(film), QStringLiteral("Volle maan"));
+        e.run.clock().advance(12000);
+        QCOMPARE(name(film), QStringLiteral("Totale verduistering: de maan kleurt koperrood"));
+        e.fake->report(FilmPlayer::Stopped);
+        QCOMPARE(QApplication::focusWidget(), e.button("cmdTonen2"));
+        QVERIFY(!(film->focusPolicy() & Qt::TabFocus));
+    }
+
+    // The captions come when the film shows them: at the stages of the generator's own course
+    // of the eclipse.
+    void filmCaptionsFollowTheFilm()
+    {
+        QFile catalogue(QStringLiteral(KORVALINDE_ASSET_CATALOGUE));
+        QVERIFY(catalogue.open(QIODevice::ReadOnly | QIODevice::Text));
+        const QString line = QString::fromUtf8(catalogue.readAll()).split('\n').filter(QStringLiteral("Beeld2/maan.mpeg")).value(0);
+        const auto number = [&line](const QString &key) {
+            return QRegularExpression(QStringLiteral("\\b%1=([0-9.]+)").arg(key)).match(line).captured(1).toDouble();
+        };
+        const EclipseTimeline timeline(number(QStringLiteral("seconds")), number(QStringLiteral("pause")));
+        QVERIFY(number(QStringLiteral("seconds")) > 0);
+        ContentStore content;
+        const QJsonArray captions = content.screen(ScreenName).json.value("demo").toObject().value("filmCaptions").toArray();
+        QCOMPARE(captions.size(), 7);
+        // One caption for each stage of the eclipse, in their order, each from the frame where
+        // the film's stage begins.
+        for (qsizetype i = 0; i < captions.size(); ++i) {
+            const double at = captions.at(i).toObject().value("at").toInteger() / 1000.0;
+            QCOMPARE(int(timeline.phase(at + 0.02)), int(i));
+            if (i > 0)
+                QCOMPARE(int(timeline.phase(at - 0.04)), int(i - 1));
+        }
+    }
+
     void animationShowsTwentyFramesThenEmpties()
     {
         const auto folder = programFolder(19); // eclips-20.jpg is not there: it is never read

@@ -101,6 +101,24 @@ private slots:
         QCOMPARE(walk(menu, 3, Qt::Key_Backtab), (QStringList{"imgInfo", "opt2", "txtNaam"}));
     }
 
+    void menuItemsAreOneStopForAScreenReader()
+    {
+        Accessibility::setListening(true);
+        const auto quiet = qScopeGuard([] { Accessibility::setListening(false); });
+        QTemporaryDir folder;
+        TestRuntime run(folder.path());
+        Screen *menu = shown(run, "frmMenu");
+        QVERIFY(menu);
+        menu->area()->setFocus(Qt::OtherFocusReason);
+        const QStringList order = walk(menu, 12);
+        for (const QString &item : {"lbl02", "lbl03", "lbl04", "lbl05", "lblQuiz"})
+            QCOMPARE(order.count(item), 1);
+        for (const QString &picture : {"img02", "img03", "img04", "imgQuiz"})
+            QVERIFY2(!order.contains(picture), qPrintable(order.join(' ')));
+        // The picture stays for the mouse.
+        QVERIFY(menu->controlAs<PointerTarget>("img02")->isClickable());
+    }
+
     void menuKeysDoWhatClicksDo()
     {
         QTemporaryDir folder;
@@ -197,7 +215,7 @@ private slots:
         QVERIFY2(!(title->focusPolicy() & Qt::TabFocus), "no Tab stop of its own for a sighted child");
         QCOMPARE(walk(page, 1), QStringList{"imgMuziek"});
         // The window is named after the page in front: its subject and its title line.
-        QCOMPARE(run.navigator().stage().accessibleName(), QStringLiteral("MARS - 2. Baan en rotatie."));
+        QCOMPARE(run.navigator().stage().accessibleName(), QStringLiteral("MARS, 2. Baan en rotatie."));
     }
 
     // While a screen reader listens, a page starts on its whole text, which holds the page
@@ -214,13 +232,14 @@ private slots:
                                                 "Omlooptijd rond de zon: 29,5 jaar."}
                                  << QStringList{"imgMuziek"};
         QTest::newRow("topic menu") << "frmSaturnus3"
-                                    << QStringList{"Klik op het onderdeel", "1. Ontstaan", "2. Baan", "3. Samenstelling", "4. Atmosfeer",
+                                    << QStringList{"Kies met Tab het onderdeel", "1. Ontstaan", "2. Baan", "3. Samenstelling", "4. Atmosfeer",
                                                    "5. Enkele cijfers", "6. Andere", "7. De manen"}
                                     << QStringList{"lbl01", "lbl02", "lbl03", "lbl04", "lbl05", "lbl06", "lbl07"};
         // The counters are read with their units; the globe is read, and is no trap for Shift+Tab.
         QTest::newRow("globe and counters") << "frmSaturnus3b" << QStringList{"2. Baan en rotatie.", "jaar", "dagen", "Draaiende bol van Saturnus"}
                                             << QStringList{"imgMuziek"};
-        QTest::newRow("chooser") << "frmPlaneten1" << QStringList{"De zon links", "Beweeg de muis"}
+        // A screen reader's user hears the keys where the page tells of the mouse.
+        QTest::newRow("chooser") << "frmPlaneten1" << QStringList{"De zon links", "Ga met Tab naar de zon", "Druk op Enter"}
                                  << QStringList{"lbl01", "lbl02", "lbl03", "lbl04", "lbl05", "lbl06", "lbl07", "lbl08", "lbl09", "lbl10"};
     }
 
@@ -248,9 +267,11 @@ private slots:
             at = found + piece.size();
         }
         // Each paragraph and picture of the page is read once (short words recur in longer ones).
-        for (const PageTextItem &item : PageText::of(*page))
-            if (item.text.size() >= 20)
-                QCOMPARE(all.count(PageText::spokenForm(item.text)), 1);
+        for (const PageTextItem &item : PageText::of(*page)) {
+            const QString heard = item.keyboardText.isEmpty() ? item.text : item.keyboardText;
+            if (heard.size() >= 20)
+                QCOMPARE(all.count(PageText::spokenForm(heard)), 1);
+        }
         const QStringList stops = walk(page, firstStops.size());
         QCOMPARE(stops, firstStops);
         for (const QString &stop : walk(page, 40)) {
@@ -282,9 +303,12 @@ private slots:
         QTest::addColumn<QString>("screen");
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("name");
-        QTest::newRow("back to the main menu, as its tool tip says") << "frmKijken4" << "imgVerder" << "TERUG : naar het HOOFDMENU";
-        QTest::newRow("back to a topic menu") << "frmMars3b" << "imgVerder" << "TERUG : naar MARS";
-        QTest::newRow("on to the next page") << "frmMars1" << "imgVerder" << "VERDER : naar MARS";
+        QTest::newRow("back to the main menu, as its tool tip says") << "frmKijken4" << "imgVerder" << "TERUG naar het HOOFDMENU";
+        QTest::newRow("the previous screen that is the main menu") << "frmVerduistering7" << "imgVerder" << "TERUG naar het HOOFDMENU";
+        QTest::newRow("back to a topic menu") << "frmMars3b" << "imgVerder" << "TERUG naar de onderwerpen van MARS";
+        QTest::newRow("back to the chooser") << "frmMars3" << "imgVerder" << "TERUG naar DE NEGEN PLANETEN";
+        QTest::newRow("on to the next page") << "frmMars1" << "imgVerder" << "VERDER naar MARS, inleiding";
+        QTest::newRow("on to a page of the same body and topic") << "frmSaturnus3g2" << "imgVerder" << "VERDER naar SATURNUS, 7. De manen van Saturnus, deel 3";
         QTest::newRow("a menu picture whose tool tip names no place") << "frmMenu" << "img02" << "De zon en de planeten.";
         QTest::newRow("two buttons with one text, each its own name") << "frmVerduistering7" << "cmdTonen2" << "toon de maansverduistering";
     }
@@ -301,6 +325,9 @@ private slots:
         QWidget *button = page->control(control);
         QCOMPARE(QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name), name);
         const QString tooltip = page->definition().control(control)->json.value("tooltip").toString();
+        // One destination: the tool tip, which may say another, is no description beside it.
+        if (tooltip.contains(" : naar "))
+            QVERIFY(!QAccessible::queryAccessibleInterface(button)->text(QAccessible::Description).contains(tooltip.section(" : ", 1)));
         QCOMPARE(button->toolTip(), tooltip);
         // No other control of the page that leads elsewhere has the same name.
         for (QWidget *other : page->area()->findChildren<QWidget *>())
@@ -403,9 +430,9 @@ private slots:
         TestRuntime run(folder.path());
         Screen *page = shown(run, "frmKijken4");
         QVERIFY(page);
-        const QList<std::pair<QString, QString>> row = {{"imgMuziek", "MUZIEK : aan / uit"},
-                                                        {"imgWoordenlijst", "WOORDENLIJST : zoek een woord op"},
-                                                        {"imgVerder", "TERUG : naar het HOOFDMENU"}};
+        const QList<std::pair<QString, QString>> row = {{"imgMuziek", "MUZIEK: aan of uit"},
+                                                        {"imgWoordenlijst", "WOORDENLIJST: zoek een woord op"},
+                                                        {"imgVerder", "TERUG naar het HOOFDMENU"}};
         for (const auto &[control, name] : row) {
             QAccessibleInterface *button = QAccessible::queryAccessibleInterface(page->control(control));
             QVERIFY2(button, qPrintable(control));

@@ -229,6 +229,34 @@ private slots:
         QVERIFY2(!m.lens().isBlank(), "and over the whole screen");
     }
 
+    // The keyboard's user reaches the photo with Tab and moves the lens with the arrow keys,
+    // over the photo and no further; the mouse takes it back.
+    void arrowKeysMoveTheLensOverThePhoto()
+    {
+        Magnifier m;
+        m.screen->window()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m.screen->window()));
+        auto *photo = m.screen->controlAs<PictureBox>("imgForm");
+        QVERIFY(photo->focusPolicy() & Qt::TabFocus);
+        photo->setFocus(Qt::TabFocusReason);
+        const QPoint centre = photo->mapToGlobal(photo->rect().center());
+        QTest::keyClick(photo, Qt::Key_Right);
+        m.run.clock().advance(100);
+        QVERIFY2(!m.lens().isBlank(), "the lens shows the photo");
+        QCOMPARE(m.screen->lens().lastPosition(), centre); // the first key starts in the middle
+        QTest::keyClick(photo, Qt::Key_Right);
+        m.run.clock().advance(100);
+        QCOMPARE(m.screen->lens().lastPosition().y(), centre.y());
+        QVERIFY(m.screen->lens().lastPosition().x() > centre.x());
+        for (int i = 0; i < 40; ++i)
+            QTest::keyClick(photo, Qt::Key_Up);
+        m.run.clock().advance(100);
+        QCOMPARE(m.screen->lens().lastPosition().y(), photo->mapToGlobal(QPoint(0, 0)).y());
+        m.moveOver("imgForm", QPoint(7, 9));
+        m.run.clock().advance(100);
+        QCOMPARE(m.screen->lens().lastPosition(), photo->mapToGlobal(QPoint(7, 9)));
+    }
+
     void lensShowsThePhotoEnlarged()
     {
         Magnifier m;

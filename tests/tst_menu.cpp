@@ -210,6 +210,29 @@ private slots:
         QVERIFY(m.player->calls.isEmpty());
     }
 
+    void soundSwitchSaysItsStateAndKeepsTheKeyboard()
+    {
+        MenuRun m;
+        m.menu->window()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m.menu->window()));
+        const auto state = [&](const QString &control) {
+            QAccessibleInterface *button = QAccessible::queryAccessibleInterface(m.menu->control(control));
+            return std::pair{button->role(), button->state().checkable ? std::optional<bool>(button->state().checked) : std::nullopt};
+        };
+        QCOMPARE(state("imgGeluid"), std::pair(QAccessible::CheckBox, std::optional<bool>(true)));
+        m.menu->control("imgGeluid")->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(m.menu->control("imgGeluid"), Qt::Key_Space);
+        TestRuntime::settle();
+        QCOMPARE(QApplication::focusWidget(), m.menu->control("imgGeluid2"));
+        QCOMPARE(state("imgGeluid2"), std::pair(QAccessible::CheckBox, std::optional<bool>(false)));
+        QTest::keyClick(m.menu->control("imgGeluid2"), Qt::Key_Space);
+        TestRuntime::settle();
+        QCOMPARE(QApplication::focusWidget(), m.menu->control("imgGeluid"));
+        QCOMPARE(state("imgGeluid"), std::pair(QAccessible::CheckBox, std::optional<bool>(true)));
+        // What is shown stays as given.
+        QCOMPARE(m.menu->control("imgGeluid")->toolTip(), QStringLiteral("GELUID : aan / uit"));
+    }
+
     void informationMessage_data()
     {
         QTest::addColumn<QString>("picture");

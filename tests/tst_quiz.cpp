@@ -250,7 +250,7 @@ private slots:
         QCOMPARE(name(q.quiz->control("lblVraag")), q.round().question().text);
         const QStringList answers = q.round().answers();
         for (int i = 0; i < answers.size(); ++i)
-            QCOMPARE(name(q.answer(i)), QStringLiteral("%1.  %2").arg(i + 1).arg(answers[i]));
+            QCOMPARE(name(q.answer(i)), QStringLiteral("%1 %2").arg(i + 1).arg(answers[i]));
         q.answerAll(8);
         QCOMPARE(QApplication::focusWidget(), q.quiz->control("lblResultaat"));
         QCOMPARE(name(q.quiz->control("lblResultaat")), QStringLiteral("Goed gedaan, Ans! Je had 8 van de 10 vragen juist."));

@@ -36,7 +36,7 @@ private slots:
         QWidget *back = screen->control("imgVerder");
         QCOMPARE(back->geometry(), QRect(120, 504, 42, 42));
         QCOMPARE(back->toolTip(), QStringLiteral("TERUG : naar het HOOFDMENU"));
-        QCOMPARE(back->accessibleName(), back->toolTip());
+        QCOMPARE(back->accessibleName(), QStringLiteral("TERUG naar het HOOFDMENU"));
         QCOMPARE(screen->control("Shape2")->geometry(), QRect(16, 496, 201, 57));
         QVERIFY2(qobject_cast<PictureBox *>(back)->hasPicture(), "the chrome buttons have their pictures");
         QCOMPARE(screen->control("imgMuziek")->toolTip(), QStringLiteral("MUZIEK : aan / uit"));

@@ -3,6 +3,7 @@
 #include "controls/listbox.h"
 #include "controls/simplecombo.h"
 #include "controls/textlabel.h"
+#include "framework/accessibility.h"
 #include "framework/pagetext.h"
 #include "glossary/glossaryscreen.h"
 #include "speech/pagereader.h"
@@ -239,6 +240,36 @@ private slots:
         const int spoken = r.engine->spoken.size();
         r.engine->finish();
         QCOMPARE(r.engine->spoken.size(), spoken);
+    }
+
+    // A screen reader's user who tabs on while the page is read hears the new control, not the
+    // rest of the page; without one, the reading goes on as the child tabs.
+    void focusMovingOnStopsTheReadingForAScreenReader_data()
+    {
+        QTest::addColumn<bool>("listening");
+        QTest::newRow("screen reader") << true;
+        QTest::newRow("no screen reader") << false;
+    }
+    void focusMovingOnStopsTheReadingForAScreenReader()
+    {
+        QFETCH(bool, listening);
+        Accessibility::setListening(listening);
+        const auto restore = qScopeGuard([] { Accessibility::setListening(false); });
+        Reading r;
+        QVERIFY(r.open(QStringLiteral("frmMars3d")));
+        r.page->window()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(r.page->window()));
+        QWidget *button = r.page->control(QStringLiteral("imgVoorlezen"));
+        button->setFocus(Qt::TabFocusReason);
+        r.clickRead();
+        QVERIFY(r.reader().isReading());
+        // The reading's own button keeps it going.
+        button->setFocus(Qt::TabFocusReason);
+        QVERIFY(r.reader().isReading());
+        r.page->control(QStringLiteral("imgVerder"))->setFocus(Qt::TabFocusReason);
+        QCOMPARE(r.reader().isReading(), !listening);
+        if (listening)
+            QVERIFY2(r.engine->stops >= 1, "the engine is stopped");
     }
 
     void musicQuietWhileReading_data()

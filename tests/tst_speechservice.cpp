@@ -5,6 +5,7 @@
 #include "controls/textlabel.h"
 #include "speech/pagereader.h"
 #include "speech/qtspeechengine.h"
+#include "speech/speechdchannel.h"
 #include "speech/spokenwords.h"
 #include "support/testruntime.h"
 
@@ -195,6 +196,36 @@ private slots:
         QVERIFY(!reader.isReading());
     }
 
+    // A screen reader speaks through the same service: the program's stop ends the program's
+    // own sentence, and the other client's goes on to its end.
+    void stopLeavesAnotherClientsSpeechBe()
+    {
+        if (!m_skip.isEmpty())
+            QSKIP(qPrintable(QStringLiteral("no speech service for this test: ") + m_skip));
+        const std::unique_ptr<QtSpeechEngine> engine = connected();
+        QVERIFY2(engine, "the connection is handed over");
+        if (!engine->unavailableReason().isEmpty())
+            QSKIP(qPrintable(QStringLiteral("the speech service cannot speak Dutch here: ") + engine->unavailableReason()));
+        const std::unique_ptr<SpeechdChannel> reader = SpeechdChannel::open();
+        QVERIFY2(reader, "a second client reaches the service");
+        QList<std::pair<SpeechdChannel::Event, int>> heard;
+        reader->setHandler(this, [&heard](SpeechdChannel::Event event, int message) { heard.append({event, message}); });
+        SpeechdChannel::Voice dutch{QStringLiteral("nl"), QString(), 0, 0, false};
+        const int message = reader->say(QStringLiteral("Dit is de schermlezer, die een lange zin voorleest, "
+                                                       "over de planeten en hun manen, tot het einde."), dutch);
+        QVERIFY(message >= 0);
+        QVERIFY2(QTest::qWaitFor([&] { return heard.contains({SpeechdChannel::Event::Begun, message}); }, SpeechTimeoutMs),
+                 "the other client speaks");
+        QSignalSpy finished(engine.get(), &SpeechEngine::sentenceFinished);
+        engine->speak(QStringLiteral("Het programma leest voor."));
+        engine->stop();
+        QCOMPARE(engine->state(), SpeechEngine::State::Ready);
+        QVERIFY2(QTest::qWaitFor([&] { return heard.size() >= 2; }, SpeechTimeoutMs), "the other client's sentence ends");
+        QCOMPARE(heard.at(1), std::pair(SpeechdChannel::Event::Ended, message));
+        QTest::qWait(300);
+        QCOMPARE(finished.count(), 0);
+    }
+
     // This test runs under the C locale (see main), as a desktop without a language set does:
     // the engine still reads in a Dutch voice, not in the first voice the service lists.
     void speaksInADutchVoiceWhateverTheDesktopsLanguage()
@@ -282,8 +313,7 @@ private slots:
         QVERIFY(page);
         page->clickControl(QStringLiteral("imgVoorlezen"));
         QVERIFY(reader.isReading());
-        QVERIFY2(QTest::qWaitFor([&] { return serviceOf(*service)->state() == QTextToSpeech::Speaking; }, SpeechTimeoutMs),
-                 "the service speaks the Dutch title");
+        QCOMPARE(service->state(), SpeechEngine::State::Speaking);
         reader.setLanguage(QStringLiteral("fr"));
         QVERIFY(!reader.isReading());
         QCOMPARE(serviceOf(*service)->locale(), QLocale(QLocale::French, QLocale::Belgium));

@@ -20,12 +20,12 @@ struct TextPlaces
 const TextPlaces &screenPlaces()
 {
     static const TextPlaces places{
-        {QStringLiteral("caption"), QStringLiteral("help.title"), QStringLiteral("help.lines.*"),
+        {QStringLiteral("caption"), QStringLiteral("pageName"), QStringLiteral("destinationName"), QStringLiteral("help.title"), QStringLiteral("demo.animationRuns"), QStringLiteral("demo.filmCaptions.*.text"), QStringLiteral("help.lines.*"),
          QStringLiteral("hotspots.*.name"), QStringLiteral("earthRotation.title"), QStringLiteral("earthRotation.westward"),
          QStringLiteral("earthRotation.eastward"), QStringLiteral("moonOrbit.hideCaption"), QStringLiteral("quiz.progress"),
          QStringLiteral("quiz.answer"), QStringLiteral("quiz.praise.*"), QStringLiteral("quiz.wrong"),
          QStringLiteral("quiz.result"), QStringLiteral("quiz.nobody"), QStringLiteral("quiz.returnName"),
-         QStringLiteral("words.**"), QStringLiteral("controls.*.text"), QStringLiteral("controls.*.tooltip"),
+         QStringLiteral("words.**"), QStringLiteral("controls.*.text"), QStringLiteral("controls.*.keyboardText"), QStringLiteral("controls.*.tooltip"),
          QStringLiteral("controls.*.spokenName"), QStringLiteral("controls.*.description"),
          QStringLiteral("controls.*.message.title"), QStringLiteral("controls.*.message.lines.*")},
         {QStringLiteral("controls")}};

@@ -10,7 +10,7 @@ const QStringList CommonKeys = {"name", "type", "rect", "visible", "enabled", "t
 const QMap<QString, QStringList> &typeKeys()
 {
     static const QMap<QString, QStringList> keys = {
-        {"label", {"text", "style", "font", "color", "background", "align", "wrap", "autosize", "border", "halo"}},
+        {"label", {"text", "keyboardText", "style", "font", "color", "background", "align", "wrap", "autosize", "border", "halo"}},
         {"picture", {"file", "root", "image", "stretch", "border", "hotspot", "action", "message", "description", "decorative"}},
         {"shape", {"shape", "fill", "borderColor", "borderWidth", "borderStyle"}},
         {"line", {"from", "to", "width", "color"}},

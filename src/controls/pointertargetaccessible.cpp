@@ -2,6 +2,7 @@
 
 #include "controls/accessibility/displayrect.h"
 #include "controls/accessibility/readwithpage.h"
+#include "controls/accessibility/spokenform.h"
 #include "pointertarget.h"
 
 PointerTargetAccessible::PointerTargetAccessible(PointerTarget *target) : QAccessibleWidget(target) {}
@@ -14,12 +15,12 @@ PointerTarget *PointerTargetAccessible::target() const
 QString PointerTargetAccessible::text(QAccessible::Text kind) const
 {
     if (kind == QAccessible::Name)
-        return target()->spokenName();
+        return Accessibility::spoken(target()->spokenName());
     // Only a description of its own: the tool tip is the name already, or says where the
     // button led before it was named after where it truly leads.
     if (kind == QAccessible::Description) {
         const QString description = target()->accessibleDescription();
-        return description == target()->spokenName() ? QString() : description;
+        return description == target()->spokenName() ? QString() : Accessibility::spoken(description);
     }
     return QAccessibleWidget::text(kind);
 }

@@ -9,6 +9,8 @@
 #include "videofilmplayer.h"
 
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonObject>
 
 namespace {
 const QString AnimationButton = QStringLiteral("cmdTonen");
@@ -17,6 +19,8 @@ const QString AnimationPicture = QStringLiteral("imgPlaneet");
 const QString FilmButton = QStringLiteral("cmdTonen2");
 const QString FilmBox = QStringLiteral("MediaPlayer3");
 const QString FilmWatch = QStringLiteral("Timer1");
+// How often the film's caption is looked up while it plays.
+constexpr int CaptionWatchMs = 200;
 
 // Frames under the program's folder, the film under the current directory.
 const QString FrameFolder = QStringLiteral("\\Beeld2");
@@ -27,8 +31,16 @@ const QString FilmFile = QStringLiteral("\\maan.mpeg");
 } // namespace
 
 EclipseDemoScreen::EclipseDemoScreen(const ScreenDefinition &definition, ScreenContext &context)
-    : Screen(definition, context), m_pause(new AnimationPause(*this, context.clock, {AnimationTimer}))
+    : Screen(definition, context), m_pause(new AnimationPause(*this, context.clock, {AnimationTimer})),
+      m_captionWatch(context.clock.createTimer(this))
 {
+    m_captionWatch->setInterval(CaptionWatchMs);
+    connect(m_captionWatch, &ClockTimer::tick, this, &EclipseDemoScreen::showFilmCaption);
+    // The picture and the film take the keyboard while they play, so that a screen reader
+    // says what is shown; Tab does not stop there otherwise.
+    for (const QString &name : {AnimationPicture, FilmBox})
+        if (QWidget *show = control(name))
+            show->setFocusPolicy(Qt::NoFocus);
 }
 
 EclipseDemoScreen::~EclipseDemoScreen()
@@ -78,6 +90,26 @@ void EclipseDemoScreen::startAnimation()
         return;
     m_animation.rewind();
     animationTimer->setEnabled(true);
+    // A screen reader hears that the animation runs, on the picture, which has the keyboard
+    // while the button waits.
+    if (auto *picture = controlAs<PictureBox>(AnimationPicture)) {
+        picture->setAccessibleName(definition().json.value(QStringLiteral("demo")).toObject().value(QStringLiteral("animationRuns")).toString());
+        if (QWidget *button = control(AnimationButton); button && button->hasFocus()) {
+            picture->setFocusPolicy(Qt::ClickFocus);
+            picture->setFocus(Qt::OtherFocusReason);
+        }
+    }
+}
+
+void EclipseDemoScreen::returnFocus(const QString &button, const QString &from)
+{
+    QWidget *show = control(from);
+    if (!show)
+        return;
+    const bool had = show->hasFocus();
+    show->setFocusPolicy(Qt::NoFocus);
+    if (QWidget *target = control(button); had && target)
+        target->setFocus(Qt::OtherFocusReason);
 }
 
 void EclipseDemoScreen::stepAnimation()
@@ -93,15 +125,23 @@ void EclipseDemoScreen::stepAnimation()
         return;
     }
     timer(AnimationTimer)->setEnabled(false);
-    if (picture)
+    if (picture) {
         picture->clearPicture();
+        picture->setAccessibleName(QString());
+    }
     if (QWidget *button = control(AnimationButton))
         button->setEnabled(true);
+    returnFocus(AnimationButton, AnimationPicture);
 }
 
 void EclipseDemoScreen::playFilm()
 {
     QWidget *button = control(FilmButton);
+    // The film takes the keyboard from its button, and its captions are heard on it.
+    if (QWidget *box = control(FilmBox); box && button && button->hasFocus()) {
+        box->setFocusPolicy(Qt::ClickFocus);
+        box->setFocus(Qt::OtherFocusReason);
+    }
     if (button)
         button->setEnabled(false);
     if (!m_player) {
@@ -118,9 +158,34 @@ void EclipseDemoScreen::filmStateChanged(int state)
 {
     if (isClosed())
         return;
-    if (state == FilmPlayer::Stopped)
+    if (state == FilmPlayer::Playing && !m_captionWatch->isEnabled()) {
+        m_filmStartMs = m_context.clock.elapsedMs();
+        m_captionWatch->setEnabled(true);
+        showFilmCaption();
+    }
+    if (state == FilmPlayer::Stopped) {
+        m_captionWatch->setEnabled(false);
+        if (QWidget *box = control(FilmBox))
+            box->setAccessibleName(QString());
         if (QWidget *button = control(FilmButton))
             button->setEnabled(true);
+        returnFocus(FilmButton, FilmBox);
+    }
+}
+
+void EclipseDemoScreen::showFilmCaption()
+{
+    QWidget *box = control(FilmBox);
+    if (!box)
+        return;
+    // The captions are painted into the film; the definition gives them with the moment each appears.
+    const qint64 at = m_context.clock.elapsedMs() - m_filmStartMs;
+    QString caption;
+    for (const QJsonValue &entry : definition().json.value(QStringLiteral("demo")).toObject().value(QStringLiteral("filmCaptions")).toArray())
+        if (entry.toObject().value(QStringLiteral("at")).toInteger() <= at)
+            caption = entry.toObject().value(QStringLiteral("text")).toString();
+    if (caption != box->accessibleName())
+        box->setAccessibleName(caption);
 }
 
 void EclipseDemoScreen::filmFailed(const QString &path)
@@ -128,8 +193,10 @@ void EclipseDemoScreen::filmFailed(const QString &path)
     if (isClosed())
         return;
     // The button comes back before the message, which waits for the child's click.
+    m_captionWatch->setEnabled(false);
     if (QWidget *button = control(FilmButton))
         button->setEnabled(true);
+    returnFocus(FilmButton, FilmBox);
     m_context.messages.show(Messages::Icon::Error, QString(),
                             Messages::joinLines({tr("De film over de maansverduistering kan niet afgespeeld worden:"),
                                                  QFileInfo(path).absoluteFilePath(), QString(),

@@ -33,8 +33,14 @@ private:
     void playFilm();
     void filmStateChanged(int state);
     void filmFailed(const QString &path);
+    // The film's caption of this moment, as a screen reader hears it on the film.
+    void showFilmCaption();
+    // The keyboard goes back to a button that is usable again, where it had left it for the show.
+    void returnFocus(const QString &button, const QString &from);
 
     EclipseAnimation m_animation;
     AnimationPause *m_pause; // the animation stops while unseen
     std::unique_ptr<FilmPlayer> m_player;
+    ClockTimer *m_captionWatch = nullptr; // follows the film's captions while it plays
+    qint64 m_filmStartMs = 0;
 };

@@ -7,12 +7,14 @@
 #include "pointersource.h"
 
 #include <memory>
+#include <optional>
 
 class LensView;
 
 // A body's magnifier: while the pointer moves over the photo, the lens at the top right
 // shows the part of the display around the pointer enlarged. The lens follows the pointer
-// on its timer, not on every pointer move, and only when the pointer has moved.
+// on its timer, not on every pointer move, and only when the pointer has moved. With the
+// photo chosen by Tab, the arrow keys move the lens over it instead of the pointer.
 class MagnifierScreen : public Screen
 {
     Q_OBJECT
@@ -31,15 +33,20 @@ protected:
     void pointerMoved(const QString &control, QPoint position) override;
     void timerTicked(const QString &timer) override;
     void help() override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void languageChanged() override { m_help = HelpMessage(definition()); }
 
 private:
     void setShowing(bool showing);
     void paintLens(QPoint pointer);
+    // Moves the keys' place over the photo by a step in a direction; false for another key.
+    bool moveByKey(int key);
+    QPoint lensPlace() const;
 
     MagnifierLens m_lens;
     std::unique_ptr<PointerSource> m_pointer;
     LensView *m_lensView = nullptr;
+    std::optional<QPoint> m_keyPlace; // where the keys put the lens, in the photo's pixels
     HelpMessage m_help;
     AnimationPause *m_pause; // the lens stops following while unseen
 };

@@ -5,12 +5,18 @@
 #include "controls/accessibility/pageaccessible.h"
 #include "controls/accessibility/pagetextaccessible.h"
 #include "controls/accessibility/pagetextview.h"
+#include "controls/accessibility/spokenform.h"
 #include "controls/accessibility/textboxaccessible.h"
 #include "controls/framebox.h"
+#include "pagetext.h"
 #include "screen.h"
 #include "stage.h"
 
 #include <QAbstractButton>
+#include <QGuiApplication>
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
 #include <QLineEdit>
 #include <QListView>
 #include <QPlainTextEdit>
@@ -45,6 +51,20 @@ QAccessibleInterface *accessibleFactory(const QString &className, QObject *objec
 
 bool s_listening = false;
 
+// Events go to the desktop's bridge as Qt would send them, but a text box's caret is not
+// reported while the box lacks the keyboard: a text set just before the focus moves there
+// (the glossary's meaning) would reach a screen reader first, which would then take the
+// caret for the focus and move there in silence.
+void sendUpdate(QAccessibleEvent *event)
+{
+    if (event->type() == QAccessible::TextCaretMoved)
+        if (auto *widget = qobject_cast<QWidget *>(event->object()); widget && !widget->hasFocus())
+            return;
+    if (QPlatformIntegration *platform = QGuiApplicationPrivate::platformIntegration())
+        if (QPlatformAccessibility *bridge = platform->accessibility())
+            bridge->notifyAccessibilityUpdate(event);
+}
+
 } // namespace
 
 bool Accessibility::isListening()
@@ -61,6 +81,8 @@ void Accessibility::install()
 {
     static const bool installed = [] {
         QAccessible::installFactory(accessibleFactory);
+        Accessibility::setSpokenForm(&PageText::spokenForm);
+        QAccessible::installUpdateHandler(sendUpdate);
         return true;
     }();
     Q_UNUSED(installed);

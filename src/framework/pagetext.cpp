@@ -21,6 +21,7 @@ QList<PageTextItem> PageText::of(const Screen &screen)
         item.widget = widget;
         if (auto *label = qobject_cast<TextLabel *>(widget)) {
             item.text = label->text().simplified();
+            item.keyboardText = control.json.value(QStringLiteral("keyboardText")).toString().simplified();
             item.kind = control.json.value(QStringLiteral("style")).toString() == QLatin1String("title") ? PageTextItem::Kind::Title
                                                                                                       : PageTextItem::Kind::Paragraph;
         } else if (control.type == QLatin1String("picture") || control.type == QLatin1String("canvas3d")) {
@@ -49,7 +50,7 @@ QString PageText::readingOf(const QList<PageTextItem> &items)
     QString reading;
     for (qsizetype i = 0; i < items.size(); ++i) {
         const PageTextItem &item = items.at(i);
-        reading += spokenForm(item.text);
+        reading += spokenForm(item.keyboardText.isEmpty() ? item.text : item.keyboardText);
         const bool rowEnds = i + 1 == items.size() || items.at(i + 1).row != item.row || item.kind == PageTextItem::Kind::Title;
         if (rowEnds && !reading.isEmpty() && !QStringLiteral(".!?:;").contains(reading.back()))
             reading += QLatin1Char('.');
@@ -100,9 +101,18 @@ QString PageText::nameOf(const ScreenDefinition &definition)
             title = control.json.value(QStringLiteral("text")).toString().simplified();
             break;
         }
+    // A page without a title line has a name of its own ("SATURNUS - inleiding").
+    if (const QString own = definition.json.value(QStringLiteral("pageName")).toString().simplified(); title.isEmpty() && !own.isEmpty())
+        return own;
     if (!subject.isEmpty() && !title.isEmpty())
         return subject + QStringLiteral(" - ") + title;
     if (!title.isEmpty())
         return title;
     return subject.isEmpty() ? definition.caption.simplified() : subject;
+}
+
+QString PageText::destinationOf(const ScreenDefinition &definition)
+{
+    const QString destination = definition.json.value(QStringLiteral("destinationName")).toString().simplified();
+    return destination.isEmpty() ? spokenNameOf(definition) : spokenForm(destination);
 }

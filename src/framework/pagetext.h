@@ -20,6 +20,7 @@ struct PageTextItem
     QString control;          // the control's name in the definition
     QPointer<QWidget> widget; // the control on the page
     int row = 0;              // items of one row (a figure's name and value) share it
+    QString keyboardText;     // what a screen reader reads instead (keys for a mouse's instruction)
 };
 
 namespace PageText {
@@ -30,7 +31,8 @@ QList<PageTextItem> of(const Screen &screen);
 
 // The page as a screen reader reads it, in one text: the items in reading order, those of
 // one row joined ("Diameter: 120 536 km"), each row ended as a sentence so that a heading
-// without a full stop does not run into the next line; " : " is written as ": ".
+// without a full stop does not run into the next line; " : " is written as ": ". A label's
+// instruction for the mouse is read in its form for the keys.
 QString readingOf(const QList<PageTextItem> &items);
 
 // A name or a text in the form a screen reader should say: no blank before a colon, " / "
@@ -47,8 +49,12 @@ void setSpokenWords(QString (*words)(const QString &));
 QString spokenNameOf(const ScreenDefinition &definition);
 
 // A page's name for screen readers: its subject and its defined title line
-// ("MARS - 2. Baan en rotatie."), or whichever of the two it has.
+// ("MARS - 2. Baan en rotatie."), or whichever of the two it has; a page without a title
+// line may have a name of its own (the definition's "pageName": "SATURNUS - inleiding").
 QString nameOf(const ScreenDefinition &definition);
+
+// How a button that leads to the page names it ("het HOOFDMENU", or else its spoken name).
+QString destinationOf(const ScreenDefinition &definition);
 
 // The screen's subject as the window's caption names it ("MARS"), empty for a caption
 // without one.

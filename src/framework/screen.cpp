@@ -146,6 +146,7 @@ void Screen::buildControls()
         connectControl(definition.name, widget);
         nameAfterTarget(definition.name, widget);
     }
+    keepOneStopPerItem();
     // Option buttons form one group per frame (or the screen): with Qt's own grouping the
     // arrow keys would wander from the level's buttons into those of the music frame.
     QHash<QWidget *, QButtonGroup *> optionGroups;
@@ -192,6 +193,30 @@ void Screen::connectControl(const QString &name, QWidget *widget)
     }
 }
 
+void Screen::keepOneStopPerItem()
+{
+    // A picture that leads where a line of text leads (a menu item's picture beside its
+    // words) is the mouse's second way there: a screen reader meets the item once, at its
+    // words. Without one, the framed picture stays a stop for the eye.
+    if (!Accessibility::isListening())
+        return;
+    QHash<QString, QStringList> byTarget;
+    for (const LinkDefinition &link : m_definition->links)
+        if (link.event == LinkDefinition::Event::Click && !link.target.isEmpty())
+            byTarget[link.target].append(link.control);
+    for (const QStringList &controls : std::as_const(byTarget)) {
+        const bool hasWords = std::any_of(controls.cbegin(), controls.cend(), [this](const QString &name) {
+            const auto *label = controlAs<TextLabel>(name);
+            return label && !label->text().trimmed().isEmpty();
+        });
+        if (!hasWords)
+            continue;
+        for (const QString &name : controls)
+            if (auto *picture = controlAs<PictureBox>(name))
+                picture->setFocusPolicy(Qt::NoFocus);
+    }
+}
+
 bool Screen::reactsToClicks(const ControlDefinition &definition) const
 {
     return definition.json.contains(QStringLiteral("action")) || definition.json.contains(QStringLiteral("tooltip"))
@@ -200,22 +225,21 @@ bool Screen::reactsToClicks(const ControlDefinition &definition) const
 
 void Screen::nameAfterTarget(const QString &name, QWidget *widget)
 {
-    // "TERUG : naar het HOOFDMENU" on a button that leads to a topic menu: the tool tip stays
-    // as given, but a screen reader hears where the button really leads.
+    // "TERUG : naar het VORIGE SCHERM" or "VERDER : naar het VOLGENDE SCHERM": the tool tip
+    // stays as given, but a screen reader hears the page the button really leads to.
     const QString tooltip = widget->toolTip();
     //: How a tool tip says where a button leads, from before the colon to the destination,
     //: blanks included, exactly as the screens' tool tips write it ("TERUG : naar het HOOFDMENU").
     const QString leadsTo = tr(" : naar ");
     const qsizetype towards = tooltip.indexOf(leadsTo);
     const QList<const LinkDefinition *> links = m_definition->linksFrom(name, LinkDefinition::Event::Click);
-    if (towards < 0 || links.size() != 1)
+    if (towards < 0 || links.size() != 1 || links.first()->order == LinkDefinition::Order::Close)
         return;
     try {
         const ScreenDefinition &target = m_context.content.screen(links.first()->target);
-        if (target.kind == QLatin1String("menu"))
-            return; // "naar het HOOFDMENU" is right
-        const QString subject = PageText::subjectOf(target.caption);
-        widget->setAccessibleName(tooltip.left(towards) + leadsTo + (subject.isEmpty() ? PageText::nameOf(target) : subject));
+        //: What a screen reader hears between a button's word and the page it leads to
+        //: ("VERDER naar SATURNUS, inleiding"), blanks included.
+        widget->setAccessibleName(tooltip.left(towards) + tr(" naar ") + PageText::destinationOf(target));
     } catch (const DefinitionError &) {
         // The link reports its broken target when it is followed.
     }
@@ -256,7 +280,7 @@ void Screen::makeClickable(const QString &name)
 
 QString Screen::pageName() const
 {
-    return PageText::nameOf(*m_definition);
+    return PageText::spokenNameOf(*m_definition);
 }
 
 PointerTarget *Screen::titleLine() const

@@ -47,7 +47,8 @@ public:
     void makeClickable(const QString &name);
     // Puts every control that takes the focus into reading order for Tab and Shift+Tab.
     void updateFocusOrder();
-    // The page as a screen reader names it: its subject and its title line ("MARS - 2. Baan en rotatie.").
+    // The page as a screen reader names it: its subject and its title line ("MARS, 2. Baan en rotatie."),
+    // as the window is named while the page is in front.
     QString pageName() const;
     // The page's title line, where the keyboard starts; none on pages without one.
     PointerTarget *titleLine() const;
@@ -133,6 +134,7 @@ private:
     void connectControl(const QString &name, QWidget *widget);
     bool reactsToClicks(const ControlDefinition &definition) const;
     void nameAfterTarget(const QString &name, QWidget *widget);
+    void keepOneStopPerItem();
     // The music buttons tell screen readers whether the music plays.
     void showMusicState();
     void placeArea();

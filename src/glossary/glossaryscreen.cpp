@@ -118,8 +118,9 @@ void GlossaryScreen::wordChosen(int row)
     QString meaning = meanings()->entry(row);
     if (meaning.size() > LongestMeaningShown)
         meaning = meaning.first(LongestMeaningShown) + QChar(0x2026);
-    if (auto *box = controlAs<QPlainTextEdit>(MeaningBox))
+    if (auto *box = controlAs<QPlainTextEdit>(MeaningBox)) {
         box->setPlainText(meaning);
+    }
     for (const QString &name : Prompt)
         if (QWidget *label = control(name))
             label->show();
@@ -183,9 +184,8 @@ void GlossaryScreen::showMeaning()
     if (!box)
         return;
     box->show();
-    // The keyboard goes to the meaning, which a screen reader then reads out; Shift+Tab
-    // leads back to the list.
-    box->setAccessibleDescription(box->toPlainText());
+    // The keyboard goes to the meaning, which a screen reader then reads out, once, as the
+    // box's text (no description beside it); Shift+Tab leads back to the list.
     box->setFocusPolicy(Qt::StrongFocus);
     box->setFocus(Qt::OtherFocusReason);
 }

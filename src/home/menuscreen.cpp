@@ -69,6 +69,7 @@ void MenuScreen::loadStep()
     showLanguageButtons();
     if (QWidget *name = control(NameBox))
         name->setFocus();
+    showSoundState();
     if (QWidget *red = control(InfoRed)) {
         red->hide();
         red->setFocusPolicy(Qt::NoFocus);
@@ -235,12 +236,29 @@ void MenuScreen::playChosenTune()
 
 void MenuScreen::swapSoundPictures(bool soundOn)
 {
-    if (QWidget *on = control(SoundOn))
-        on->setVisible(soundOn);
-    if (QWidget *off = control(SoundOff))
-        off->setVisible(!soundOn);
+    auto *on = controlAs<PointerTarget>(SoundOn);
+    auto *off = controlAs<PointerTarget>(SoundOff);
+    const bool hadFocus = (on && on->hasFocus()) || (off && off->hasFocus());
     if (auto *box = controlAs<QLineEdit>(SoundBox))
         box->setText(soundOn ? QStringLiteral("1") : QStringLiteral("0"));
+    showSoundState();
+    if (on)
+        on->setVisible(soundOn);
+    if (off)
+        off->setVisible(!soundOn);
+    // The keyboard stays on the switch, now the other picture, which says the new state.
+    if (PointerTarget *shown = soundOn ? on : off; hadFocus && shown)
+        shown->setFocus(Qt::OtherFocusReason);
+}
+
+void MenuScreen::showSoundState()
+{
+    // Both pictures are one switch for a screen reader: on while the box says "1".
+    const auto *box = controlAs<QLineEdit>(SoundBox);
+    const bool soundOn = !box || SharedState::number(box->text()) != 0;
+    for (const QString &name : {SoundOn, SoundOff})
+        if (auto *picture = controlAs<PointerTarget>(name))
+            picture->setSwitchedOn(soundOn);
 }
 
 void MenuScreen::leave()

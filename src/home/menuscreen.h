@@ -47,6 +47,7 @@ private:
     void openTuneFrame();
     void describeChosenTune();
     void swapSoundPictures(bool soundOn);
+    void showSoundState();
     void leave();
     void showMessageOf(const QString &control);
     void releasePlayer();

@@ -1,7 +1,9 @@
 #include "pagereader.h"
 
 #include "base/clock.h"
+#include "controls/accessibility/pagetextview.h"
 #include "controls/textlabel.h"
+#include "framework/accessibility.h"
 #include "framework/navigator.h"
 #include "framework/pagetext.h"
 #include "framework/readaloudsource.h"
@@ -12,6 +14,7 @@
 
 #include <QCoreApplication>
 #include <QGraphicsOpacityEffect>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QPlainTextEdit>
@@ -263,6 +266,15 @@ void PageReader::finish()
     emit readingChanged(false);
 }
 
+bool PageReader::movesOn(QObject *watched, const QFocusEvent &event) const
+{
+    const Qt::FocusReason reason = event.reason();
+    if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason && reason != Qt::MouseFocusReason && reason != Qt::ShortcutFocusReason)
+        return false;
+    auto *widget = qobject_cast<QWidget *>(watched);
+    return widget && !widget->isWindow() && !m_buttons.contains(widget) && !(m_screen && widget == m_screen->pageText());
+}
+
 Screen *PageReader::frontPageOf(QObject *object) const
 {
     auto *widget = qobject_cast<QWidget *>(object);
@@ -279,6 +291,10 @@ bool PageReader::eventFilter(QObject *watched, QEvent *event)
 {
     // Another page in front, or this one closing, ends the reading.
     if (watched == m_screen && (event->type() == QEvent::Hide || event->type() == QEvent::Close))
+        stop();
+    // With a screen reader, the keyboard going elsewhere (Tab, a click) is the child moving on:
+    // the reading stops rather than talk on about a place the child has left.
+    if (event->type() == QEvent::FocusIn && isReading() && Accessibility::isListening() && movesOn(watched, *static_cast<QFocusEvent *>(event)))
         stop();
     if (event->type() == QEvent::KeyPress) {
         const auto *press = static_cast<QKeyEvent *>(event);

@@ -10,6 +10,7 @@
 #include <memory>
 
 class ClockTimer;
+class QFocusEvent;
 class Screen;
 struct ScreenContext;
 struct SpeechLanguage;
@@ -92,6 +93,8 @@ private:
     void light();
     void finish();
     // The page in front of the widget's window; none when the window holds no page.
+    // Whether a focus change takes the keyboard away from what is read.
+    bool movesOn(QObject *watched, const QFocusEvent &event) const;
     Screen *frontPageOf(QObject *widget) const;
 
     ScreenContext &m_context;

@@ -48,6 +48,9 @@ QtSpeechEngine::Connection QtSpeechEngine::open(const SpeechLanguage &language)
     if (!setsOwnRate(userConfiguration()))
         speech->setRate(ChildRate);
     speech->setVolume(VoiceVolume);
+    connection.channel = SpeechdChannel::open();
+    if (!connection.channel)
+        connection.reason = QT_TR_NOOP("de spraakdienst start niet");
     return connection;
 }
 
@@ -134,6 +137,7 @@ void QtSpeechEngine::reconnect()
         m_reconnecting = false;
         // The old connection talks to a service that has gone; a new one replaces it.
         delete std::exchange(m_speech, nullptr);
+        m_channel.reset();
         adopt(connection);
         emit reconnected();
     });
@@ -148,14 +152,17 @@ void QtSpeechEngine::serviceSilent()
 void QtSpeechEngine::adopt(Connection connection)
 {
     m_speech = connection.speech;
+    m_channel = connection.channel;
     m_reason = connection.reason;
     m_voiceReason = connection.voiceReason;
-    m_awaitingEnd = false;
+    m_awaited = -1;
     m_wasReached = m_wasReached || !m_reason;
     if (m_speech)
         m_speech->setParent(this);
     if (m_speech && !m_reason)
         connect(m_speech, &QTextToSpeech::stateChanged, this, [this](QTextToSpeech::State state) { stateChanged(state); });
+    if (m_channel && !m_reason)
+        m_channel->setHandler(this, [this](SpeechdChannel::Event event, int message) { channelEvent(event, message); });
     // The language may have changed while the connection was being made.
     if (!m_language)
         m_language = connection.language;
@@ -180,11 +187,8 @@ QString QtSpeechEngine::language() const
     return m_language->code;
 }
 
-QtSpeechEngine::~QtSpeechEngine()
-{
-    if (m_speech && m_speech->state() == QTextToSpeech::Speaking)
-        m_speech->stop();
-}
+// The channel, closed with the engine, drops only the program's own sentences.
+QtSpeechEngine::~QtSpeechEngine() = default;
 
 QLocale QtSpeechEngine::dutchLocale(const QList<QLocale> &offered)
 {
@@ -214,38 +218,57 @@ void QtSpeechEngine::speak(const QString &sentence)
 {
     if (!unavailableReason().isEmpty())
         return;
-    m_awaitingEnd = true;
-    m_heardSpeaking = false;
-    m_speech->say(sentence);
+    m_awaited = m_channel->say(sentence, voice());
+    if (m_awaited < 0) {
+        // The service has gone: said after this call, as a failure while speaking is.
+        fail(QT_TR_NOOP("de spraakdienst werkt niet meer"));
+        QMetaObject::invokeMethod(this, &SpeechEngine::failed, Qt::QueuedConnection);
+    }
+}
+
+SpeechdChannel::Voice QtSpeechEngine::voice() const
+{
+    // The voice Qt TextToSpeech has chosen for the language, on the program's own connection.
+    SpeechdChannel::Voice voice;
+    const QStringList languages = m_speech->locale().uiLanguages();
+    voice.language = languages.isEmpty() ? m_speech->locale().bcp47Name() : languages.first();
+    voice.name = m_speech->voice().name();
+    // Qt's scales (rate -1 to 1, volume 0 to 1) on the service's, -100 to 100.
+    voice.rate = qRound(m_speech->rate() * 100);
+    voice.volume = qRound((m_speech->volume() - 0.5) * 200);
+    // A connection left at the normal rate keeps the user's own.
+    voice.setsRate = m_speech->rate() != 0.0;
+    return voice;
 }
 
 void QtSpeechEngine::stop()
 {
-    // The service reports the cut-off sentence as ended as well; that end is no finish.
-    m_awaitingEnd = false;
-    if (m_speech && !m_reason)
-        m_speech->stop();
+    // Only the program's own sentences: a screen reader's speech goes on.
+    m_awaited = -1;
+    if (m_channel && !m_reason)
+        m_channel->cancel();
 }
 
 SpeechEngine::State QtSpeechEngine::state() const
 {
     if (!unavailableReason().isEmpty())
         return State::Unavailable;
-    return m_awaitingEnd ? State::Speaking : State::Ready;
+    return m_awaited >= 0 ? State::Speaking : State::Ready;
+}
+
+void QtSpeechEngine::channelEvent(SpeechdChannel::Event event, int message)
+{
+    // Only the end of the sentence asked for counts, not that of one cut off before it.
+    if (event == SpeechdChannel::Event::Ended && message == m_awaited && !m_reason) {
+        m_awaited = -1;
+        emit sentenceFinished();
+    }
 }
 
 void QtSpeechEngine::stateChanged(int state)
 {
-    if (state == QTextToSpeech::Speaking) {
-        m_heardSpeaking = true;
-    } else if (state == QTextToSpeech::Ready) {
-        // Only the end of the sentence asked for counts, not that of one cut off before it.
-        if (m_awaitingEnd && m_heardSpeaking) {
-            m_awaitingEnd = false;
-            emit sentenceFinished();
-        }
-    } else if (state == QTextToSpeech::Error) {
-        const bool wasSpeaking = m_awaitingEnd;
+    if (state == QTextToSpeech::Error) {
+        const bool wasSpeaking = m_awaited >= 0;
         fail(QT_TR_NOOP("de spraakdienst werkt niet meer"));
         if (wasSpeaking)
             emit failed();
@@ -255,5 +278,5 @@ void QtSpeechEngine::stateChanged(int state)
 void QtSpeechEngine::fail(const char *reason)
 {
     m_reason = reason;
-    m_awaitingEnd = false;
+    m_awaited = -1;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "speechdchannel.h"
 #include "speechengine.h"
 
 #include <QLocale>
@@ -13,7 +14,9 @@ struct SpeechLanguage;
 // Speaks through the desktop's speech service (speech-dispatcher, through Qt TextToSpeech)
 // in the voice of the run's language (Dutch unless told otherwise: Belgian Dutch where the
 // system has one; Belgian French; British English), whatever the desktop's own language, a
-// little slower than usual unless the user has set a speech rate of their own.
+// little slower than usual unless the user has set a speech rate of their own. Qt
+// TextToSpeech finds and sets the voice; the sentences go through a connection of the
+// program's own, so that stopping them leaves a screen reader's speech be.
 class QtSpeechEngine : public SpeechEngine
 {
     Q_OBJECT
@@ -61,6 +64,7 @@ private:
     struct Connection
     {
         QTextToSpeech *speech = nullptr;
+        std::shared_ptr<SpeechdChannel> channel;
         // Why the service cannot be used, and why the language cannot be spoken: Dutch texts
         // that are translated when they are shown, so that they follow a change of language.
         const char *reason = nullptr;
@@ -77,13 +81,15 @@ private:
     void adopt(Connection connection);
     void fail(const char *reason);
     void stateChanged(int state);
+    void channelEvent(SpeechdChannel::Event event, int message);
+    SpeechdChannel::Voice voice() const;
 
     QTextToSpeech *m_speech = nullptr;
+    std::shared_ptr<SpeechdChannel> m_channel;
     const SpeechLanguage *m_language = nullptr;
     const char *m_reason = nullptr;
     const char *m_voiceReason = nullptr;
-    bool m_awaitingEnd = false;
-    bool m_heardSpeaking = false;
+    int m_awaited = -1; // the message whose end is a finished sentence
     bool m_wasReached = false; // the service was reached once, and may be reached again
     bool m_reconnecting = false;
 };

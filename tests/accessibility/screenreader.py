@@ -114,7 +114,9 @@ def expected_texts(page):
             continue
         # Counters and their units change while the page runs.
         if control["type"] == "label" and control.get("text", "").strip() and control.get("style") not in ("counter", "unit"):
-            items.append((simplified(control["text"]), control["rect"], control.get("style") == "title"))
+            # A line that tells of the mouse is heard as told for the keys.
+            heard = control.get("keyboardText") or control["text"]
+            items.append((simplified(heard), control["rect"], control.get("style") == "title"))
         elif control["type"] in ("picture", "canvas3d") and control.get("description"):
             items.append((simplified(control["description"]), control["rect"], False))
     by_top = sorted(items, key=lambda item: (item[1][1], item[1][0]))
@@ -136,8 +138,10 @@ def expected_texts(page):
 
 
 def spoken(text):
-    """A name as the program gives it to a screen reader."""
-    return simplified(text).replace(" :", ":").replace(" / ", " of ")
+    """A name as the program gives it to a screen reader; a leading "2." is a number, not
+    an ordinal."""
+    text = simplified(text).replace(" :", ":").replace(" / ", " of ")
+    return re.sub(r"^(\d{1,2})\.\s+(?=\S)", r"\1 ", text)
 
 
 def anchor(text):
@@ -176,6 +180,7 @@ def focused_name(app):
 def tab_to(app, name, limit=60):
     """Presses Tab until the focus is on the object of that name; the names on the way."""
     visited = []
+    name = spoken(name)
     for _ in range(limit):
         if focused_name(app) == name:
             return visited
@@ -200,7 +205,9 @@ def change_page(app, control_name, target, back_to=None, own_focus=False):
     pump(1.0)
     title = title_of(page)
     subject = subject_of(page)
-    expected_name = subject + " - " + title if subject and title else title or subject
+    written_name = subject + " - " + title if subject and title else title or simplified(page.get("pageName", "")) or subject
+    # The dash is a pause for the ear.
+    expected_name = spoken(written_name.replace(" - ", ", "))
     win = frame(app)
     if win is None or simplified(win.name) != expected_name:
         fail(f"{target}: the window is named {win.name if win else None!r}, not {expected_name!r}")
@@ -223,7 +230,7 @@ def change_page(app, control_name, target, back_to=None, own_focus=False):
     if states.contains(pyatspi.STATE_EDITABLE):
         fail(f"{target}: the page's text is editable")
     pane = text.parent.parent if text.parent is not None else None
-    spoken_name = spoken(expected_name.replace(" - ", ", "))
+    spoken_name = expected_name
     if pane is None or pane.getRole() != pyatspi.ROLE_PANEL or simplified(pane.name or "") != spoken_name:
         fail(f"{target}: the page's text lies in {pane.getRoleName() if pane else None} {pane.name if pane else None!r}, "
              f"not in a pane named {spoken_name!r}")
@@ -336,7 +343,7 @@ def choose_level(app, name):
 def check_glossary(app):
     """The glossary's parts are named, its list and marked word lie where they are drawn,
     and leaving it puts the keyboard back on the glossary button."""
-    if tab_to(app, "WOORDENLIJST : zoek een woord op") is None:
+    if tab_to(app, "WOORDENLIJST: zoek een woord op") is None:
         return
     press(RETURN)
     pump(1.5)
@@ -361,12 +368,40 @@ def check_glossary(app):
         e = entry.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
         if not (box.x <= e.x and e.x + e.width <= box.x + box.width + 1 and box.y <= e.y and e.y + e.height <= box.y + box.height + 1):
             fail(f"the marked word {entry.name!r} at {e.x},{e.y} {e.width}x{e.height} lies outside the list")
-    if tab_to(app, "TERUG : naar het VORIGE SCHERM") is None:
+    # A word looked up, then a second one: each time the keyboard goes to the meaning with a
+    # focus event that no caret event of the box comes before (a screen reader would move there
+    # in silence), and the box holds that word's meaning, read once (no description beside it).
+    with open(os.path.join(DIST, "Data", "woordenlijst.txt"), encoding="cp1252") as file:
+        meaning_of = dict(line.rstrip("\r\n").split("|", 1) for line in file if "|" in line)
+    typed = ""
+    for word in ("atmosfeer", "auteursrecht"):
+        if tab_to(app, "Typ een woord") is None:
+            return
+        for _ in typed:
+            press(0xFF08)  # BackSpace
+        typed = word[:5]
+        for letter in typed:
+            press(ord(letter))
+        events.clear()
+        press(RETURN)
+        pump(1.0)
+        box = focused(app)
+        if box is None or simplified(box.name or "") != "Uitleg":
+            fail(f"looking up {typed!r} puts the keyboard on {box.name if box else None!r}, not on the meaning")
+            return
+        said = [e for e in events if e[2] == "Uitleg"]
+        focus_at = next((i for i, e in enumerate(said) if e[0].startswith("object:state-changed:focused") and e[3] == 1), None)
+        if focus_at is None or any(e[0] == "object:text-caret-moved" for e in said[:focus_at]):
+            fail(f"looking up {typed!r}: the meaning's focus event is missing or comes after its caret event: {said}")
+        text = simplified(box.queryText().getText(0, -1))
+        if text != simplified(meaning_of[word]) or box.description:
+            fail(f"looking up {typed!r}: the meaning reads {text!r}, described as {box.description!r}")
+    if tab_to(app, "TERUG: naar het VORIGE SCHERM") is None:
         return
     press(RETURN)
     pump(1.5)
     back = focused(app)
-    if back is None or simplified(back.name or "") != "WOORDENLIJST : zoek een woord op":
+    if back is None or simplified(back.name or "") != "WOORDENLIJST: zoek een woord op":
         fail(f"after the glossary the keyboard is on {back.name if back else None!r}, not on the glossary button")
     print("glossary checked", flush=True)
 
@@ -392,10 +427,10 @@ def check_quiz(app):
             press(TAB)
             current = focused(app)
             name = simplified(current.name or "") if current is not None else ""
-            if not re.match(r"^\d\. ", name):
+            if not re.match(r"^\d ", name):
                 break
             answers.append(name)
-        if number <= 2 and (not answers or [a.split(".")[0] for a in answers] != [str(i) for i in range(1, len(answers) + 1)]):
+        if number <= 2 and (not answers or [a.split(" ")[0] for a in answers] != [str(i) for i in range(1, len(answers) + 1)]):
             fail(f"question {number}: after the question come the numbered answers, not {answers}")
             return
         events.clear()
@@ -449,7 +484,8 @@ def main():
     program = subprocess.Popen([os.path.join(DIST, "korvalinde")], cwd=DIST, env=environment,
                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     pyatspi.Registry.registerEventListener(on_event, "object:property-change:accessible-name",
-                                           "object:state-changed:focused", "object:state-changed:checked")
+                                           "object:state-changed:focused", "object:state-changed:checked",
+                                           "object:text-caret-moved")
     try:
         app = wait_for(application, 60, "the program on the accessibility bus")
         if app is None:
@@ -459,10 +495,10 @@ def main():
         pump(1.0)
 
         # The name box, a typing line of Qt's own kind, lies where it is drawn, in display pixels.
-        name_box = find(frame(app), pyatspi.ROLE_TEXT, "Mijn naam is :")
+        name_box = find(frame(app), pyatspi.ROLE_TEXT, "Mijn naam is:")
         design = next(c for c in definition("frmMenu")["controls"] if c["name"] == "txtNaam")["rect"]
         if name_box is None:
-            fail("no typing line named 'Mijn naam is :' on the menu")
+            fail("no typing line named 'Mijn naam is:' on the menu")
         else:
             e = name_box.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
             if abs(e.width - round(design[2] / 15) * SCALE) > 2:
@@ -475,15 +511,15 @@ def main():
         # level Mars's introduction leads no deeper.
         if not choose_level(app, "Basisonderwijs"):
             return 1
-        for control_name, target in [("De zon en de planeten.", "frmPlaneten1"), ("MARS", "frmMars1"), ("VERDER : naar MARS", "frmMars2")]:
+        for control_name, target in [("De zon en de planeten.", "frmPlaneten1"), ("MARS", "frmMars1"), ("VERDER naar MARS, inleiding", "frmMars2")]:
             if not change_page(app, control_name, target):
                 return 1
-        deeper = find(frame(app), pyatspi.ROLE_PUSH_BUTTON, "VERDER : naar MARS")
+        deeper = find(frame(app), pyatspi.ROLE_PUSH_BUTTON, "VERDER naar de onderwerpen van MARS")
         if deeper is not None and deeper.getState().contains(pyatspi.STATE_SHOWING):
             fail("the primary level chosen through the accessibility action was not stored: Mars leads deeper")
-        if not change_page(app, "TERUG : naar DE NEGEN PLANETEN", "frmPlaneten1"):
+        if not change_page(app, "TERUG naar DE NEGEN PLANETEN", "frmPlaneten1"):
             return 1
-        if not change_page(app, "TERUG : naar het HOOFDMENU", "frmMenu", back_to="De zon en de planeten."):
+        if not change_page(app, "TERUG naar het HOOFDMENU", "frmMenu", back_to="De zon en de planeten."):
             return 1
         if not choose_level(app, "Secundair Onderwijs"):
             return 1
@@ -492,22 +528,23 @@ def main():
         if not change_page(app, "Wat zie je vanavond?", "frmKijken1b"):
             return 1
         check_tonight(app)
-        for target in ("frmKijken2", "frmKijken3", "frmKijken4"):
-            if not change_page(app, "VERDER : naar KIJKEN NAAR DE (STERREN) HEMEL", target):
+        for target, onward in (("frmKijken2", "planeten door een verrekijker"), ("frmKijken3", "telescopen en sterrenwachten"),
+                               ("frmKijken4", "veilig naar de zon kijken")):
+            if not change_page(app, "VERDER naar KIJKEN NAAR DE (STERREN) HEMEL, " + onward, target):
                 return 1
-        if not change_page(app, "TERUG : naar het HOOFDMENU", "frmMenu", back_to="Wat zie je vanavond?"):
+        if not change_page(app, "TERUG naar het HOOFDMENU", "frmMenu", back_to="Wat zie je vanavond?"):
             return 1
 
         # The path: menu -> chooser -> Mars -> its topic menu -> a topic page -> back.
-        steps = [("De zon en de planeten.", "frmPlaneten1"), ("MARS", "frmMars1"), ("VERDER : naar MARS", "frmMars2"),
-                 ("VERDER : naar MARS", "frmMars3"), ("2. Baan en rotatie.", "frmMars3b")]
+        steps = [("De zon en de planeten.", "frmPlaneten1"), ("MARS", "frmMars1"), ("VERDER naar MARS, inleiding", "frmMars2"),
+                 ("VERDER naar de onderwerpen van MARS", "frmMars3"), ("2. Baan en rotatie.", "frmMars3b")]
         for control_name, target in steps:
             if not change_page(app, control_name, target):
                 return 1
             if target in ("frmPlaneten1", "frmMars3b") and not check_tab_stops(app, target):
                 return 1
         buttons, area = check_extents(app)
-        music = [b for b in buttons if b.name == "MUZIEK : aan / uit"]
+        music = [b for b in buttons if b.name == "MUZIEK: aan of uit"]
         if not music:
             fail("no music button in the chrome row")
         else:
@@ -521,7 +558,7 @@ def main():
                 e = button.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
                 if e.width < 40 or e.x < area.x or e.x + e.width > area.x + area.width + 2:
                     fail(f"button {button.name!r} at {e.x},{e.y} {e.width}x{e.height} lies outside the page {area.x},{area.y} {area.width}x{area.height}")
-        if not change_page(app, "TERUG : naar MARS", "frmMars3"):
+        if not change_page(app, "TERUG naar de onderwerpen van MARS", "frmMars3"):
             return 1
         check_glossary(app)
         check_quiz(app)

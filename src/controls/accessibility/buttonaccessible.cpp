@@ -1,6 +1,7 @@
 #include "buttonaccessible.h"
 
 #include "displayrect.h"
+#include "spokenform.h"
 
 #include <QAbstractButton>
 #include <QRadioButton>
@@ -14,13 +15,13 @@ QAbstractButton *ButtonAccessible::button() const
 
 QString ButtonAccessible::text(QAccessible::Text kind) const
 {
-    if (kind == QAccessible::Name && button()->accessibleName().isEmpty()) {
-        QString text = button()->text();
-        return text.remove(QLatin1Char('&')).simplified();
+    if (kind == QAccessible::Name) {
+        QString text = button()->accessibleName().isEmpty() ? button()->text().remove(QLatin1Char('&')) : button()->accessibleName();
+        return Accessibility::spoken(text.simplified());
     }
     // The tool tip is no second description of a button named after where it leads.
     if (kind == QAccessible::Description)
-        return button()->accessibleDescription();
+        return Accessibility::spoken(button()->accessibleDescription());
     return QAccessibleWidget::text(kind);
 }
 

@@ -1,6 +1,7 @@
 #include "textboxaccessible.h"
 
 #include "displayrect.h"
+#include "spokenform.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -58,6 +59,9 @@ QString TextBoxAccessible::text(QAccessible::Text kind) const
 {
     if (kind == QAccessible::Value)
         return allText();
+    // "Mijn naam is :" is heard as "Mijn naam is:".
+    if (kind == QAccessible::Name)
+        return Accessibility::spoken(QAccessibleWidget::text(kind));
     return QAccessibleWidget::text(kind);
 }
 
