@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 #include <QJsonArray>
+#include <QDir>
+#include <QTemporaryDir>
 #include <QTest>
 
 Q_DECLARE_METATYPE(Language)
@@ -57,6 +59,68 @@ private slots:
         QCOMPARE(codes, QStringList({"nl", "fr", "en"}));
         for (Language language : allLanguages())
             QCOMPARE(languageOfLocale(languageCode(language)), std::optional<Language>(language));
+    }
+
+    // A language comes with its compiled translations alone: German where the build compiled
+    // some, and where it did not, the next preference or Dutch, as for any language not spoken.
+    void addedLanguageFromTheEnvironment_data()
+    {
+        QTest::addColumn<bool>("germanCompiled");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("LANG German") << true << "" << "de_BE.UTF-8" << "de";
+        QTest::newRow("LANG German of Germany") << true << "" << "de_DE.UTF-8" << "de";
+        QTest::newRow("LANGUAGE German first") << true << "de:fr" << "en_GB.UTF-8" << "de";
+        QTest::newRow("C still gives Dutch") << true << "de" << "C.UTF-8" << "nl";
+        QTest::newRow("none compiled: LANG German gives Dutch") << false << "" << "de_BE.UTF-8" << "nl";
+        QTest::newRow("none compiled: LANGUAGE goes on to French") << false << "de:fr" << "de_BE.UTF-8" << "fr";
+    }
+    void addedLanguageFromTheEnvironment()
+    {
+        QFETCH(bool, germanCompiled);
+        QFETCH(QString, language);
+        QFETCH(QString, lang);
+        QFETCH(QString, expected);
+        // Without German: the French catalogues alone.
+        QTemporaryDir frenchOnly;
+        QVERIFY(QDir(frenchOnly.path()).mkdir(QStringLiteral("fr")));
+        const QString root = germanCompiled ? QStringLiteral(KORVALINDE_TEST_TRANSLATIONS) : frenchOnly.path();
+        QCOMPARE(languageCode(languageOfEnvironment({language, {}, {}, lang}, root)), expected);
+    }
+
+    void languagesOfTheCompiledFolders()
+    {
+        QStringList codes;
+        for (Language language : allLanguages(QStringLiteral(KORVALINDE_TEST_TRANSLATIONS)))
+            codes << languageCode(language);
+        QCOMPARE(codes, QStringList({"nl", "fr", "de"}));
+        QCOMPARE(Language::ofCode(u"DE"), Language::ofCode(u"de"));
+        QVERIFY(Language::ofCode(u"de") != Language::Dutch);
+        // A folder that is no language's code is not a language.
+        for (const char *code : {"", "d", "de_BE", "templates1", "dé"})
+            QVERIFY2(!Language::ofCode(QString::fromUtf8(code)), code);
+    }
+
+    // German texts where the catalogues have them, Dutch where they do not: an untranslated
+    // text of a definition and of the program alike.
+    void addedLanguageFallsBackToDutch()
+    {
+        const Language german = *Language::ofCode(u"de");
+        ContentStore content(QStringLiteral(":/content"), QStringLiteral(KORVALINDE_TEST_TRANSLATIONS));
+        content.setLanguage(german);
+        const ScreenDefinition &menu = content.screen(QStringLiteral("frmMenu"));
+        QCOMPARE(menu.caption, QStringLiteral("  KORVALINDE  -  HAUPTMENÜ"));
+        QCOMPARE(menu.control(QStringLiteral("lbl02"))->json.value("text").toString(), QStringLiteral("Die Sonne und die Planeten."));
+        QCOMPARE(menu.control(QStringLiteral("Label4"))->json.value("text").toString(), QStringLiteral("Mijn naam is :"));
+
+        Translations translations(QStringLiteral(KORVALINDE_TEST_TRANSLATIONS));
+        QCOMPARE(translations.install(german), QStringList({"screens", "program"}));
+        QCOMPARE(QCoreApplication::translate("PageReader", "VOORLEZEN : lees deze bladzijde voor"),
+                 QStringLiteral("VORLESEN : lies mir diese Seite vor"));
+        QCOMPARE(QCoreApplication::translate("PageReader", "de spraakdienst is niet bereikbaar"),
+                 QStringLiteral("de spraakdienst is niet bereikbaar"));
+        translations.install(Language::Dutch);
     }
 
     // Dutch installs no catalogue; another language installs its own and takes away those of

@@ -30,6 +30,9 @@ private slots:
         QTest::newRow("French") << "fr" << "6779 kilomètres" << "Sur l'image : ";
         QTest::newRow("English") << "en" << "6779 kilometres" << "In the picture: ";
         QTest::newRow("back to Dutch") << "nl" << "6779 kilometer" << "Op de afbeelding: ";
+        // No table: the voice reads the figure as written. No German program texts here, so
+        // the picture is announced in Dutch rather than not at all.
+        QTest::newRow("a language without rules") << "de" << "6 779 km" << "Op de afbeelding: ";
     }
     void changeStopsTheReadingAndTheNextSpeaksTheNewLanguage()
     {

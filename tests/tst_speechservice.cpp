@@ -20,6 +20,7 @@
 #include <QTextToSpeech>
 #include <QTranslator>
 #include <QtEndian>
+#include <algorithm>
 #include <cmath>
 #include <csignal>
 #include <sys/types.h>
@@ -292,6 +293,26 @@ private slots:
         QVERIFY2(locales.contains(speech->locale()), qPrintable(speech->locale().name()));
         QCOMPARE(speech->voice().name(), voice);
         QCOMPARE(speech->rate(), QtSpeechEngine::ChildRate);
+    }
+
+    // A language the program has no rules for speaks in a voice of its own language, here
+    // espeak-ng's German, when the service offers one.
+    void speaksALanguageWithoutRulesInItsOwnVoice()
+    {
+        if (!m_skip.isEmpty())
+            QSKIP(qPrintable(QStringLiteral("no speech service for this test: ") + m_skip));
+        const std::unique_ptr<QtSpeechEngine> engine = connected(QStringLiteral("nl"));
+        QVERIFY2(engine, "the connection is handed over");
+        QTextToSpeech *speech = serviceOf(*engine);
+        if (!speech || !engine->unavailableReason().isEmpty())
+            QSKIP(qPrintable(QStringLiteral("the speech service cannot speak here: ") + engine->unavailableReason()));
+        const QList<QLocale> offered = speech->availableLocales();
+        if (std::none_of(offered.cbegin(), offered.cend(), [](const QLocale &locale) { return locale.language() == QLocale::German; }))
+            QSKIP("the speech service offers no German voice here");
+        engine->setLanguage(QStringLiteral("de"));
+        QVERIFY2(engine->unavailableReason().isEmpty(), qPrintable(engine->unavailableReason()));
+        QCOMPARE(speech->locale().language(), QLocale::German);
+        QVERIFY(!speech->voice().name().isEmpty());
     }
 
     // A change of language while a sentence is spoken stops it; the next reading is spoken to

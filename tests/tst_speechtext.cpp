@@ -153,8 +153,13 @@ private slots:
                                                                << QStringList{"It is hot.", "'Hot' means over 400 °C."};
         QTest::newRow("en bv. is no English abbreviation") << "en" << "It is big, bv. Titan. Yes."
                                                            << QStringList{"It is big, bv.", "Titan.", "Yes."};
-        QTest::newRow("any other language is Dutch") << "de" << "Grote manen, bv. Titan, hebben lucht. Kleine niet."
-                                                     << QStringList{"Grote manen, bv. Titan, hebben lucht.", "Kleine niet."};
+        QTest::newRow("a language without rules: the common abbreviations")
+            << "de" << "Er ist ca. 5 km groß, sagt Dr. Müller. Titan ist größer, vgl. Seite 2."
+            << QStringList{"Er ist ca. 5 km groß, sagt Dr. Müller.", "Titan ist größer, vgl.", "Seite 2."};
+        QTest::newRow("a language without rules: no Dutch abbreviation") << "de" << "Große Monde, bv. Titan. Ja."
+                                                                         << QStringList{"Große Monde, bv.", "Titan.", "Ja."};
+        QTest::newRow("a code that is no language is Dutch") << "xx" << "Grote manen, bv. Titan, hebben lucht. Kleine niet."
+                                                             << QStringList{"Grote manen, bv. Titan, hebben lucht.", "Kleine niet."};
     }
     void splitsSentencesInTheirLanguage()
     {
@@ -218,7 +223,9 @@ private slots:
                                           << "Large moons, for example Titan, that is cold, approximately 5 centimetres, et cetera";
         QTest::newRow("en titles") << "en" << "Mr. Tombaugh and Dr. Lowell of St. Louis" << "Mister Tombaugh and Doctor Lowell of Saint Louis";
         QTest::newRow("en numbered title") << "en" << "4. Atmosphere, climate and temperature." << "4 Atmosphere, climate and temperature.";
-        QTest::newRow("any other language is Dutch") << "de" << "30 km/s" << "30 kilometer per seconde";
+        QTest::newRow("a language without rules: as written") << "de" << "30 km/s, 20" + nbsp + "000 °C, ± 5 %"
+                                                              << "30 km/s, 20 000 °C, ± 5 %";
+        QTest::newRow("a code that is no language is Dutch") << "xx" << "30 km/s" << "30 kilometer per seconde";
     }
     void speaksSymbolsAndUnitsInTheirLanguage()
     {
@@ -270,6 +277,9 @@ private slots:
         QTest::newRow("British English") << "en" << debian << british;
         QTest::newRow("then any English") << "en" << QList<QLocale>{american} << american;
         QTest::newRow("Dutch") << "nl" << debian << dutch;
+        const QLocale german(QLocale::German, QLocale::Germany);
+        QTest::newRow("a language without rules: its voice") << "de" << QList<QLocale>{dutch, german, british} << german;
+        QTest::newRow("a language without rules: no voice") << "de" << debian << QLocale(QLocale::C);
     }
     void choosesTheVoiceOfTheLanguage()
     {

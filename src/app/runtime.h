@@ -23,7 +23,7 @@ class Runtime
 {
 public:
     Runtime(std::unique_ptr<Clock> clock, std::unique_ptr<Messages> messages, AssetPaths paths,
-            const QString &contentRoot = QStringLiteral(":/content"), const QString &translationsRoot = QStringLiteral(":/i18n"));
+            const QString &contentRoot = QStringLiteral(":/content"), const QString &translationsRoot = compiledTranslations());
     ~Runtime();
 
     // Opens the first screen of every run, the splash screen.

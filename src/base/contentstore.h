@@ -19,7 +19,7 @@ class ContentStore
 public:
     // root is the folder that holds screens/, styles.json, chrome.json and pictures/;
     // translations the one that holds <language>/<part>.qm.
-    explicit ContentStore(QString root = QStringLiteral(":/content"), QString translations = QStringLiteral(":/i18n"));
+    explicit ContentStore(QString root = QStringLiteral(":/content"), QString translations = compiledTranslations());
     ~ContentStore();
 
     // The language of the definitions screen() gives from now on.

@@ -1,35 +1,58 @@
 #include "language.h"
 
+#include <QDir>
 #include <QStringList>
+
+std::optional<Language> Language::ofCode(QStringView code)
+{
+    if (code.size() < 2 || code.size() > qsizetype(MaxCodeLength))
+        return std::nullopt;
+    Language language("");
+    for (qsizetype i = 0; i < code.size(); ++i) {
+        const char16_t c = code.at(i).toLower().unicode();
+        if (c < u'a' || c > u'z')
+            return std::nullopt;
+        language.m_code[std::size_t(i)] = char(c);
+    }
+    return language;
+}
 
 QString languageCode(Language language)
 {
-    switch (language) {
-    case Language::French:
-        return QStringLiteral("fr");
-    case Language::English:
-        return QStringLiteral("en");
-    case Language::Dutch:
-        break;
-    }
-    return QStringLiteral("nl");
+    return language.code();
 }
 
-QList<Language> allLanguages()
+QString compiledTranslations()
 {
-    return {Language::Dutch, Language::French, Language::English};
+    return QStringLiteral(":/i18n");
 }
 
-std::optional<Language> languageOfLocale(QStringView locale)
+QList<Language> allLanguages(const QString &root)
+{
+    QList<Language> compiled;
+    for (const QString &folder : QDir(root).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
+        if (const std::optional<Language> language = Language::ofCode(folder); language && folder == language->code())
+            compiled.append(*language);
+    // The menu's languages in the order of its buttons, then the others.
+    QList<Language> languages{Language::Dutch};
+    for (Language named : {Language::French, Language::English})
+        if (compiled.contains(named))
+            languages.append(named);
+    for (Language language : std::as_const(compiled))
+        if (!languages.contains(language))
+            languages.append(language);
+    return languages;
+}
+
+std::optional<Language> languageOfLocale(QStringView locale, const QString &root)
 {
     // The language is what stands before the territory, the code set and the modifier.
     qsizetype end = 0;
     while (end < locale.size() && locale.at(end).isLetter())
         ++end;
-    const QString code = locale.first(end).toString().toLower();
-    for (Language language : allLanguages())
-        if (code == languageCode(language))
-            return language;
+    const std::optional<Language> language = Language::ofCode(locale.first(end));
+    if (language && allLanguages(root).contains(*language))
+        return language;
     return std::nullopt;
 }
 
@@ -39,7 +62,7 @@ LocaleEnvironment LocaleEnvironment::fromProcess()
             qEnvironmentVariable("LANG")};
 }
 
-Language languageOfEnvironment(const LocaleEnvironment &environment)
+Language languageOfEnvironment(const LocaleEnvironment &environment, const QString &root)
 {
     QString locale;
     for (const QString &setting : {environment.lcAll, environment.lcMessages, environment.lang})
@@ -52,7 +75,7 @@ Language languageOfEnvironment(const LocaleEnvironment &environment)
     if (plain.isEmpty() || plain == QLatin1String("C") || plain == QLatin1String("POSIX"))
         return Language::Dutch;
     for (const QString &preference : environment.language.split(QLatin1Char(':'), Qt::SkipEmptyParts))
-        if (const std::optional<Language> language = languageOfLocale(preference))
+        if (const std::optional<Language> language = languageOfLocale(preference, root))
             return *language;
-    return languageOfLocale(locale).value_or(Language::Dutch);
+    return languageOfLocale(locale, root).value_or(Language::Dutch);
 }

@@ -13,7 +13,7 @@
 class Translations
 {
 public:
-    explicit Translations(QString root = QStringLiteral(":/i18n")) : m_root(std::move(root)) {}
+    explicit Translations(QString root = compiledTranslations()) : m_root(std::move(root)) {}
     ~Translations();
     Translations(const Translations &) = delete;
     Translations &operator=(const Translations &) = delete;

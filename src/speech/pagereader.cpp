@@ -74,6 +74,12 @@ void PageReader::updateButtons()
         prepareButton(button, this);
 }
 
+QString PageReader::picturePrefix() const
+{
+    // A language without data of its own takes the announcement from its translations.
+    return m_language->picturePrefix.isEmpty() ? tr("Op de afbeelding: ") : m_language->picturePrefix;
+}
+
 QString PageReader::unavailableReason() const
 {
     if (!m_engine)
@@ -138,7 +144,7 @@ QList<PageReader::Part> PageReader::partsOf(const Screen &screen) const
                       m_language->spoken(sentence.text)};
             if (item.kind == PageTextItem::Kind::Picture) {
                 if (&sentence == &sentences.first())
-                    part.spoken = m_language->picturePrefix + part.spoken;
+                    part.spoken = picturePrefix() + part.spoken;
                 pictures.append(part);
             } else {
                 texts.append(part);

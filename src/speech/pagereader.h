@@ -74,6 +74,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // How a picture's description is announced in the reading's language.
+    QString picturePrefix() const;
     struct Part
     {
         QPointer<QWidget> widget; // lit (a text) or outlined (a picture) while the part is read

@@ -77,6 +77,8 @@ const char *QtSpeechEngine::noVoice(const SpeechLanguage &language)
         return QT_TR_NOOP("er is geen Franse stem op deze computer");
     if (&language == &SpeechLanguage::english())
         return QT_TR_NOOP("er is geen Engelse stem op deze computer");
+    if (&language != &SpeechLanguage::dutch())
+        return QT_TR_NOOP("er is geen stem in deze taal op deze computer");
     return QT_TR_NOOP("er is geen Nederlandse stem op deze computer");
 }
 

@@ -1,5 +1,8 @@
 #include "speechlanguage.h"
 
+#include <QMutex>
+#include <map>
+
 namespace {
 
 // The words with their back references (\1 to \9) filled in from the match.
@@ -28,12 +31,45 @@ QStringView numberBefore(const QString &text, qsizetype at)
 
 const SpeechLanguage &SpeechLanguage::of(const QString &code)
 {
-    const QString language = code.left(2).toLower();
+    // The language is what stands before a territory or a variant ("fr-be", "de_AT").
+    qsizetype end = 0;
+    while (end < code.size() && code.at(end).isLetter())
+        ++end;
+    const QString language = code.left(end).toLower();
     if (language == QLatin1String("fr"))
         return french();
     if (language == QLatin1String("en"))
         return english();
-    return dutch();
+    if (language == dutch().code || language.size() < 2)
+        return dutch();
+    const QLocale::Language spoken = QLocale::codeToLanguage(language);
+    if (spoken == QLocale::AnyLanguage || spoken == QLocale::C)
+        return dutch();
+    return withoutRules(language, spoken);
+}
+
+const SpeechLanguage &SpeechLanguage::withoutRules(const QString &code, QLocale::Language spoken)
+{
+    // Made once per language and kept, so that a reader may hold on to it; a background
+    // connection may ask for one at the same time.
+    static QMutex mutex;
+    static std::map<QString, SpeechLanguage> languages;
+    const QMutexLocker lock(&mutex);
+    auto [found, added] = languages.try_emplace(code);
+    if (added) {
+        SpeechLanguage &language = found->second;
+        language.code = code;
+        language.language = spoken;
+        // Any voice of the language; the abbreviations that many languages write alike; no
+        // spoken-word table, for the voice reads symbols and units in its own language.
+        language.abbreviations = {
+            QStringLiteral("ca."),  QStringLiteral("cf."),  QStringLiteral("dr."),  QStringLiteral("prof."),
+            QStringLiteral("st."),  QStringLiteral("nr."),  QStringLiteral("max."), QStringLiteral("min."),
+            QStringLiteral("vs."),
+        };
+        language.abbreviationsInAnyCase = true;
+    }
+    return found->second;
 }
 
 bool SpeechLanguage::isAbbreviation(const QString &word) const

@@ -25,7 +25,7 @@ struct SpeechLanguage
         std::function<QString(const QRegularExpressionMatch &)> compute;
     };
 
-    QString code; // "nl", "fr", "en"
+    QString code; // "nl", "fr", "en", "de"
     QLocale::Language language = QLocale::Dutch;
     // The territories whose voices come first, best first; then any voice of the language.
     QList<QLocale::Territory> territories;
@@ -44,11 +44,15 @@ struct SpeechLanguage
     bool (*singular)(QStringView number) = nullptr;
     QList<Rule> rules;
 
-    // The language of the code; Dutch, the program's own, for any other code.
+    // The language of the code: Dutch, French and English with their own data, any other
+    // language without rules of its own; Dutch, the program's own, for a code that is no language.
     static const SpeechLanguage &of(const QString &code);
     static const SpeechLanguage &dutch();
     static const SpeechLanguage &french();
     static const SpeechLanguage &english();
+    // A language the program has no data for: any voice of it, the common abbreviations only,
+    // no spoken-word table and no picture prefix of its own.
+    static const SpeechLanguage &withoutRules(const QString &code, QLocale::Language spoken);
 
     bool isAbbreviation(const QString &word) const;
     // The sentence in the words this language's voice should say.

@@ -14,6 +14,13 @@ QString english(const QString &sentence)
     return SpeechLanguage::english().spoken(sentence);
 }
 
+// A language without a table of its own: the sentence as written, its blanks made plain.
+QString asWritten(const QString &sentence)
+{
+    static const SpeechLanguage withoutTable;
+    return withoutTable.spoken(sentence);
+}
+
 } // namespace
 
 QString SpokenWords::of(const QString &sentence)
@@ -33,5 +40,7 @@ SpokenWords::Table SpokenWords::forLanguage(const QString &language)
         return &french;
     if (&table == &SpeechLanguage::english())
         return &english;
+    if (table.rules.isEmpty())
+        return &asWritten;
     return &of;
 }

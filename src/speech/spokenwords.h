@@ -13,7 +13,7 @@ QString of(const QString &sentence);
 QString of(const QString &sentence, const QString &language);
 
 // The table of a language as a plain function, for PageText::setSpokenWords (the names a
-// screen reader says); Dutch for a language without a table of its own.
+// screen reader says); the sentence as written for a language without a table of its own.
 using Table = QString (*)(const QString &sentence);
 Table forLanguage(const QString &language);
 
