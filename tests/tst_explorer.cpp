@@ -5,6 +5,7 @@
 #include "controls/textlabel.h"
 #include "explorer/chooserscreen.h"
 #include "explorer/topicmenuscreen.h"
+#include "framework/accessibility.h"
 #include "framework/sharedstate.h"
 #include "support/testmain.h"
 #include "support/testruntime.h"
@@ -174,6 +175,30 @@ private slots:
                                           "Klik op de zon of een planeet.\r\nEr wordt vervolgens een nieuw scherm geopend\r\n"
                                           "met informatie over je keuze (de zon of een planeet)."));
         QCOMPARE(run.front(), chooser);
+    }
+
+    void helpTellsTheKeysToAScreenReader_data()
+    {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("key"); // what the keyboard's help names
+        QTest::newRow("chooser") << "frmPlaneten1" << "Enter";
+        QTest::newRow("magnifier") << "frmSaturnus1" << "pijltjestoetsen";
+    }
+    void helpTellsTheKeysToAScreenReader()
+    {
+        QFETCH(QString, screen);
+        QFETCH(QString, key);
+        Run run;
+        Screen *page = run.open(screen);
+        Accessibility::setListening(true);
+        page->clickControl("imgHelp");
+        Accessibility::setListening(false);
+        page->clickControl("imgHelp");
+        QCOMPARE(run.messages().all().size(), 2);
+        const QString listened = run.messages().all().at(0).text;
+        QVERIFY2(listened.contains(key) && listened.contains("Tab") && !listened.contains("muis"), qPrintable(listened));
+        QVERIFY(run.messages().all().at(1).text.contains("Beweeg de muis"));
+        QCOMPARE(run.messages().all().at(0).title, run.messages().all().at(1).title);
     }
 
     void backShowsTheSameMenuWithItsState()
@@ -348,6 +373,8 @@ private slots:
         QTest::newRow("hot spot without photo") << "chooser" << R"("hotspots": {"lbl01": {"name": "x"}})" << "hotspots.lbl01.photo";
         QTest::newRow("help line not a text") << "chooser" << R"("help": {"title": "t", "lines": [1]})" << "help.lines";
         QTest::newRow("help without lines") << "magnifier" << R"("help": {"title": "t"})" << "help.lines";
+        QTest::newRow("keyboard help line not a text") << "magnifier" << R"("help": {"title": "t", "lines": ["a"], "keyboardLines": [1]})"
+                                                       << "help.keyboardLines";
         QTest::newRow("magnifier without its lens") << "magnifier" << "" << "controls";
         QTest::newRow("no highlight") << "topicmenu" << "" << "highlight";
         QTest::newRow("highlight not a colour") << "topicmenu" << R"("highlight": "blue")" << "highlight";

@@ -20,7 +20,7 @@ struct TextPlaces
 const TextPlaces &screenPlaces()
 {
     static const TextPlaces places{
-        {QStringLiteral("caption"), QStringLiteral("pageName"), QStringLiteral("destinationName"), QStringLiteral("help.title"), QStringLiteral("demo.animationRuns"), QStringLiteral("demo.filmCaptions.*.text"), QStringLiteral("help.lines.*"),
+        {QStringLiteral("caption"), QStringLiteral("pageName"), QStringLiteral("destinationName"), QStringLiteral("help.title"), QStringLiteral("demo.animationRuns"), QStringLiteral("demo.filmCaptions.*.text"), QStringLiteral("help.lines.*"), QStringLiteral("help.keyboardLines.*"),
          QStringLiteral("hotspots.*.name"), QStringLiteral("earthRotation.title"), QStringLiteral("earthRotation.westward"),
          QStringLiteral("earthRotation.eastward"), QStringLiteral("moonOrbit.hideCaption"), QStringLiteral("quiz.progress"),
          QStringLiteral("quiz.answer"), QStringLiteral("quiz.praise.*"), QStringLiteral("quiz.wrong"),

@@ -6,7 +6,9 @@ class Messages;
 struct ScreenDefinition;
 
 // The help box of a screen, from its definition:
-// "help": {"title": "...", "lines": ["...", "", "..."]}, shown with an information icon.
+// "help": {"title": "...", "lines": ["...", "", "..."], "keyboardLines": [...]}, shown with an
+// information icon. With a screen reader listening the box tells the keys (keyboardLines) where
+// the lines tell of the mouse.
 class HelpMessage
 {
 public:
@@ -15,11 +17,14 @@ public:
 
     bool isEmpty() const { return m_text.isEmpty(); }
     QString title() const { return m_title; }
-    QString text() const { return m_text; }
+    // The lines the box shows now: the keyboard's where a screen reader listens and the
+    // definition has them.
+    QString text() const;
     // Shows the box and returns when the child has pressed OK; nothing when there is no help.
     void show(Messages &messages) const;
 
 private:
     QString m_title;
     QString m_text;
+    QString m_keyboardText;
 };
