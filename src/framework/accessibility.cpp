@@ -1,5 +1,6 @@
 #include "accessibility.h"
 
+#include "controls/accessibility/announcement.h"
 #include "controls/accessibility/buttonaccessible.h"
 #include "controls/accessibility/listaccessible.h"
 #include "controls/accessibility/pageaccessible.h"
@@ -35,6 +36,8 @@ QAccessibleInterface *accessibleFactory(const QString &className, QObject *objec
         return new TextBoxAccessible(static_cast<QWidget *>(object));
     if (auto *list = qobject_cast<QListView *>(object))
         return new ListAccessible(list);
+    if (auto *announcement = qobject_cast<Announcement *>(object))
+        return new QAccessibleWidget(announcement, QAccessible::Notification);
     // A titled frame groups its options; it is named by its caption where a screen sets it.
     if (auto *frame = qobject_cast<FrameBox *>(object))
         return new PageAccessible(frame, QAccessible::Grouping);
@@ -54,12 +57,16 @@ bool s_listening = false;
 // Events go to the desktop's bridge as Qt would send them, but a text box's caret is not
 // reported while the box lacks the keyboard: a text set just before the focus moves there
 // (the glossary's meaning) would reach a screen reader first, which would then take the
-// caret for the focus and move there in silence.
+// caret for the focus and move there in silence. A list that takes the keyboard passes its focus on to its marked entry, as the desktop's
+// own lists do: a screen reader then says the word under the keyboard, not only the list.
 void sendUpdate(QAccessibleEvent *event)
 {
     if (event->type() == QAccessible::TextCaretMoved)
         if (auto *widget = qobject_cast<QWidget *>(event->object()); widget && !widget->hasFocus())
             return;
+    if (event->type() == QAccessible::Focus && event->child() < 0)
+        if (auto *list = qobject_cast<QListView *>(event->object()); list && list->currentIndex().isValid())
+            event->setChild(list->currentIndex().row());
     if (QPlatformIntegration *platform = QGuiApplicationPrivate::platformIntegration())
         if (QPlatformAccessibility *bridge = platform->accessibility())
             bridge->notifyAccessibilityUpdate(event);

@@ -358,7 +358,14 @@ def check_glossary(app):
     box = words.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
     if abs(box.width - round(design[2] / 15) * SCALE) > 2:
         fail(f"the word list is {box.width} display pixels wide, not {round(design[2] / 15) * SCALE}")
-    if tab_to(app, "Woordenlijst") is None:
+    # The list passes its focus on to its marked entry: Tab stops on that entry.
+    for _ in range(20):
+        there = focused(app)
+        if there is not None and there.getRole() == pyatspi.ROLE_LIST_ITEM and there.parent.name == "Woordenlijst":
+            break
+        press(TAB)
+    else:
+        fail("Tab never reached the word list's marked entry")
         return
     press(0xFF54)  # Down
     entry = focused(app)
@@ -396,6 +403,23 @@ def check_glossary(app):
         text = simplified(box.queryText().getText(0, -1))
         if text != simplified(meaning_of[word]) or box.description:
             fail(f"looking up {typed!r}: the meaning reads {text!r}, described as {box.description!r}")
+    # Tab from the typing line into the list lands on the word the typing marked: the focus
+    # event names that entry, focused and selected, inside the list.
+    if tab_to(app, "Typ een woord") is None:
+        return
+    press(TAB)
+    pump(0.5)
+    entry = focused(app)
+    try:
+        states = entry.getState() if entry is not None else None
+        inside = entry.parent if entry is not None else None
+        if (entry is None or entry.getRole() != pyatspi.ROLE_LIST_ITEM or entry.name != "auteursrecht"
+                or not states.contains(pyatspi.STATE_FOCUSED) or not states.contains(pyatspi.STATE_SELECTED)
+                or inside is None or inside.getRole() != pyatspi.ROLE_LIST or inside.name != "Woordenlijst"):
+            fail(f"Tab into the word list announces {entry.getRoleName() if entry else None} {entry.name if entry else None!r}, "
+                 "not the marked word 'auteursrecht', focused and selected, in the list")
+    except GLib.GError as error:
+        fail(f"the word list's focused entry cannot be read: {error}")
     if tab_to(app, "TERUG: naar het VORIGE SCHERM") is None:
         return
     press(RETURN)

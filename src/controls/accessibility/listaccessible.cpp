@@ -118,6 +118,12 @@ QAccessibleInterface *ListAccessible::childAt(int x, int y) const
     return index.isValid() ? child(index.row()) : nullptr;
 }
 
+QAccessibleInterface *ListAccessible::focusChild() const
+{
+    const QModelIndex current = list() ? list()->currentIndex() : QModelIndex();
+    return list() && list()->hasFocus() && current.isValid() ? child(current.row()) : nullptr;
+}
+
 QRect ListAccessible::rect() const
 {
     return Accessibility::onDisplay(widget());

@@ -19,6 +19,8 @@ public:
     QAccessibleInterface *child(int index) const override;
     int indexOfChild(const QAccessibleInterface *child) const override;
     QAccessibleInterface *childAt(int x, int y) const override;
+    // The marked entry while the list has the keyboard.
+    QAccessibleInterface *focusChild() const override;
     QRect rect() const override;
 
     QListView *list() const;
