@@ -2,6 +2,7 @@
 // film through a fake player and through the real one.
 
 #include "base/contentstore.h"
+#include "controls/accessibility/announcement.h"
 #include "controls/picturebox.h"
 #include "eclipses/eclipsedemoscreen.h"
 #include "eclipses/videofilmplayer.h"
@@ -114,6 +115,22 @@ struct EclipseRun
     FakeFilmPlayer *fake = nullptr;
 };
 
+// The texts of an announcement, each time it appears.
+class ShowWatch : public QObject
+{
+public:
+    explicit ShowWatch(Announcement *announcement) { announcement->installEventFilter(this); }
+    QStringList texts;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show)
+            texts << static_cast<Announcement *>(watched)->text();
+        return false;
+    }
+};
+
 bool hasDisplay()
 {
     return QGuiApplication::platformName() == QLatin1String("xcb");
@@ -146,11 +163,23 @@ private slots:
         e.button("cmdTonen2")->setFocus(Qt::TabFocusReason);
         e.screen->clickControl(QStringLiteral("cmdTonen2"));
         QCOMPARE(QApplication::focusWidget(), film);
+        // Each caption is told once, in the film's order, as a notification that appears, while
+        // the film keeps the keyboard.
+        auto *captions = e.screen->findChild<Announcement *>();
+        QVERIFY(captions);
+        QCOMPARE(QAccessible::queryAccessibleInterface(captions)->role(), QAccessible::Notification);
+        ShowWatch told(captions);
         e.fake->report(FilmPlayer::Playing);
-        QCOMPARE(name(film), QStringLiteral("Volle maan"));
-        e.run.clock().advance(12000);
-        QCOMPARE(name(film), QStringLiteral("Totale verduistering: de maan kleurt koperrood"));
+        QCOMPARE(name(captions), QStringLiteral("Volle maan"));
+        for (int ms = 0; ms < 31000; ms += 100)
+            e.run.clock().advance(100);
+        QCOMPARE(QApplication::focusWidget(), film);
+        QStringList expected;
+        for (const QJsonValue &caption : ContentStore().screen(ScreenName).json.value("demo").toObject().value("filmCaptions").toArray())
+            expected << caption.toObject().value("text").toString();
+        QCOMPARE(told.texts, expected);
         e.fake->report(FilmPlayer::Stopped);
+        QVERIFY2(captions->isHidden(), "the last caption is taken back when the film stops");
         QCOMPARE(QApplication::focusWidget(), e.button("cmdTonen2"));
         QVERIFY(!(film->focusPolicy() & Qt::TabFocus));
     }

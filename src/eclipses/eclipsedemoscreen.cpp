@@ -3,6 +3,7 @@
 #include "base/assetpath.h"
 #include "base/clock.h"
 #include "base/messages.h"
+#include "controls/accessibility/announcement.h"
 #include "controls/picturebox.h"
 #include "framework/filmplayer.h"
 #include "framework/screencontext.h"
@@ -32,7 +33,7 @@ const QString FilmFile = QStringLiteral("\\maan.mpeg");
 
 EclipseDemoScreen::EclipseDemoScreen(const ScreenDefinition &definition, ScreenContext &context)
     : Screen(definition, context), m_pause(new AnimationPause(*this, context.clock, {AnimationTimer})),
-      m_captionWatch(context.clock.createTimer(this))
+      m_captionWatch(context.clock.createTimer(this)), m_captions(new Announcement(this))
 {
     m_captionWatch->setInterval(CaptionWatchMs);
     connect(m_captionWatch, &ClockTimer::tick, this, &EclipseDemoScreen::showFilmCaption);
@@ -165,8 +166,7 @@ void EclipseDemoScreen::filmStateChanged(int state)
     }
     if (state == FilmPlayer::Stopped) {
         m_captionWatch->setEnabled(false);
-        if (QWidget *box = control(FilmBox))
-            box->setAccessibleName(QString());
+        m_captions->announce(QString());
         if (QWidget *button = control(FilmButton))
             button->setEnabled(true);
         returnFocus(FilmButton, FilmBox);
@@ -175,17 +175,17 @@ void EclipseDemoScreen::filmStateChanged(int state)
 
 void EclipseDemoScreen::showFilmCaption()
 {
-    QWidget *box = control(FilmBox);
-    if (!box)
-        return;
     // The captions are painted into the film; the definition gives them with the moment each appears.
     const qint64 at = m_context.clock.elapsedMs() - m_filmStartMs;
     QString caption;
     for (const QJsonValue &entry : definition().json.value(QStringLiteral("demo")).toObject().value(QStringLiteral("filmCaptions")).toArray())
         if (entry.toObject().value(QStringLiteral("at")).toInteger() <= at)
             caption = entry.toObject().value(QStringLiteral("text")).toString();
-    if (caption != box->accessibleName())
-        box->setAccessibleName(caption);
+    // Each new caption is told as a notification while the film keeps the keyboard: screen
+    // readers drop a change of the focused film's name, and a name set as the film takes the
+    // keyboard would be heard twice.
+    if (caption != m_captions->text())
+        m_captions->announce(caption);
 }
 
 void EclipseDemoScreen::filmFailed(const QString &path)

@@ -6,6 +6,7 @@
 
 #include <memory>
 
+class Announcement;
 class FilmPlayer;
 
 // The last eclipse screen: two demonstrations side by side. "toon het eens" under the
@@ -42,5 +43,6 @@ private:
     AnimationPause *m_pause; // the animation stops while unseen
     std::unique_ptr<FilmPlayer> m_player;
     ClockTimer *m_captionWatch = nullptr; // follows the film's captions while it plays
+    Announcement *m_captions = nullptr;   // tells each caption to screen readers
     qint64 m_filmStartMs = 0;
 };
