@@ -31,7 +31,7 @@ public:
     {
         if (language == QLatin1String("nl"))
             return;
-        const QString file = QStringLiteral(KORVALINDE_PROGRAM_QM_DIR "/program_%1.qm").arg(language);
+        const QString file = QStringLiteral(KORVALINDE_QM_DIR "/%1/program.qm").arg(language);
         m_installed = m_translator.load(file) && QCoreApplication::installTranslator(&m_translator);
         if (!m_installed)
             qWarning("cannot install %s", qPrintable(file));
